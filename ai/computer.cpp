@@ -1,0 +1,239 @@
+#include "ai/computer.h"
+
+#include "game/regeln.h"
+
+#include <cmath>
+
+namespace sudko {
+
+namespace {
+
+// One computer company's turn. Every payment lowers both the city account and the budget
+// estimate; the city's own balance is never tested.
+class Zug {
+public:
+    Zug(Spielstand& st, Zufall& zufall, std::int16_t c) : st_(st), zufall_(zufall), c_(c) {}
+
+    void spielen() {
+        budget();
+        lagerhaeuser();
+        if (ckapa_ > 5000 && st_.bierqual[c_][1] == 0) neueSorte(1);
+        if (ckapa_ > 10000 && st_.bierqual[c_][2] == 0) neueSorte(2);
+        if (cgeld_ > 0) {
+            heimatBrauerei();
+            ausverkaufteBrauereien();
+            neueBrauereien();
+        }
+        for (int k = 0; k < STAEDTE; ++k)
+            for (int s = 0; s < SORTEN; ++s) {
+                transporte(s, k);
+                preisSenken(s, k);
+                preisErhoehen(s, k);
+            }
+        geldAusgleich();
+    }
+
+private:
+    void zahlt(long double betrag, int k) {
+        st_.geld[c_][k] -= betrag;
+        cgeld_ -= betrag;
+    }
+
+    void budget() {
+        cgeld_ = 0;
+        for (int k = 0; k < STAEDTE; ++k) cgeld_ += st_.geld[c_][k];
+        cgeld_ = cgeld_ * 0.95L;
+        std::int64_t kapa = 0;
+        for (int k = 0; k < STAEDTE; ++k)
+            for (int s = 0; s < SORTEN; ++s) kapa += st_.kapazitaet[c_][s][k];
+        ckapa_ = summe32(kapa);
+        wert_ = 0;
+    }
+
+    // A warehouse wherever the company offered beer last month and has none yet.
+    void lagerhaeuser() {
+        for (int k = 0; k < STAEDTE; ++k) {
+            const bool angeboten = st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 ||
+                                   st_.angebot[c_][2][k] > 0;
+            const long double kosten = static_cast<long double>(st_.stqual[k]) * 500 + 4500;
+            if (angeboten && st_.lagerhaus[c_][k] == 0 && cgeld_ >= kosten) {
+                st_.lagerhaus[c_][k] = 1;
+                zahlt(kosten, k);
+            }
+        }
+    }
+
+    // A second or third brand, drawn from the city with the highest wage factor. The scan
+    // of the third brand goes on from the best value of the second, so both pick one city.
+    void neueSorte(int slot) {
+        for (int k = 0; k < STAEDTE; ++k)
+            if (st_.stqual[k] > wert_) {
+                wert_ = st_.stqual[k];
+                max_ = static_cast<std::int16_t>(k);
+            }
+        // Without a city above wage factor 0 there is nothing to take a price from.
+        if (max_ >= STAEDTE) return;
+        const int m = max_;
+        const std::int16_t aufschlag = static_cast<std::int16_t>(1000 * zufall_.zieh(10));
+        const long double cpreis = (static_cast<long double>(aufschlag) +
+                                    static_cast<long double>(st_.stqual[m]) * 10000) +
+                                   60000;
+        if (cpreis >= cgeld_) {
+            cgeld_ = 0;
+            return;
+        }
+        const float qzug = static_cast<float>(zufall_.zieh(30)) / 100;
+        float qual = static_cast<float>(static_cast<long double>(st_.stqual[m]) -
+                                        static_cast<long double>(0.15) + qzug);
+        if (qual < 0.5) qual = 0.5;
+        const float pzug = static_cast<float>(zufall_.zieh(100)) / 1000;
+        const float produ = static_cast<float>(
+            (3 * static_cast<long double>(qual) - 1) / st_.stqual[m] -
+            static_cast<long double>(0.05) + pzug);
+
+        if (qual == st_.bierqual[c_][0]) return;
+        if (slot == 2 && qual == st_.bierqual[c_][1]) return;
+        st_.bierqual[c_][slot] = qual;
+        st_.kostenf[c_][slot] = produ;
+        zahlt(cpreis, m);
+        for (int k = 0; k < STAEDTE; ++k) st_.preis[c_][slot][k] = st_.bierqual[c_][slot] * 3;
+    }
+
+    // The cost of 100 litres more capacity in city k.
+    long double ausbauKosten(int k) const {
+        return static_cast<long double>(st_.stqual[k]) * 100 + 1000;
+    }
+
+    void ausbauen(int s, int k, float einheiten) {
+        const long double mehr = 100 * static_cast<long double>(einheiten);
+        st_.kapazitaet[c_][s][k] = liter(st_.kapazitaet[c_][s][k] + mehr);
+        st_.aktang[c_][s][k] = liter(st_.aktang[c_][s][k] + mehr);
+    }
+
+    // The home brewery takes the whole budget above 1500 while it is below the home city's
+    // demand and sold close to its capacity. The loop ends when a unit cannot be paid.
+    void heimatBrauerei() {
+        const int k = c_;
+        const long double kosten = ausbauKosten(k);
+        const std::int32_t kap = st_.kapazitaet[c_][0][k];
+        float einheiten = 0;
+        while (kap < st_.bedarf[k] &&
+               st_.verkauf[c_][0][k] >= static_cast<std::int64_t>(kap) - 1500 && cgeld_ > 1500) {
+            if (!(cgeld_ > kosten) || !(kosten > 0)) break;
+            zahlt(kosten, k);
+            einheiten = einheiten + 1;
+        }
+        ausbauen(0, k, einheiten);
+    }
+
+    // A brewery that sold out takes the budget above 1500, up to half the city's demand.
+    void ausverkaufteBrauereien() {
+        for (int k = 0; k < STAEDTE; ++k)
+            for (int s = 0; s < SORTEN; ++s) {
+                const std::int32_t kap = st_.kapazitaet[c_][s][k];
+                const long double kosten = ausbauKosten(k);
+                float einheiten = 0;
+                // A unit that cost nothing would never use up the budget.
+                while (kap > 0 && st_.bierqual[c_][s] != 0 && st_.verkauf[c_][s][k] >= kap &&
+                       cgeld_ > 1500 && st_.bedarf[k] / 2.0 > kap && kosten > 0) {
+                    zahlt(kosten, k);
+                    einheiten = einheiten + 1;
+                }
+                ausbauen(s, k, einheiten);
+            }
+    }
+
+    // A new brewery wherever a brand suits the city's taste and none brews there yet.
+    void neueBrauereien() {
+        for (int k = 0; k < STAEDTE; ++k)
+            for (int s = 0; s < SORTEN; ++s) {
+                const float abstand = static_cast<float>(
+                    std::fabs(static_cast<long double>(st_.stqual[k]) - st_.bierqual[c_][s]));
+                if (abstand < 0.15 && cgeld_ > 19000 && st_.kapazitaet[c_][s][k] == 0 &&
+                    st_.bierqual[c_][s] != 0) {
+                    zahlt(static_cast<long double>(st_.stqual[k]) * 3000 + 15000, k);
+                    st_.kapazitaet[c_][s][k] = 1000;
+                    st_.aktang[c_][s][k] = summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
+                }
+            }
+    }
+
+    // Stock above the city's demand goes to the cheapest suitable city below its demand.
+    void transporte(int s, int k) {
+        std::int32_t* lager = st_.aktang[c_][s];
+        bool voll = false;
+        while (lager[k] > st_.bedarf[k] && !voll) {
+            wert_ = 100.0;
+            max_ = STAEDTE;
+            for (int j = 0; j < STAEDTE; ++j) {
+                const std::int16_t fracht =
+                    transkosten(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j));
+                const long double geschmack =
+                    static_cast<long double>(st_.stqual[j]) - st_.bierqual[c_][s];
+                if (lager[j] < st_.bedarf[j] && fracht < wert_ && -0.35 < geschmack &&
+                    geschmack < 0.35) {
+                    max_ = static_cast<std::int16_t>(j);
+                    wert_ = fracht;
+                }
+            }
+            if (max_ >= STAEDTE) {
+                voll = true;
+                continue;
+            }
+            const int j = max_;
+            float menge = static_cast<float>(static_cast<std::int64_t>(lager[k]) - st_.bedarf[k]);
+            const std::int64_t fehlt = static_cast<std::int64_t>(st_.bedarf[j]) - lager[j];
+            if (static_cast<long double>(fehlt) < menge) menge = static_cast<float>(fehlt);
+            lager[j] = liter(lager[j] + static_cast<long double>(menge));
+            st_.geld[c_][k] -= static_cast<long double>(transkosten(
+                                   static_cast<std::int16_t>(k), static_cast<std::int16_t>(j))) *
+                               menge / 100;
+            lager[k] = liter(lager[k] - static_cast<long double>(menge));
+        }
+    }
+
+    void preisSenken(int s, int k) {
+        float& preis = st_.preis[c_][s][k];
+        if (static_cast<std::int64_t>(st_.verkauf[c_][s][k]) + 2500 < st_.angebot[c_][s][k] &&
+            st_.verkauf[c_][s][k] < st_.bedarf[k] &&
+            static_cast<long double>(st_.kostenf[c_][s]) * st_.stqual[k] <
+                preis - static_cast<long double>(0.15))
+            preis = static_cast<float>(preis - static_cast<long double>(0.05));
+    }
+
+    void preisErhoehen(int s, int k) {
+        float& preis = st_.preis[c_][s][k];
+        if (st_.verkauf[c_][s][k] == static_cast<std::int64_t>(st_.angebot[c_][s][k]) - 100 &&
+            static_cast<long double>(st_.bierqual[c_][s]) * 3 > preis)
+            preis = static_cast<float>(preis + static_cast<long double>(0.05));
+    }
+
+    // Overdrawn cities are covered from the positive ones in index order; 95 % arrives.
+    void geldAusgleich() {
+        Taler* geld = st_.geld[c_];
+        for (int k = 0; k < STAEDTE; ++k) {
+            if (!(geld[k] < 0)) continue;
+            for (int j = 0; j < STAEDTE; ++j) {
+                if (!(geld[j] > 0 && geld[k] < 0)) continue;
+                const long double bedarf = -geld[k] / 0.95L;
+                const float betrag = static_cast<float>(bedarf < geld[j] ? bedarf : geld[j]);
+                geld[k] += betrag * static_cast<long double>(0.95);
+                geld[j] -= betrag;
+            }
+        }
+    }
+
+    Spielstand& st_;
+    Zufall& zufall_;
+    const std::int16_t c_;
+    long double cgeld_ = 0;
+    std::int32_t ckapa_ = 0;
+    float wert_ = 0;
+    std::int16_t max_ = STAEDTE;
+};
+
+} // namespace
+
+void computer(Spielstand& st, Zufall& zufall, std::int16_t c) { Zug(st, zufall, c).spielen(); }
+
+} // namespace sudko

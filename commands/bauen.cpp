@@ -1,0 +1,79 @@
+// Building a brewery and a warehouse in the selected city.
+#include "game/format.h"
+#include "game/regelwerk.h"
+
+#include <cstdint>
+#include <string>
+
+namespace sudko {
+
+namespace {
+constexpr const char* KEIN_GELD = "Sie haben nicht genügend Geld in der Stadt";
+
+Taler brauereiKosten(float stqual) {
+    return static_cast<Taler>(stqual) * 3000 + 15000;
+}
+} // namespace
+
+void Regelwerk::CmBrBauen() {
+    TraBauPu BauStruktur;
+    const int sp = st.spieler, k0 = st.instadt;
+
+    // Money comes first: a player who cannot pay learns that before anything else.
+    if (brauereiKosten(st.stqual[k0]) > st.geld[sp][k0]) {
+        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+        return;
+    }
+
+    std::int16_t zahl = 0;
+    for (int k = 0; k < SORTEN; ++k)
+        if (st.kapazitaet[sp][k][k0] == 0 && st.bierqual[sp][k] != 0) {
+            BauStruktur.braunamen.hinzu(st.brauerei[sp][k]);
+            ++zahl;
+        }
+    if (zahl == 0) {
+        ui().meldung("Sie können keine neue Brauerei bauen", "", MB_WARNUNG);
+        return;
+    }
+    BauStruktur.braunamen.waehle(0);
+
+    BauStruktur.text1.setze(formatiere("Brauerei in %s der Marke", st.stadt[k0].c_str()));
+    BauStruktur.text2.setze(
+        formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiKosten(st.stqual[k0]))));
+
+    if (ui().dialog(4, &BauStruktur, "") != IDOK) return;
+
+    // The list box sorts its entries, so the chosen brand is found again by its name.
+    const std::string hilftext = BauStruktur.braunamen.gewaehlt(30);
+    if (hilftext.empty()) return;
+    for (int k = 0; k < SORTEN; ++k)
+        if (st.brauerei[sp][k] == hilftext) {
+            st.kapazitaet[sp][k][k0] = 1000;
+            st.aktang[sp][k][k0] = summe32(std::int64_t{st.aktang[sp][k][k0]} + 1000);
+            st.geld[sp][k0] -= brauereiKosten(st.stqual[k0]);
+            st.preis[sp][k][k0] = static_cast<float>(static_cast<Taler>(st.bierqual[sp][k]) * 3.0);
+        }
+}
+
+void Regelwerk::CmLagerhaus() {
+    const int sp = st.spieler, k0 = st.instadt;
+
+    if (st.lagerhaus[sp][k0] != 0) {
+        ui().meldung("Sie haben bereits ein Lagerhaus in dieser Stadt", "", MB_WARNUNG);
+        return;
+    }
+    const Taler kosten = static_cast<Taler>(st.stqual[k0]) * 500 + 4500;
+    if (kosten > st.geld[sp][k0]) {
+        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+        return;
+    }
+    // The price is shown and charged as a 32-bit real.
+    const float gezeigt = static_cast<float>(kosten);
+    const std::string hilftext = formatiere("Möchten Sie für %5.0f Taler ein Lagerhaus errichten ?",
+                                            static_cast<double>(gezeigt));
+    if (ui().meldung(hilftext, "", MB_FRAGE) != IDYES) return;
+    st.geld[sp][k0] -= gezeigt;
+    st.lagerhaus[sp][k0] = 1;
+}
+
+} // namespace sudko

@@ -1,0 +1,81 @@
+// Expanding a brewery in the selected city by whole steps of 100 litres.
+#include "commands/erweitern.h"
+
+#include "commands/zahl.h"
+#include "game/format.h"
+#include "game/regelwerk.h"
+
+#include <cmath>
+#include <string>
+
+namespace sudko {
+
+std::int16_t schritteMoeglich(Taler kosten, Taler geld) {
+    // Counting up one by one would take long for a rich city; the quotient lands within a
+    // step or two of the answer, and the products decide the rest exactly as counting does
+    // (kosten * n grows with n, so the first n that does not fit ends the count).
+    const Taler schaetzung = std::floor(geld / kosten);
+    std::int32_t n = !(schaetzung < MAX_SCHRITTE) ? MAX_SCHRITTE
+                     : schaetzung < 1             ? 1
+                                                  : static_cast<std::int32_t>(schaetzung);
+    while (n > 1 && kosten * n > geld) --n;
+    while (n < MAX_SCHRITTE && kosten * (n + 1) <= geld) ++n;
+    return static_cast<std::int16_t>(n);
+}
+
+void Regelwerk::CmBrErweitern() {
+    TraErwPu ErwStruktur;
+    const int sp = st.spieler, k0 = st.instadt;
+
+    std::int16_t zahl = 0;
+    for (int k = 0; k < SORTEN; ++k)
+        if (st.kapazitaet[sp][k][k0] > 0 && st.bierqual[sp][k] != 0) {
+            ErwStruktur.braunamen.hinzu(st.brauerei[sp][k]);
+            ++zahl;
+        }
+    if (zahl == 0) {
+        ui().meldung("Sie haben in dieser Stadt keine Brauerei", "", MB_WARNUNG);
+        return;
+    }
+
+    const Taler kosten = static_cast<Taler>(st.stqual[k0]) * 100 + 1000;
+    if (kosten > st.geld[sp][k0]) {
+        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+    zahl = schritteMoeglich(kosten, st.geld[sp][k0]);
+
+    ErwStruktur.braunamen.waehle(0);
+    ErwStruktur.text1.setze(formatiere("Brauerei in %s der Marke", st.stadt[k0].c_str()));
+    ErwStruktur.text2.setze(
+        formatiere("mal um 100l erweitern. Kosten: %5.0f Taler pro 100l, maximal %d Erweiterungen",
+                   static_cast<double>(kosten), static_cast<int>(zahl)));
+    ErwStruktur.text3.setze("1");
+
+    if (ui().dialog(10, &ErwStruktur, "") != IDOK) return;
+
+    const double menge = std::floor(zahlLesen(ErwStruktur.text3.text()));
+    if (zahl < menge) {
+        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+    if (menge <= 0) {
+        ui().meldung("Abbau von Kapazitäten ist nicht möglich!", "", MB_WARNUNG);
+        return;
+    }
+
+    // From here 1 <= menge <= 32767, so every product below is exact and in range.
+    const std::string hilftext = ErwStruktur.braunamen.gewaehlt(30);
+    if (hilftext.empty()) return;
+    for (int k = 0; k < SORTEN; ++k)
+        if (st.brauerei[sp][k] == hilftext) {
+            st.kapazitaet[sp][k][k0] = liter(static_cast<Taler>(st.kapazitaet[sp][k][k0]) +
+                                             static_cast<Taler>(menge) * 100);
+            st.aktang[sp][k][k0] =
+                liter(static_cast<Taler>(st.aktang[sp][k][k0]) + static_cast<Taler>(menge) * 100);
+            st.geld[sp][k0] -=
+                (static_cast<Taler>(st.stqual[k0]) * 100 + 1000) * static_cast<Taler>(menge);
+        }
+}
+
+} // namespace sudko

@@ -1,0 +1,40 @@
+// Moving money from the selected city to another city; a twentieth is lost on the way.
+#include "commands/hilfen.h"
+#include "commands/zahl.h"
+#include "game/format.h"
+#include "game/regelwerk.h"
+
+namespace sudko {
+
+void Regelwerk::CmGeld() {
+    TraGeldPu GeldStruktur;
+    const int sp = st.spieler, k0 = st.instadt;
+
+    if (st.geld[sp][k0] <= 0) {
+        ui().meldung("Sie haben kein Geld in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+    for (int k = 0; k < STAEDTE; ++k)
+        if (k != k0) GeldStruktur.stadtname.hinzu(st.stadt[k]);
+    GeldStruktur.text1.setze(formatiere("überweisen. (%7.0Lf Taler vorhanden)", st.geld[sp][k0]));
+    GeldStruktur.menge.setze("");
+
+    if (ui().dialog(6, &GeldStruktur, "") != IDOK) return;
+
+    // Without a chosen destination there is nowhere to send the money.
+    const int nach = stadtZurZeile(st, GeldStruktur.stadtname.gewaehlt(50));
+    if (nach < 0) return;
+
+    // The amount is not rounded: fractions of a Taler travel too.
+    const double menge = zahlLesen(GeldStruktur.menge.text());
+    if (st.geld[sp][k0] < menge) {
+        ui().meldung("Soviel Geld haben Sie nicht in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+    if (menge < 0) return;
+
+    st.geld[sp][k0] -= menge;
+    st.geld[sp][nach] += static_cast<Taler>(menge) * static_cast<Taler>(0.95);
+}
+
+} // namespace sudko

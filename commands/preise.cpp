@@ -1,0 +1,67 @@
+// Setting the brands' prices in the selected city.
+#include "commands/preise.h"
+
+#include "commands/zahl.h"
+#include "game/format.h"
+#include "game/regelwerk.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sudko {
+
+namespace {
+constexpr std::size_t PREISFELD = 10; // bytes of a price field, 9 characters
+}
+
+std::string preisText(float preis) {
+    const double p = preis;
+    for (const char* format : {"%1.2f", "%1.1f", "%1.0f"}) {
+        std::string text = formatiere(format, p);
+        if (text.size() < PREISFELD) return text;
+    }
+    for (int stellen = 3; stellen >= 0; --stellen) {
+        std::string text = formatiere("%.*e", stellen, p);
+        if (text.size() < PREISFELD) return text;
+    }
+    return formatiere("%.0e", p);
+}
+
+float preisLesen(const std::string& feld) {
+    double menge = zahlLesen(feld);
+    // Beyond the largest 32-bit real there is no price to store; below -1 the result is 0
+    // anyway, and both bounds keep the product below finite.
+    const double groesste = std::numeric_limits<float>::max();
+    if (menge > groesste) menge = groesste;
+    if (menge < -1.0) menge = -1.0;
+    const double hundertstel = static_cast<double>(static_cast<long double>(menge) * 100);
+    menge = static_cast<double>(static_cast<long double>(std::floor(hundertstel)) / 100);
+    if (menge < 0) menge = 0;
+    return static_cast<float>(menge);
+}
+
+void Regelwerk::CmPreise() {
+    PreisTraPu PreisStruktur;
+    const int sp = st.spieler, k0 = st.instadt;
+
+    PreisStruktur.text1.setze(formatiere("Preise in %s ändern:", st.stadt[k0].c_str()));
+    PreisStruktur.text2.setze(st.brauerei[sp][0]);
+    PreisStruktur.text5.setze(preisText(st.preis[sp][0][k0]));
+    if (st.bierqual[sp][1] != 0) {
+        PreisStruktur.text3.setze(st.brauerei[sp][1]);
+        PreisStruktur.text6.setze(preisText(st.preis[sp][1][k0]));
+    }
+    if (st.bierqual[sp][2] != 0) {
+        PreisStruktur.text4.setze(st.brauerei[sp][2]);
+        PreisStruktur.text7.setze(preisText(st.preis[sp][2][k0]));
+    }
+
+    if (ui().dialog(7, &PreisStruktur, "") != IDOK) return;
+
+    // Every slot takes the price of its field, owned or not: an empty field is a price of 0.
+    const Textfeld* felder[SORTEN] = {&PreisStruktur.text5, &PreisStruktur.text6,
+                                      &PreisStruktur.text7};
+    for (int s = 0; s < SORTEN; ++s) st.preis[sp][s][k0] = preisLesen(felder[s]->text());
+}
+
+} // namespace sudko

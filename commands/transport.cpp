@@ -1,0 +1,76 @@
+// Moving beer of one brand from the selected city to another city.
+#include "commands/hilfen.h"
+#include "commands/zahl.h"
+#include "game/format.h"
+#include "game/regeln.h"
+#include "game/regelwerk.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace sudko {
+
+void Regelwerk::CmBierTrans() {
+    TraBierTraPu TraStruktur;
+    const int sp = st.spieler, k0 = st.instadt;
+
+    // Every brand line begins with its slot number, so the sorted list keeps slot order and
+    // the chosen line tells its slot by its first character.
+    std::int16_t zahl = 0;
+    for (int k = 0; k < SORTEN; ++k)
+        if (st.aktang[sp][k][k0] > 0 && st.bierqual[sp][k] != 0) {
+            TraStruktur.braunamen.hinzu(formatiere("%d. %s, %ld l", k + 1,
+                                                   st.brauerei[sp][k].c_str(),
+                                                   static_cast<long>(st.aktang[sp][k][k0])));
+            ++zahl;
+        }
+    if (zahl == 0) {
+        ui().meldung("Sie haben in dieser Stadt kein Bier", "", MB_WARNUNG);
+        return;
+    }
+    if (st.geld[sp][k0] < 0) {
+        ui().meldung("Sie haben kein Geld in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+
+    TraStruktur.text1.setze(formatiere("von %s nach", st.stadt[k0].c_str()));
+    for (int i = 0; i < STAEDTE; ++i) {
+        if (i == k0) continue;
+        const std::int16_t kosten =
+            transkosten(static_cast<std::int16_t>(k0), static_cast<std::int16_t>(i));
+        TraStruktur.stadtname.hinzu(formatiere("%s, %2d Taler/100l", st.stadt[i].c_str(), kosten));
+    }
+
+    if (ui().dialog(5, &TraStruktur, "") != IDOK) return;
+
+    // Without a chosen destination or brand there is nothing to move.
+    const int nach = stadtZurZeile(st, TraStruktur.stadtname.gewaehlt(50));
+    const std::string markenZeile = TraStruktur.braunamen.gewaehlt(50);
+    const int k = markenZeile.empty() ? -1 : markenZeile[0] - '1';
+    if (nach < 0 || k < 0 || k >= SORTEN) return;
+
+    const double menge = std::floor(zahlLesen(TraStruktur.menge.text()));
+    if (menge < 0) return;
+
+    const std::int16_t satz =
+        transkosten(static_cast<std::int16_t>(k0), static_cast<std::int16_t>(nach));
+    const Taler fracht = static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
+    if (st.geld[sp][k0] < fracht) {
+        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+    if (st.aktang[sp][k][k0] < menge) {
+        ui().meldung("Soviel Bier haben Sie nicht in der Stadt", "", MB_WARNUNG);
+        return;
+    }
+
+    // Here 0 <= menge <= the beer on hand, so the litres stay in range.
+    st.aktang[sp][k][k0] =
+        liter(static_cast<Taler>(st.aktang[sp][k][k0]) - static_cast<Taler>(menge));
+    st.aktang[sp][k][nach] =
+        liter(static_cast<Taler>(st.aktang[sp][k][nach]) + static_cast<Taler>(menge));
+    st.geld[sp][k0] -= static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
+}
+
+} // namespace sudko

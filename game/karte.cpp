@@ -1,0 +1,116 @@
+#include "game/regeln.h"
+#include "game/regelwerk.h"
+
+#include "game/format.h"
+
+#include <cstdio>
+
+namespace sudko {
+
+namespace {
+
+// The city areas in the order they are tested; a point must lie strictly inside.
+struct Gebiet {
+    int k;
+    std::int16_t links, rechts, oben, unten;
+};
+constexpr Gebiet gebiete[STAEDTE] = {
+    {1, 69, 156, 127, 151}, {2, 174, 251, 99, 141}, {0, 163, 234, 197, 223},
+    {3, 132, 206, 21, 41},  {4, 313, 386, 30, 66},  {9, 309, 368, 136, 170},
+    {5, 438, 501, 0, 33},   {8, 470, 545, 73, 100}, {7, 468, 544, 149, 175},
+    {6, 425, 503, 215, 249},
+};
+
+} // namespace
+
+Stadtgebiet stadtgebiet(int k) {
+    for (const Gebiet& g : gebiete)
+        if (g.k == k) return {g.links, g.rechts, g.oben, g.unten};
+    return {0, 0, 0, 0};
+}
+
+int stadtBei(std::int16_t x, std::int16_t y) {
+    int treffer = -1;
+    for (const Gebiet& g : gebiete)
+        if (g.links < x && x < g.rechts && g.oben < y && y < g.unten) treffer = g.k;
+    return treffer;
+}
+
+void Regelwerk::EvLButtonDown(std::int16_t x, std::int16_t y) {
+    if (st.Spiel == 0) return;
+    const int k = stadtBei(x, y);
+    if (k >= 0) st.instadt = static_cast<std::int16_t>(k);
+    titelSetzen();
+}
+
+void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
+    InfoText.leeren();
+    if (st.Spiel == 0) return;
+    const int treffer = stadtBei(x, y);
+    if (treffer >= 0) st.instadt = static_cast<std::int16_t>(treffer);
+    const int k = st.instadt;
+    const int c = st.spieler;
+
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile, "Bedarf: %ld l, Lohnfaktor %1.2f, Kontostand: %7.0Lf Taler",
+                  static_cast<long>(st.bedarf[k]), static_cast<double>(st.stqual[k]),
+                  st.geld[c][k]);
+    InfoText.text1.setze(zeile);
+    Textfeld* brauereien[SORTEN] = {&InfoText.text2, &InfoText.text3, &InfoText.text4};
+    for (int s = 0; s < SORTEN; ++s)
+        if (st.kapazitaet[c][s][k] > 0) {
+            std::snprintf(zeile, sizeof zeile, "%s (%1.2f, %1.2f, %ld l, %7.0Lf)",
+                          st.brauerei[c][s].c_str(), static_cast<double>(st.bierqual[c][s]),
+                          static_cast<double>(st.kostenf[c][s]),
+                          static_cast<long>(st.kapazitaet[c][s][k]), st.prokost[c][s][k]);
+            brauereien[s]->setze(zeile);
+        }
+    InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? "Lagerhaus nicht vorhanden"
+                                                 : "Lagerhaus vorhanden");
+    Textfeld* angebote[SORTEN] = {&InfoText.text6, &InfoText.text7, &InfoText.text8};
+    for (int s = 0; s < SORTEN; ++s)
+        if (st.aktang[c][s][k] > 0) {
+            std::snprintf(zeile, sizeof zeile, "%ld l %s zu %1.2f Taler",
+                          static_cast<long>(st.aktang[c][s][k]), st.brauerei[c][s].c_str(),
+                          static_cast<double>(st.preis[c][s][k]));
+            angebote[s]->setze(zeile);
+        }
+    titelSetzen();
+
+    if (ui_.dialog(2, &InfoText, st.stadt[k]) != IDOK) return;
+    ListenSatz VerInfo;
+    for (int f = 0; f < FIRMEN; ++f)
+        for (int s = 0; s < SORTEN; ++s)
+            if (st.angebot[f][s][k] > 0) {
+                const std::string hilftext = formatiere("%s's %s, %1.2f, %1.2f, %ld, %ld",
+                              st.name[f].c_str(), st.brauerei[f][s].c_str(),
+                              static_cast<double>(st.bierqual[f][s]),
+                              static_cast<double>(st.preis[f][s][k]),
+                              static_cast<long>(st.angebot[f][s][k]),
+                              static_cast<long>(st.verkauf[f][s][k]));
+                VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
+            }
+    ui_.dialog(3, &VerInfo, "");
+}
+
+void Regelwerk::Paint() {
+    if (st.Spiel == 0) ui_.knoepfe(false);
+}
+
+void Regelwerk::CmHelpAbout() { ui_.dialog(9, nullptr, ""); }
+
+void Regelwerk::befehl(int id) {
+    switch (id) {
+    case 1: CmBrBauen(); break;
+    case 2: CmBrErweitern(); break;
+    case 3: CmLagerhaus(); break;
+    case 4: CmGeld(); break;
+    case 5: CmWeiter(); break;
+    case 6: CmBierTrans(); break;
+    case 7: CmSorteNeu(); break;
+    case 8: CmPreise(); break;
+    default: break;
+    }
+}
+
+} // namespace sudko

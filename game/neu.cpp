@@ -1,0 +1,68 @@
+#include "game/regelwerk.h"
+#include "game/welt.h"
+
+#include "game/format.h"
+
+#include <cstdio>
+
+namespace sudko {
+
+void Regelwerk::titelSetzen() {
+    // The title line holds 99 characters at most. Formatted on the stack: a round sets it,
+    // and a round allocates nothing.
+    char titel[4 * 100];
+    std::snprintf(titel, sizeof titel, "SUDKO! - %s in %s, %d.Runde", st.name[st.spieler].c_str(),
+                  st.stadt[st.instadt].c_str(), st.runde);
+    ui_.titel(schneideZeichen(titel, 99));
+}
+
+void Regelwerk::CmNeu() {
+    if (ui_.dialog(1, &uebertragung, "") != IDOK) return;
+    std::string hilfe = uebertragung.neuname.text();
+    // Only the empty name is refused; a name of blanks is a name.
+    while (hilfe.empty()) {
+        ui_.meldung("Sie haben keinen Namen angegeben!", "Kein Name!", MB_WARNUNG);
+        if (ui_.dialog(1, &uebertragung, "") != IDOK) return;
+        hilfe = uebertragung.neuname.text();
+    }
+
+    st.Spiel = 1;
+    st.SorteAngeboten = 0;
+    st.runde = 1;
+    Namen(st);
+    for (int k = 0; k < STAEDTE; ++k) st.stqual[k] = startStqual[k];
+    for (int c = 0; c < FIRMEN; ++c) st.bierqual[c][0] = startBierqual[c];
+    for (int c = 0; c < FIRMEN; ++c) {
+        for (int k = 0; k < STAEDTE; ++k) {
+            st.preis[c][0][k] = st.bierqual[c][0] * 3.0f;
+            st.lagerhaus[c][k] = 0;
+            st.geld[c][k] = 0;
+            for (int s = 0; s < SORTEN; ++s) {
+                st.kapazitaet[c][s][k] = 0;
+                st.angebot[c][s][k] = 0;
+                st.aktang[c][s][k] = 0;
+                st.prokost[c][s][k] = 0;
+                st.verkauf[c][s][k] = 0;
+            }
+        }
+        st.geld[c][c] = 20000;
+        st.kapazitaet[c][0][c] = 1000;
+        st.aktang[c][0][c] = 1000;
+        st.bierqual[c][1] = 0;
+        st.bierqual[c][2] = 0;
+    }
+    for (int k = 0; k < STAEDTE; ++k) st.bedarf[k] = startBedarf[k];
+    for (int c = 0; c < FIRMEN; ++c) st.kostenf[c][0] = startKostenf[c];
+    ui_.knoepfe(true);
+
+    st.spieler = static_cast<std::int16_t>(zufall.zieh(10));
+    st.instadt = st.spieler;
+    st.name[st.spieler] = hilfe;
+    titelSetzen();
+
+    ui_.meldung(formatiere("Sie übernehmen die %s-Brauerei in %s",
+                           st.brauerei[st.spieler][0].c_str(), st.stadt[st.spieler].c_str()),
+                "", MB_INFO);
+}
+
+} // namespace sudko

@@ -1,0 +1,63 @@
+#include "ai/computer.h"
+#include "game/regeln.h"
+#include "game/regelwerk.h"
+
+#include <limits>
+
+namespace sudko {
+
+void buchung(Spielstand& st, Zufall& zufall) {
+    for (int c = 0; c < FIRMEN; ++c) {
+        for (int k = 0; k < STAEDTE; ++k) {
+            Taler& geld = st.geld[c][k];
+            for (int s = 0; s < SORTEN; ++s) {
+                // The whole capacity is paid for, sold or not.
+                st.prokost[c][s][k] = static_cast<long double>(st.kapazitaet[c][s][k]) *
+                                      st.stqual[k] * st.kostenf[c][s];
+                geld = geld - st.prokost[c][s][k];
+                geld = static_cast<long double>(st.verkauf[c][s][k]) * st.preis[c][s][k] + geld;
+                if (st.lagerhaus[c][k] != 0)
+                    st.aktang[c][s][k] = summe32(static_cast<std::int64_t>(st.aktang[c][s][k]) +
+                                                 st.kapazitaet[c][s][k]);
+                else
+                    st.aktang[c][s][k] = st.kapazitaet[c][s][k];
+            }
+            // Overdraft interest: 15 % a round on what the city account is short.
+            if (geld < 0) geld = geld * static_cast<long double>(1.15);
+        }
+        // The wage factor of the city with the company's index moves by -0.02..+0.02; the
+        // companies after it book with the moved factor.
+        const std::int32_t schritt = zufall.zieh(5) - 2;
+        st.stqual[c] = static_cast<float>(st.stqual[c] + static_cast<long double>(schritt) / 100);
+    }
+}
+
+namespace {
+bool gewonnen(const Spielstand& st, std::int16_t c) { return marktanteil(absatz(st, c)) >= 60; }
+} // namespace
+
+void Regelwerk::CmWeiter() {
+    if (wertung(st, st.spieler) < 0) pleite(st.spieler);
+    if (gewonnen(st, st.spieler)) {
+        gewinn(st.spieler);
+        return;
+    }
+    for (std::int16_t c = 0; c < FIRMEN; ++c)
+        if (c != st.spieler) computer(st, zufall, c);
+    for (std::int16_t c = 0; c < FIRMEN; ++c) {
+        if (c == st.spieler) continue;
+        if (wertung(st, c) < 0) pleite(c);
+        if (gewonnen(st, c)) {
+            gewinn(c);
+            return;
+        }
+    }
+    for (int k = 0; k < STAEDTE; ++k) markt(st, k);
+    buchung(st, zufall);
+    // The counter stops at the largest round it can hold instead of turning negative.
+    if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
+    st.SorteAngeboten = 0;
+    titelSetzen();
+}
+
+} // namespace sudko

@@ -1,0 +1,29 @@
+#include "game/regeln.h"
+#include "game/regelwerk.h"
+
+#include "game/format.h"
+
+namespace sudko {
+
+void Regelwerk::CmStat() {
+    if (st.Spiel == 0) return;
+    ListenSatz StatistInfo;
+    for (std::int16_t c = 0; c < FIRMEN; ++c) {
+        const std::int32_t verkauft = absatz(st, c);
+        std::int64_t kapa = 0;
+        for (int k = 0; k < STAEDTE; ++k)
+            for (int s = 0; s < SORTEN; ++s) kapa += st.kapazitaet[c][s][k];
+        const float anteil = marktanteil(verkauft);
+        const Taler wert = wertung(st, c);
+        // The line is built in full; wide numbers widen it.
+        // The name is cut and padded to 17 characters, as "%-17.17s" does with bytes.
+        const std::string zeile =
+            linksbuendig(st.name[c], 17) +
+            formatiere(" %6ld/%6ld  %3.0f%% %7.0Lf Taler", static_cast<long>(verkauft),
+                       static_cast<long>(summe32(kapa)), static_cast<double>(anteil), wert);
+        if (kapa > 0) StatistInfo.zeilen.hinzu(zeile);
+    }
+    ui_.dialog(8, &StatistInfo, "");
+}
+
+} // namespace sudko

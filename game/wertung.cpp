@@ -1,0 +1,73 @@
+#include "game/regelwerk.h"
+#include "game/regeln.h"
+#include "game/welt.h"
+
+#include <string>
+
+namespace sudko {
+
+Taler wertung(const Spielstand& st, std::int16_t i) {
+    Taler wert = 0;
+    for (int k = 0; k < STAEDTE; ++k) {
+        if (st.lagerhaus[i][k] != 0) wert += 5000;
+        wert += st.geld[i][k];
+        for (int s = 0; s < SORTEN; ++s) {
+            const std::int32_t kap = st.kapazitaet[i][s][k];
+            if (kap > 0) {
+                wert += 15000;
+                if (kap > 1000) wert += static_cast<Taler>(kap - 1000) * 11;
+            }
+        }
+    }
+    return wert;
+}
+
+void firmaLoeschen(Spielstand& st, std::int16_t c) {
+    for (int k = 0; k < STAEDTE; ++k) {
+        st.lagerhaus[c][k] = 0;
+        st.geld[c][k] = 0;
+        for (int s = 0; s < SORTEN; ++s) {
+            st.kapazitaet[c][s][k] = 0;
+            st.preis[c][s][k] = 0;
+            st.angebot[c][s][k] = 0;
+            st.prokost[c][s][k] = 0;
+            st.verkauf[c][s][k] = 0;
+            st.aktang[c][s][k] = 0;
+            st.bierqual[c][s] = 0;
+            st.kostenf[c][s] = 0;
+        }
+    }
+}
+
+std::int32_t absatz(const Spielstand& st, std::int16_t c) {
+    std::int64_t summe = 0;
+    for (int k = 0; k < STAEDTE; ++k)
+        for (int s = 0; s < SORTEN; ++s) summe += st.verkauf[c][s][k];
+    return summe32(summe);
+}
+
+float marktanteil(std::int32_t absatz) {
+    return static_cast<float>(static_cast<long double>(absatz) / GESAMTBEDARF * 100);
+}
+
+void Regelwerk::pleite(std::int16_t nr) {
+    // The owner name goes in whole, however long the player made it.
+    ui_.meldung("Die Firma von " + st.name[nr] + " ist Pleite und wurde aufgelöst", "",
+                MB_WARNUNG);
+    firmaLoeschen(st, nr);
+}
+
+void Regelwerk::gewinn(std::int16_t nr) {
+    if (nr == st.spieler)
+        ui_.meldung("Gratulation, Sie haben das Spiel gewonnen!", "SIEG", MB_WARNUNG);
+    else
+        ui_.meldung("Der Spieler " + st.name[nr] + " hat das Spiel gewonnen!", "Leider verloren...",
+                    MB_WARNUNG);
+    loeschen();
+}
+
+void Regelwerk::loeschen() {
+    for (std::int16_t c = 0; c < FIRMEN; ++c) firmaLoeschen(st, c);
+}
+
+} // namespace sudko

@@ -1,0 +1,59 @@
+#include "game/regelwerk.h"
+#include "game/welt.h"
+#include "savegame/dateien.h"
+#include "savegame/spieldatei.h"
+
+#include <algorithm>
+
+namespace sudko {
+
+namespace {
+// A save file is some 15 KB; more than this is never needed to find its 2095 values.
+constexpr std::size_t LESEGRENZE = 1 << 20;
+} // namespace
+
+void Regelwerk::CmSpeichern() {
+    // A name that cannot be written leads to the save-as dialog, again and again, until a
+    // file is written or the player cancels.
+    for (;;) {
+        const std::string name = st.name[st.spieler];
+        const std::string text = spielstandText(st);
+        switch (dateiSchreiben(fileDaten.dateiname, text)) {
+        case Schreibergebnis::Geschrieben:
+            st.name[st.spieler] = wandler2(wandler1(name));
+            return;
+        case Schreibergebnis::Schreibfehler:
+            st.name[st.spieler] = wandler2(wandler1(name));
+            ui_.meldung("Datei kann nicht gespeichert werden", "Dateifehler", MB_WARNUNG);
+            return;
+        case Schreibergebnis::NichtZuOeffnen:
+            if (!ui_.dateiSpeichern(fileDaten)) return;
+            break;
+        }
+    }
+}
+
+void Regelwerk::CmSpeichernals() {
+    if (ui_.dateiSpeichern(fileDaten)) CmSpeichern();
+}
+
+void Regelwerk::CmLaden() {
+    if (!ui_.dateiOeffnen(fileDaten)) return;
+    // Everything is read into a fresh state; the running game is replaced only when all
+    // values are in.
+    const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);
+    Spielstand neu;
+    Namen(neu);
+    // The market's working storage is not in the file; it stays as it was.
+    std::copy(&st.anteil[0][0], &st.anteil[0][0] + FIRMEN * SORTEN, &neu.anteil[0][0]);
+    if (!text || !spielstandLesen(*text, neu)) {
+        ui_.meldung("Datei kann nicht geöffnet werden", "Dateifehler", MB_WARNUNG);
+        return;
+    }
+    neu.Spiel = 1;
+    st = neu;
+    ui_.knoepfe(true);
+    titelSetzen();
+}
+
+} // namespace sudko

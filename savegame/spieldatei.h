@@ -1,0 +1,30 @@
+#pragma once
+// The save file: 2095 values, one a line, in a fixed order, without header or checksum.
+#include "game/spielstand.h"
+
+#include <string>
+#include <string_view>
+
+namespace sudko {
+
+constexpr int DATEI_WERTE = 2095;
+
+// The text of the file for a game. `name` is the human's owner name as it is written
+// (converted with wandler1).
+std::string spielstandText(const Spielstand& st);
+
+// Reads a file's text into `neu`, which must hold the start names. Returns false, leaving
+// what it read half-done in `neu`, when the text breaks off early, holds a value that does
+// not read as its type, or holds a value that would index outside a table.
+bool spielstandLesen(std::string_view text, Spielstand& neu);
+
+// The name conversions: blanks from the second character on become "~" and back. Both
+// work on at most the first 49 characters.
+std::string wandler1(std::string_view name);
+std::string wandler2(std::string_view name);
+
+// A name from an older file may be in the Windows-1252 code page: such text is converted,
+// valid UTF-8 is kept.
+std::string alsUtf8(std::string_view text);
+
+} // namespace sudko

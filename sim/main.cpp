@@ -1,0 +1,76 @@
+// sudko-sim: plays a game script without a window and prints what the player would see.
+#include "game/regelwerk.h"
+#include "sim/sim_oberflaeche.h"
+#include "sim/skript.h"
+#include "sim/spieler.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace {
+
+int fehler(long zeile, const std::string& grund) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "sudko-sim: Zeile %ld: %s\n", zeile, grund.c_str());
+    return 2;
+}
+
+int aufruf() {
+    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [SKRIPT]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace sudko;
+    std::uint32_t saat = static_cast<std::uint32_t>(std::time(nullptr));
+    const char* datei = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--seed" && i + 1 < argc) {
+            const auto n = sim::ganzeZahl(argv[++i], 0, 4294967295LL);
+            if (!n) return aufruf();
+            saat = static_cast<std::uint32_t>(*n);
+        } else if (datei == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) {
+            datei = argv[i];
+        } else {
+            return aufruf();
+        }
+    }
+
+    std::ifstream datei_strom;
+    std::istream* ein = &std::cin;
+    if (datei != nullptr && std::string(datei) != "-") {
+        datei_strom.open(datei, std::ios::binary);
+        if (!datei_strom) {
+            std::fprintf(stderr, "sudko-sim: %s kann nicht gelesen werden\n", datei);
+            return 2;
+        }
+        ein = &datei_strom;
+    }
+
+    static char puffer[1 << 16];
+    std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
+    sim::SimOberflaeche ui(stdout);
+    Regelwerk regeln(ui, saat);
+    sim::Skriptspieler spieler(regeln, ui);
+
+    std::string text;
+    long nummer = 0;
+    while (std::getline(*ein, text)) {
+        ++nummer;
+        const auto zeile = sim::zeileLesen(text);
+        if (!zeile) continue;
+        try {
+            spieler.spiele(*zeile);
+        } catch (const sim::Skriptfehler& f) {
+            return fehler(nummer, f.grund);
+        }
+    }
+    std::fflush(stdout);
+    return std::ferror(stdout) ? 1 : 0;
+}

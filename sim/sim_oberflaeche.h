@@ -1,0 +1,51 @@
+#pragma once
+// The user interface of the headless runner: every message box, dialog, file dialog, title
+// and button change becomes one output line; the player's answers come from the script line
+// that is being played.
+#include "game/oberflaeche.h"
+
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace sudko::sim {
+
+class SimOberflaeche : public Oberflaeche {
+public:
+    explicit SimOberflaeche(std::FILE* aus) : aus_(aus) {}
+
+    // Answers for the line being played. A dialog answer may change the record and returns
+    // the closing button; a question answer returns IDYES or IDNO. Unset answers cancel
+    // dialogs; a question without an answer is a script error.
+    std::function<int(int vorlage, Transfersatz* satz)> dialogAntwort;
+    std::function<int()> frageAntwort;
+    std::deque<std::string> dateiAntworten;
+
+    void zuruecksetzen() {
+        dialogAntwort = nullptr;
+        frageAntwort = nullptr;
+        dateiAntworten.clear();
+    }
+
+    int meldung(std::string_view text, std::string_view titel, int stil) override;
+    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override;
+    bool dateiOeffnen(FileDaten& daten) override { return datei("Öffnen", daten); }
+    bool dateiSpeichern(FileDaten& daten) override { return datei("Speichern", daten); }
+    void knoepfe(bool an) override;
+    void titel(std::string_view text) override;
+
+    bool knoepfeAn() const { return knoepfeAn_; }
+
+private:
+    bool datei(std::string_view art, FileDaten& daten);
+    void schreibe(std::string_view text) { std::fwrite(text.data(), 1, text.size(), aus_); }
+
+    std::FILE* aus_;
+    bool knoepfeAn_ = false;
+};
+
+// A chosen name with the default extension appended when its last component has none.
+std::string mitEndung(const std::string& name, const std::string& endung);
+
+} // namespace sudko::sim

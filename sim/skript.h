@@ -1,0 +1,27 @@
+#pragma once
+// The lines of a game script: a keyword, then after one blank the fields separated by "|".
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sudko::sim {
+
+struct Zeile {
+    std::string wort;
+    std::vector<std::string> felder;
+};
+
+// Splits a line. Nothing for a line to skip (empty, or a comment).
+std::optional<Zeile> zeileLesen(std::string_view text);
+
+// A decimal integer of the script within [min, max]; anything else is nothing.
+std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t min, std::int64_t max);
+
+// A script line that a player could not perform, or a malformed one.
+struct Skriptfehler {
+    std::string grund;
+};
+
+} // namespace sudko::sim

@@ -1,0 +1,205 @@
+#include "sim/spieler.h"
+
+#include "game/regeln.h"
+#include "game/transfer.h"
+
+namespace sudko::sim {
+
+namespace {
+
+std::int16_t koordinate(const Zeile& z, std::size_t i) {
+    if (z.felder.size() <= i) throw Skriptfehler{"Koordinate fehlt"};
+    const auto wert = ganzeZahl(z.felder[i], -32768, 32767);
+    if (!wert) throw Skriptfehler{"keine Koordinate: " + z.felder[i]};
+    return static_cast<std::int16_t>(*wert);
+}
+
+// Selects the entry whose text fits; a list without it cannot be answered.
+template <class Passt> void waehle(ListenDaten& liste, Passt passt, const std::string& was) {
+    for (std::size_t i = 0; i < liste.eintraege.size(); ++i)
+        if (passt(liste.eintraege[i])) {
+            liste.waehle(static_cast<int>(i));
+            return;
+        }
+    throw Skriptfehler{"nicht in der Liste: " + was};
+}
+
+void waehleText(ListenDaten& liste, const std::string& text) {
+    waehle(liste, [&](const std::string& e) { return e == text; }, text);
+}
+
+bool nurAbbruch(const Zeile& z) { return z.felder.size() == 1 && z.felder[0] == "-"; }
+
+} // namespace
+
+void Skriptspieler::spiele(const Zeile& z) {
+    ui_.zuruecksetzen();
+    const std::string& w = z.wort;
+    if (w == "seed") {
+        const auto n = z.felder.empty() ? std::nullopt : ganzeZahl(z.felder[0], 0, 4294967295LL);
+        if (!n) throw Skriptfehler{"kein Startwert"};
+        regeln_.zufall.saat(static_cast<std::uint32_t>(*n));
+    } else if (w == "neu") {
+        neu(z);
+    } else if (w == "klick") {
+        regeln_.EvLButtonDown(koordinate(z, 0), koordinate(z, 1));
+    } else if (w == "rklick") {
+        rklick(z);
+    } else if (w == "stadt") {
+        const auto k = z.felder.empty() ? std::nullopt : ganzeZahl(z.felder[0], 0, 9);
+        if (!k) throw Skriptfehler{"keine Stadt"};
+        const Stadtgebiet g = stadtgebiet(static_cast<int>(*k));
+        regeln_.EvLButtonDown(static_cast<std::int16_t>((g.links + g.rechts) / 2),
+                              static_cast<std::int16_t>((g.oben + g.unten) / 2));
+    } else if (w == "bauen") {
+        bauen(z);
+    } else if (w == "erweitern") {
+        erweitern(z);
+    } else if (w == "lagerhaus") {
+        frage(z, 3);
+    } else if (w == "transport") {
+        transport(z);
+    } else if (w == "geld") {
+        geld(z);
+    } else if (w == "preise") {
+        preise(z);
+    } else if (w == "sorte") {
+        frage(z, 7);
+    } else if (w == "weiter") {
+        std::int64_t n = 1;
+        if (!z.felder.empty()) {
+            const auto zahl = ganzeZahl(z.felder[0], 0, INT64_MAX);
+            if (!zahl) throw Skriptfehler{"keine Anzahl: " + z.felder[0]};
+            n = *zahl;
+        }
+        for (std::int64_t i = 0; i < n; ++i) knopf(5);
+    } else if (w == "statistik") {
+        ui_.dialogAntwort = [](int, Transfersatz*) { return IDOK; };
+        regeln_.CmStat();
+    } else if (w == "speichern") {
+        dateien(z, true, &Regelwerk::CmSpeichern);
+    } else if (w == "speichernals") {
+        dateien(z, true, &Regelwerk::CmSpeichernals);
+    } else if (w == "laden") {
+        dateien(z, false, &Regelwerk::CmLaden);
+    } else if (w == "hilfe") {
+        ui_.dialogAntwort = [](int, Transfersatz*) { return IDOK; };
+        regeln_.CmHelpAbout();
+    } else {
+        throw Skriptfehler{"unbekannter Befehl: " + w};
+    }
+}
+
+void Skriptspieler::knopf(int id) {
+    if (!ui_.knoepfeAn()) throw Skriptfehler{"die Knöpfe sind gesperrt"};
+    regeln_.befehl(id);
+}
+
+void Skriptspieler::neu(const Zeile& z) {
+    std::deque<std::string> antworten(z.felder.begin(), z.felder.end());
+    if (antworten.empty()) antworten.push_back("=");
+    ui_.dialogAntwort = [antworten](int, Transfersatz* satz) mutable {
+        if (antworten.empty()) return IDCANCEL;
+        const std::string a = antworten.front();
+        antworten.pop_front();
+        if (a == "-") return IDCANCEL;
+        if (a != "=") dynamic_cast<TDiaUeTraPu&>(*satz).neuname.setze(a);
+        return IDOK;
+    };
+    regeln_.CmNeu();
+}
+
+void Skriptspieler::rklick(const Zeile& z) {
+    const std::int16_t x = koordinate(z, 0), y = koordinate(z, 1);
+    const std::string knopf = z.felder.size() > 2 ? z.felder[2] : "OK";
+    if (knopf != "OK" && knopf != "Verkaufszahlen")
+        throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
+    ui_.dialogAntwort = [knopf](int vorlage, Transfersatz*) {
+        if (vorlage == 2) return knopf == "Verkaufszahlen" ? IDOK : IDCANCEL;
+        return IDOK;
+    };
+    regeln_.EvRButtonDown(x, y);
+}
+
+void Skriptspieler::bauen(const Zeile& z) {
+    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+        if (z.felder.empty()) return IDOK;
+        if (z.felder[0] == "-") return IDCANCEL;
+        waehleText(dynamic_cast<TraBauPu&>(*satz).braunamen, z.felder[0]);
+        return IDOK;
+    };
+    knopf(1);
+}
+
+void Skriptspieler::erweitern(const Zeile& z) {
+    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = dynamic_cast<TraErwPu&>(*satz);
+        if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.braunamen, z.felder[0]);
+        if (z.felder.size() > 1) r.text3.setze(z.felder[1]);
+        return IDOK;
+    };
+    knopf(2);
+}
+
+void Skriptspieler::transport(const Zeile& z) {
+    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = dynamic_cast<TraBierTraPu&>(*satz);
+        const std::string marke = z.felder.size() > 0 ? z.felder[0] : "";
+        const std::string stadt = z.felder.size() > 1 ? z.felder[1] : "";
+        if (!marke.empty()) {
+            const std::string erstes(schneideZeichen(marke, 1));
+            waehle(
+                r.braunamen,
+                [&](const std::string& e) { return schneideZeichen(e, 1) == erstes; }, marke);
+        }
+        if (!stadt.empty())
+            waehle(
+                r.stadtname,
+                [&](const std::string& e) { return e.rfind(stadt + ",", 0) == 0; }, stadt);
+        if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
+        return IDOK;
+    };
+    knopf(6);
+}
+
+void Skriptspieler::geld(const Zeile& z) {
+    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = dynamic_cast<TraGeldPu&>(*satz);
+        if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.stadtname, z.felder[0]);
+        if (z.felder.size() > 1) r.menge.setze(z.felder[1]);
+        return IDOK;
+    };
+    knopf(4);
+}
+
+void Skriptspieler::preise(const Zeile& z) {
+    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = dynamic_cast<PreisTraPu&>(*satz);
+        Textfeld* felder[3] = {&r.text5, &r.text6, &r.text7};
+        for (std::size_t i = 0; i < 3 && i < z.felder.size(); ++i) felder[i]->setze(z.felder[i]);
+        return IDOK;
+    };
+    knopf(8);
+}
+
+void Skriptspieler::frage(const Zeile& z, int id) {
+    const std::string antwort = z.felder.empty() ? "" : z.felder[0];
+    ui_.frageAntwort = [antwort]() {
+        if (antwort == "ja") return IDYES;
+        if (antwort == "nein") return IDNO;
+        throw Skriptfehler{"keine Antwort ja oder nein: " + antwort};
+    };
+    knopf(id);
+}
+
+void Skriptspieler::dateien(const Zeile& z, bool mitSpiel, void (Regelwerk::*befehl)()) {
+    if (mitSpiel && !regeln_.CmEnable()) throw Skriptfehler{"ohne Spiel nicht wählbar"};
+    for (const std::string& f : z.felder) ui_.dateiAntworten.push_back(f.empty() ? "-" : f);
+    (regeln_.*befehl)();
+}
+
+} // namespace sudko::sim

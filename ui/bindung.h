@@ -1,0 +1,13 @@
+#pragma once
+// Which control of a template shows which field of its transfer record: the records list
+// their fields in the order in which each dialog creates its controls, which is not always
+// the order of the template.
+#include <span>
+
+namespace sudko::ui {
+
+// The control ids of template `vorlage`, in the order of its record's fields; empty for a
+// template without a record.
+std::span<const int> feldSteuerelemente(int vorlage);
+
+} // namespace sudko::ui

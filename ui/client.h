@@ -1,0 +1,63 @@
+#pragma once
+// The main client window: the map above the eight command buttons. It owns the rules and
+// is their user interface: every button, menu command and mouse click goes to the rules,
+// and the rules' message boxes, dialogs, file dialogs, button states and title come back.
+#include "game/oberflaeche.h"
+#include "game/regelwerk.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QPushButton;
+
+namespace sudko::ui {
+
+class Karte;
+
+class Client : public QWidget, public Oberflaeche {
+    Q_OBJECT
+public:
+    explicit Client(std::uint32_t saat, QWidget* parent = nullptr);
+
+    Regelwerk& regelwerk() { return regeln_; }
+    Karte* karte() const { return karte_; }
+    // The command button of slot 0..7.
+    QPushButton* knopf(int slot) const { return knoepfe_.at(slot); }
+    // The command button with command id 1..8, or nullptr.
+    QPushButton* knopfMitId(int id) const;
+    const QString& titelzeile() const { return titel_; }
+
+    // Oberflaeche
+    int meldung(std::string_view text, std::string_view titel, int stil) override;
+    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override;
+    bool dateiOeffnen(FileDaten& daten) override;
+    bool dateiSpeichern(FileDaten& daten) override;
+    void knoepfe(bool an) override;
+    void titel(std::string_view text) override;
+
+public slots:
+    // A menu command, 101..108.
+    void kommando(int id);
+    // A command button's command, 1..8.
+    void befehl(int id);
+
+signals:
+    void titelGeaendert(const QString& titel);
+    // After every command: the menu's enabling may have changed.
+    void zustandGeaendert();
+    void hilfeInhaltGewuenscht();
+    void endeGewuenscht();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    Regelwerk regeln_;
+    Karte* karte_;
+    std::array<QPushButton*, 8> knoepfe_{};
+    QString titel_;
+};
+
+} // namespace sudko::ui

@@ -1,0 +1,17 @@
+#pragma once
+// The open and save dialogs on the file-dialog settings the rules keep: one filter, the
+// default extension, the remembered file name.
+#include "game/oberflaeche.h"
+
+class QWidget;
+
+namespace sudko::ui {
+
+// The Qt name filter for the settings' filter ("Beschreibung|Muster|...").
+QString namensfilter(const FileDaten& daten);
+
+// True when the player confirmed; the chosen name is then in daten.dateiname.
+bool dateiOeffnen(QWidget* besitzer, FileDaten& daten);
+bool dateiSpeichern(QWidget* besitzer, FileDaten& daten);
+
+} // namespace sudko::ui

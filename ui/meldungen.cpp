@@ -1,0 +1,52 @@
+#include "ui/meldungen.h"
+
+#include "game/oberflaeche.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace sudko::ui {
+
+namespace {
+constexpr int MB_TYPMASKE = 0x0f; // MB_OK 0, MB_YESNO 4
+constexpr int MB_ICONMASKE = 0xf0;
+constexpr int MB_YESNO = 0x04;
+constexpr int MB_ICONQUESTION = 0x20;
+constexpr int MB_ICONEXCLAMATION = 0x30;
+constexpr int MB_ICONINFORMATION = 0x40;
+constexpr int MB_ICONHAND = 0x10;
+} // namespace
+
+int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil) {
+    QMessageBox box(besitzer);
+    box.setObjectName(QStringLiteral("meldung"));
+    box.setProperty("stil", stil);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QString::fromUtf8(titel));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromUtf8(text));
+    switch (stil & MB_ICONMASKE) {
+    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
+    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    default: box.setIcon(QMessageBox::NoIcon); break;
+    }
+    if ((stil & MB_TYPMASKE) == MB_YESNO) {
+        QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        ja->setObjectName(QStringLiteral("ja"));
+        nein->setObjectName(QStringLiteral("nein"));
+        box.setDefaultButton(ja);
+        box.exec();
+        return box.clickedButton() == ja ? IDYES : IDNO;
+    }
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("ok"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return IDOK;
+}
+
+} // namespace sudko::ui

@@ -1,0 +1,13 @@
+#pragma once
+// The message boxes of the rules: a text, a caption and a style that gives the buttons and
+// the icon (0x30 warning with OK, 0x40 information with OK, 0x24 question with Yes and No).
+#include <string_view>
+
+class QWidget;
+
+namespace sudko::ui {
+
+// Shows the box modally over `besitzer` and returns IDOK, IDYES or IDNO.
+int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil);
+
+} // namespace sudko::ui

@@ -1,0 +1,297 @@
+#include "ui/vorlagendialog.h"
+
+#include "game/oberflaeche.h"
+#include "ui/bindung.h"
+#include "ui/dialogeinheiten.h"
+
+#include <QCollator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtDebug>
+
+#include <algorithm>
+#include <numeric>
+
+namespace sudko::ui {
+
+using vorlagen::Art;
+
+namespace {
+
+// Texts the rules fill in are shown read-only on the dialog's background, like a label
+// that the player can still select and copy from.
+void alsAnzeige(QWidget* w) {
+    w->setFocusPolicy(Qt::NoFocus);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Window));
+    w->setPalette(p);
+    w->setAutoFillBackground(false);
+}
+
+// The order in which a sorted list box shows its entries: alphabetical without regard to
+// case, as the 16-bit system's sorted list boxes compared them.
+std::vector<int> sortierteReihenfolge(const std::vector<std::string>& eintraege) {
+    std::vector<int> r(eintraege.size());
+    std::iota(r.begin(), r.end(), 0);
+    QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
+        return c.compare(QString::fromStdString(eintraege[a]),
+                         QString::fromStdString(eintraege[b])) < 0;
+    });
+    return r;
+}
+
+} // namespace
+
+VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfersatz* satz,
+                               std::string_view titel, QWidget* besitzer)
+    : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      vorlage_(vorlage) {
+    setObjectName(QStringLiteral("vorlage%1").arg(vorlage.id));
+    setProperty("vorlage", vorlage.id);
+    setFont(dialogSchrift(vorlage));
+    setWindowTitle(QString::fromUtf8(titel.empty() ? vorlage.titel : titel));
+    // A system-modal template blocks every window of the program; the others block the
+    // main window only.
+    setWindowModality(vorlage.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
+
+    Dialogeinheiten du(font());
+    setFixedSize(du.groesse(vorlage.cx, vorlage.cy));
+    if (besitzer) move(besitzer->mapToGlobal(QPoint(0, 0)) + du.punkt(vorlage.x, vorlage.y));
+
+    for (const vorlagen::Steuerelement& e : vorlage.elemente) {
+        QWidget* w = erzeuge(e);
+        w->setGeometry(du.rechteck(e.x, e.y, e.cx, e.cy));
+        if (e.id != -1) elemente_.insert(e.id, w);
+    }
+    // List boxes show whole lines only: the height shrinks to a multiple of a line.
+    for (QListWidget* l : findChildren<QListWidget*>()) {
+        int zeile = QFontMetrics(l->font()).height();
+        int rand = 2 * l->frameWidth();
+        int zeilen = std::max(1, (l->height() - rand) / zeile);
+        l->resize(l->width(), zeilen * zeile + rand);
+    }
+    binde(satz);
+    hineinKopieren();
+    setzeAnfangsfokus();
+}
+
+QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
+    const QString text = QString::fromUtf8(e.text);
+    QWidget* w = nullptr;
+    switch (e.art) {
+    case Art::Knopf:
+    case Art::StandardKnopf: {
+        auto* b = new QPushButton(text, this);
+        b->setDefault(e.art == Art::StandardKnopf);
+        b->setAutoDefault(true);
+        const int id = e.id;
+        connect(b, &QPushButton::clicked, this, [this, id] { done(id); });
+        w = b;
+        break;
+    }
+    case Art::Text:
+    case Art::TextMitte: {
+        auto* l = new QLabel(text, this);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignTop |
+                        (e.art == Art::TextMitte ? Qt::AlignHCenter : Qt::AlignLeft));
+        w = l;
+        break;
+    }
+    case Art::Edit:
+        if (e.stil & vorlagen::MEHRZEILIG) {
+            auto* t = new QPlainTextEdit(this);
+            t->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            t->document()->setDocumentMargin(0);
+            if (e.stil & vorlagen::GESPERRT) {
+                t->setReadOnly(true);
+                alsAnzeige(t);
+                alsAnzeige(t->viewport());
+            }
+            w = t;
+        } else {
+            auto* l = new QLineEdit(this);
+            l->setFrame(e.stil & vorlagen::RAHMEN);
+            if (e.stil & vorlagen::GESPERRT) {
+                l->setReadOnly(true);
+                l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                l->setTextMargins(0, 0, 0, 0);
+                l->setContentsMargins(0, 0, 0, 0);
+                alsAnzeige(l);
+            }
+            w = l;
+        }
+        break;
+    case Art::Liste: {
+        auto* l = new QListWidget(this);
+        l->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        l->setVerticalScrollBarPolicy((e.stil & vorlagen::VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                    : Qt::ScrollBarAlwaysOff);
+        l->setUniformItemSizes(true);
+        l->setProperty("sortiert", bool(e.stil & vorlagen::SORTIERT));
+        w = l;
+        break;
+    }
+    }
+    w->setObjectName(e.id == -1 ? QString() : QStringLiteral("id%1").arg(e.id));
+    w->setProperty("steuerId", e.id);
+    return w;
+}
+
+void VorlagenDialog::binde(Transfersatz* satz) {
+    if (!satz) return;
+    const std::vector<Feld> felder = satz->felder();
+    const std::span<const int> ids = feldSteuerelemente(vorlage_.id);
+    if (felder.size() != ids.size())
+        qWarning("Dialog %d: %zu fields for %zu controls", vorlage_.id, felder.size(),
+                 ids.size());
+    for (std::size_t i = 0; i < std::min(felder.size(), ids.size()); ++i) {
+        QWidget* w = steuerelement(ids[i]);
+        const bool istText = std::holds_alternative<Textfeld*>(felder[i]);
+        const bool passt = w && (istText ? (qobject_cast<QLineEdit*>(w) != nullptr ||
+                                            qobject_cast<QPlainTextEdit*>(w) != nullptr)
+                                         : qobject_cast<QListWidget*>(w) != nullptr);
+        if (!passt) {
+            qWarning("Dialog %d: field %zu does not fit control %d", vorlage_.id, i, ids[i]);
+            continue;
+        }
+        bindungen_.push_back({felder[i], w});
+    }
+}
+
+void VorlagenDialog::hineinKopieren() {
+    for (const Bindung& b : bindungen_) {
+        if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
+            const Textfeld& feld = **t;
+            const QString text = QString::fromStdString(feld.text());
+            const int grenze = static_cast<int>(feld.maxZeichen());
+            if (auto* l = qobject_cast<QLineEdit*>(b.widget)) {
+                l->setMaxLength(grenze);
+                l->setText(text);
+                l->setCursorPosition(0);
+            } else if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget)) {
+                m->setPlainText(text);
+                // A multi-line field takes no more characters than its record holds.
+                connect(m, &QPlainTextEdit::textChanged, m, [m, grenze] {
+                    QString s = m->toPlainText();
+                    if (s.size() > grenze) {
+                        s.truncate(grenze);
+                        m->setPlainText(s);
+                        m->moveCursor(QTextCursor::End);
+                    }
+                });
+            }
+        } else {
+            const ListenDaten& daten = *std::get<ListenDaten*>(b.feld);
+            auto* l = static_cast<QListWidget*>(b.widget);
+            std::vector<int> folge(daten.eintraege.size());
+            std::iota(folge.begin(), folge.end(), 0);
+            if (l->property("sortiert").toBool()) folge = sortierteReihenfolge(daten.eintraege);
+            const int zeile = QFontMetrics(l->font()).height();
+            for (int index : folge) {
+                auto* item = new QListWidgetItem(QString::fromStdString(daten.eintraege[index]));
+                item->setData(Qt::UserRole, index);
+                item->setSizeHint(QSize(0, zeile));
+                l->addItem(item);
+            }
+            for (int gewaehlt : daten.auswahl)
+                for (int row = 0; row < l->count(); ++row)
+                    if (l->item(row)->data(Qt::UserRole).toInt() == gewaehlt) {
+                        l->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                        l->scrollToItem(l->item(row));
+                    }
+        }
+    }
+}
+
+void VorlagenDialog::zurueckKopieren() {
+    for (const Bindung& b : bindungen_) {
+        if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
+            QString text;
+            if (auto* l = qobject_cast<QLineEdit*>(b.widget)) text = l->text();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget)) text = m->toPlainText();
+            (*t)->setze(text.toStdString());
+        } else {
+            // The selection is given back in the order the entries were added.
+            ListenDaten& daten = *std::get<ListenDaten*>(b.feld);
+            auto* l = static_cast<QListWidget*>(b.widget);
+            daten.auswahl.clear();
+            for (int row = 0; row < l->count(); ++row)
+                if (l->item(row)->isSelected())
+                    daten.auswahl.push_back(l->item(row)->data(Qt::UserRole).toInt());
+        }
+    }
+}
+
+void VorlagenDialog::setzeAnfangsfokus() {
+    // The first field the player types into, else the first list, else the OK button.
+    for (const vorlagen::Steuerelement& e : vorlage_.elemente) {
+        if (e.art == Art::Edit && !(e.stil & vorlagen::GESPERRT)) {
+            if (auto* l = qobject_cast<QLineEdit*>(steuerelement(e.id))) {
+                l->setFocus();
+                l->selectAll();
+                return;
+            }
+        }
+    }
+    for (const vorlagen::Steuerelement& e : vorlage_.elemente)
+        if (e.art == Art::Liste) {
+            steuerelement(e.id)->setFocus();
+            return;
+        }
+    if (QWidget* ok = steuerelement(IDOK)) ok->setFocus();
+}
+
+int VorlagenDialog::ausfuehren() { return exec(); }
+
+void VorlagenDialog::done(int r) {
+    if (r == IDOK) zurueckKopieren();
+    QDialog::done(r);
+}
+
+// Escape, and closing the window any other way, answer with the Cancel id.
+void VorlagenDialog::reject() { done(IDCANCEL); }
+
+void VorlagenDialog::keyPressEvent(QKeyEvent* e) {
+    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            // Enter presses the button that has the focus, else the default button, else
+            // the button with the OK id, as the 16-bit dialogs did.
+            if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+                b->click();
+                return;
+            }
+            for (QPushButton* b : findChildren<QPushButton*>())
+                if (b->isDefault() && b->isEnabled()) {
+                    b->click();
+                    return;
+                }
+            if (auto* ok = qobject_cast<QPushButton*>(steuerelement(IDOK))) {
+                if (ok->isEnabled()) ok->click();
+            } else {
+                done(IDOK);
+            }
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            reject();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace sudko::ui

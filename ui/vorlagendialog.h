@@ -1,0 +1,55 @@
+#pragma once
+// One dialog class for all ten templates: it builds its controls from the template data,
+// copies the transfer record into them on opening and, on OK, back into the record.
+#include "game/transfer.h"
+#include "resources/dialogvorlagen.h"
+
+#include <QDialog>
+#include <QMap>
+
+#include <string_view>
+#include <vector>
+
+class QPushButton;
+
+namespace sudko::ui {
+
+class VorlagenDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `titel` replaces the template's caption when it is not empty. The dialog stands at the
+    // template's position relative to the client area of `besitzer`.
+    VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfersatz* satz,
+                   std::string_view titel, QWidget* besitzer);
+
+    // Runs the dialog modally and returns the id of the button that closed it (1 or 2).
+    int ausfuehren();
+
+    const vorlagen::Dialogvorlage& vorlage() const { return vorlage_; }
+    // The control with this template id, or nullptr.
+    QWidget* steuerelement(int id) const { return elemente_.value(id, nullptr); }
+
+    void done(int r) override;
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    struct Bindung {
+        Feld feld;
+        QWidget* widget;
+    };
+
+    QWidget* erzeuge(const vorlagen::Steuerelement& e);
+    void binde(Transfersatz* satz);
+    void hineinKopieren();
+    void zurueckKopieren();
+    void setzeAnfangsfokus();
+
+    const vorlagen::Dialogvorlage& vorlage_;
+    QMap<int, QWidget*> elemente_;
+    std::vector<Bindung> bindungen_;
+};
+
+} // namespace sudko::ui

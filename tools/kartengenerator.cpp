@@ -43,21 +43,21 @@ enum Farbe : std::uint8_t {
 };
 
 constexpr std::array<std::array<std::uint8_t, 3>, 16> palette = {{{0, 0, 0},
-                                                                   {191, 0, 0},
-                                                                   {0, 191, 0},
-                                                                   {191, 191, 0},
-                                                                   {0, 0, 191},
-                                                                   {191, 0, 191},
-                                                                   {0, 191, 191},
-                                                                   {192, 192, 192},
-                                                                   {128, 128, 128},
-                                                                   {255, 0, 0},
-                                                                   {0, 255, 0},
-                                                                   {255, 255, 0},
-                                                                   {0, 0, 255},
-                                                                   {255, 0, 255},
-                                                                   {0, 255, 255},
-                                                                   {255, 255, 255}}};
+                                                                  {191, 0, 0},
+                                                                  {0, 191, 0},
+                                                                  {191, 191, 0},
+                                                                  {0, 0, 191},
+                                                                  {191, 0, 191},
+                                                                  {0, 191, 191},
+                                                                  {192, 192, 192},
+                                                                  {128, 128, 128},
+                                                                  {255, 0, 0},
+                                                                  {0, 255, 0},
+                                                                  {255, 255, 0},
+                                                                  {0, 0, 255},
+                                                                  {255, 0, 255},
+                                                                  {0, 255, 255},
+                                                                  {255, 255, 255}}};
 
 struct P {
     double x, y;
@@ -75,7 +75,7 @@ const std::array<Stadt, 10> staedte = {{
     {"Thomsdorf", 81, 88, 137, 144, 91, 138},
     {"Fotzingfors", 182, 192, 122, 132, 180, 111},
     {"Seewehr", 145, 153, 25, 33, 156, 26},
-    {"Breitburg", 320, 330, 45, 55, 339, 39},
+    {"Breitburg", 320, 330, 45, 55, 341, 39},
     {"LaMiella", 450, 458, 7, 16, 461, 8},
     {"Freistatt", 431, 439, 236, 244, 442, 237},
     {"Wolfsburg", 477, 483, 153, 159, 487, 153},
@@ -101,7 +101,9 @@ double zufall01(std::int32_t x, std::int32_t y, std::uint32_t saat) {
     return static_cast<double>(mische(x, y, saat) >> 8) / 16777216.0;
 }
 
-double glatt(double t) { return t * t * (3.0 - 2.0 * t); }
+double glatt(double t) {
+    return t * t * (3.0 - 2.0 * t);
+}
 
 // Value noise in [-1, 1] on a unit lattice.
 double wertrauschen(double x, double y, std::uint32_t saat) {
@@ -214,18 +216,26 @@ struct Landmasse {
 const std::vector<Landmasse>& landmassen() {
     static const std::vector<Landmasse> l = {
         // The large western island.
-        {{{58, 42},   {78, 28},   {100, 25},  {112, 31},  {124, 23},  {146, 21},  {172, 18},
-          {198, 22},  {222, 19},  {246, 24},  {262, 36},  {263, 52},  {259, 66},  {267, 80},
-          {252, 92},  {266, 106}, {271, 126}, {263, 148}, {257, 172}, {247, 197}, {232, 222},
-          {208, 238}, {182, 243}, {168, 233}, {152, 241}, {124, 234}, {98, 224},  {84, 222},
-          {74, 206},  {63, 178},  {55, 152},  {51, 126},  {56, 104},  {36, 94},   {50, 78},
-          {53, 58}},
+        {{{58, 42},   {78, 28},   {100, 25},  {112, 31},  {124, 23},  {146, 21},
+          {172, 18},  {198, 22},  {222, 19},  {246, 24},  {262, 36},  {263, 52},
+          {259, 66},  {267, 80},  {252, 92},  {266, 106}, {271, 126}, {263, 148},
+          {257, 172}, {247, 197}, {232, 222}, {208, 238}, {182, 243}, {168, 233},
+          {152, 241}, {124, 234}, {98, 224},  {84, 222},  {74, 206},  {63, 178},
+          {55, 152},  {51, 126},  {56, 104},  {36, 94},   {50, 78},   {53, 58}},
          7.0,
          26.0,
          11},
         // The narrow strip of land to Breitburg.
-        {{{250, 44}, {275, 45}, {298, 42}, {318, 41}, {333, 40}, {333, 59}, {312, 59}, {292, 57},
-          {270, 56}, {250, 58}},
+        {{{250, 44},
+          {275, 45},
+          {298, 42},
+          {318, 41},
+          {333, 40},
+          {333, 59},
+          {312, 59},
+          {292, 57},
+          {270, 56},
+          {250, 58}},
          2.2,
          14.0,
          12},
@@ -247,10 +257,11 @@ const std::vector<Landmasse>& landmassen() {
          16.0,
          13},
         // The eastern land.
-        {{{337, 41},  {352, 35},  {372, 29},  {392, 21},  {418, 15},  {442, 8},   {462, 5},
-          {484, 4},   {500, -2},  {580, -20}, {580, 238}, {540, 241}, {516, 246}, {502, 236}, {488, 247}, {472, 251},
-          {450, 256}, {438, 263}, {428, 247}, {418, 230}, {398, 214}, {386, 192}, {380, 166},
-          {374, 140}, {370, 116}, {364, 94},  {352, 75},  {340, 65},  {337, 58}},
+        {{{337, 41},  {352, 35},  {372, 29},  {392, 21},  {418, 15},  {442, 8},
+          {462, 5},   {484, 4},   {500, -2},  {580, -20}, {580, 238}, {540, 241},
+          {516, 246}, {502, 236}, {488, 247}, {472, 251}, {450, 256}, {438, 263},
+          {428, 247}, {418, 230}, {398, 214}, {386, 192}, {380, 166}, {374, 140},
+          {370, 116}, {364, 94},  {352, 75},  {340, 65},  {337, 58}},
          6.0,
          22.0,
          14},
@@ -269,7 +280,7 @@ const std::vector<std::pair<P, double>>& inselchen() {
 }
 
 // The water between Breitburg and the eastern land.
-const std::vector<P> meerenge = {{335.5, 30}, {335, 42}, {335.5, 52}, {336, 62}, {337, 70}};
+const std::vector<P> meerenge = {{336.5, 28}, {336, 42}, {336.5, 52}, {337, 62}, {338, 72}};
 
 double landfeld(P p) {
     double f = -1e9;
@@ -291,7 +302,7 @@ double landfeld(P p) {
         double d = r - std::sqrt(dx * dx + dy * dy);
         f = std::max(f, d + 1.6 * fraktal(p.x, p.y, 4.0, 3, 21));
     }
-    double strasse = abstand_linie(p, meerenge) - 2.0;
+    double strasse = abstand_linie(p, meerenge) - 2.4;
     f = std::min(f, strasse);
     return f;
 }
@@ -313,8 +324,7 @@ const std::vector<Gebirge>& gebirge() {
         // The eastern land: the ridge crossed by the road south of LaMiella ...
         {{{432, 44}, {460, 38}, {488, 46}, {505, 36}, {530, 24}}, 10.0},
         // ... and the high range along the east with its snow fields.
-        {{{536, 14}, {544, 40}, {538, 66}, {546, 110}, {534, 142}, {546, 178}, {540, 205}},
-         13.0},
+        {{{536, 14}, {544, 40}, {538, 66}, {546, 110}, {534, 142}, {546, 178}, {540, 205}}, 13.0},
         {{{492, 112}, {510, 122}, {522, 112}}, 8.0},
         {{{398, 118}, {412, 104}}, 6.0},
     };
@@ -325,7 +335,7 @@ const std::vector<std::vector<P>>& fluesse() {
     static const std::vector<std::vector<P>> f = {
         // North: from the ridge to the north coast.
         {{442, 78}, {428, 66}, {430, 52}, {420, 40}, {418, 28}, {410, 14}},
-        {{396, 64}, {408, 50}, {420, 40}},
+        {{404, 70}, {410, 56}, {420, 40}},
         // East: from the snow down to the south-east coast.
         {{527, 96}, {522, 112}, {528, 126}, {536, 136}},
         {{536, 136}, {532, 150}, {528, 170}, {532, 190}, {526, 210}, {530, 228}, {527, 246}},
@@ -360,7 +370,14 @@ const std::vector<std::vector<P>>& strassen() {
         {{262, 128}, {252, 150}, {236, 172}, {214, 188}, {192, 196}, {178, 204}},
         // LaMiella south over the ridge to Melkerstiege, and on to Wolfsburg.
         {{454, 17}, {462, 30}, {474, 42}, {490, 56}, {506, 68}, {512, 76}},
-        {{511, 80}, {496, 81}, {482, 82}, {470, 86}, {467, 102}, {469, 124}, {472, 142}, {477, 152}},
+        {{511, 80},
+         {496, 81},
+         {482, 82},
+         {470, 86},
+         {467, 102},
+         {469, 124},
+         {472, 142},
+         {477, 152}},
         // Wolfsburg south-west to Freistatt.
         {{477, 160}, {468, 176}, {458, 196}, {448, 214}, {438, 235}},
     };
@@ -369,7 +386,8 @@ const std::vector<std::vector<P>>& strassen() {
 
 P bezier(P a, P b, P c, double t) {
     double u = 1 - t;
-    return {u * u * a.x + 2 * u * t * b.x + t * t * c.x, u * u * a.y + 2 * u * t * b.y + t * t * c.y};
+    return {u * u * a.x + 2 * u * t * b.x + t * t * c.x,
+            u * u * a.y + 2 * u * t * b.y + t * t * c.y};
 }
 
 std::vector<P> bogen(P a, P b, P c) {
@@ -414,7 +432,8 @@ bool ist_meer(const Feld<char>& land, int x, int y) {
 }
 
 // Draws a line one pixel wide, moving the path a little off its course like a pen would.
-template <typename F> void zeichne_linie(const std::vector<P>& linie, double zittern, std::uint32_t saat, F setze) {
+template <typename F>
+void zeichne_linie(const std::vector<P>& linie, double zittern, std::uint32_t saat, F setze) {
     std::vector<P> punkte;
     for (std::size_t i = 0; i + 1 < linie.size(); ++i) {
         P a = linie[i], b = linie[i + 1];
@@ -437,7 +456,8 @@ template <typename F> void zeichne_linie(const std::vector<P>& linie, double zit
     int lx = 0, ly = 0;
     bool erster = true;
     for (std::size_t i = 0; i + 1 < punkte.size(); ++i) {
-        int x0 = static_cast<int>(std::lround(punkte[i].x)), y0 = static_cast<int>(std::lround(punkte[i].y));
+        int x0 = static_cast<int>(std::lround(punkte[i].x)),
+            y0 = static_cast<int>(std::lround(punkte[i].y));
         int x1 = static_cast<int>(std::lround(punkte[i + 1].x)),
             y1 = static_cast<int>(std::lround(punkte[i + 1].y));
         int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
@@ -505,12 +525,15 @@ Bild zeichne_karte() {
             if (!land(x, y)) continue;
             P p{x + 0.5, y + 0.5};
             double m = -1e9;
-            for (const auto& g : gebirge()) m = std::max(m, g.halbbreite - abstand_linie(p, g.grat));
+            for (const auto& g : gebirge())
+                m = std::max(m, g.halbbreite - abstand_linie(p, g.grat));
             if (m < -20) continue;
             m += 6.0 * fraktal(p.x, p.y, 9.0, 4, 31);
-            for (const auto& r : namen) m -= 14.0 * std::max(0.0, 1.0 - abstand_rechteck(p, r) / 3.0);
+            for (const auto& r : namen)
+                m -= 14.0 * std::max(0.0, 1.0 - abstand_rechteck(p, r) / 3.0);
             for (const auto& s : staedte)
-                m -= 14.0 * std::max(0.0, 1.0 - abstand_rechteck(p, {s.x0, s.y0, s.x1, s.y1}) / 4.0);
+                m -=
+                    14.0 * std::max(0.0, 1.0 - abstand_rechteck(p, {s.x0, s.y0, s.x1, s.y1}) / 4.0);
             m = std::min(m, kuestenabstand(x, y) - 2.5);
             berg(x, y) = m;
         }
@@ -553,27 +576,32 @@ Bild zeichne_karte() {
                 int bx = gx * 3 - 1 + static_cast<int>(mische(gx, gy, 57) % 2);
                 int by = gy * 3 + static_cast<int>(mische(gx, gy, 58) % 2);
                 if (zufall01(gx, gy, 59) < 0.25 + (wald - 0.3) * 2.5) {
-                    if (x == bx + 1 && y == by + 1) farbe = schwarz;
-                    else if (x == bx && y == by + 1) farbe = schwarz;
-                    else if (x == bx - 1 && y == by - 1) farbe = gruen;
+                    if (x == bx + 1 && y == by + 1)
+                        farbe = schwarz;
+                    else if (x == bx && y == by - 1)
+                        farbe = gruen;
                 }
             }
 
             // Desert in the south of the eastern land.
-            double wueste = 1.0 - std::sqrt(((p.x - 482) / 52.0) * ((p.x - 482) / 52.0) + ((p.y - 222) / 30.0) * ((p.y - 222) / 30.0)) +
+            double wueste = 1.0 -
+                            std::sqrt(((p.x - 482) / 52.0) * ((p.x - 482) / 52.0) +
+                                      ((p.y - 222) / 30.0) * ((p.y - 222) / 30.0)) +
                             0.35 * fraktal(p.x, p.y, 12.0, 4, 61);
             if (wueste > 0 && d > 1) {
                 double s = std::clamp(wueste * 5.0, 0.0, 1.0);
                 if (s > bayer(x, y)) {
                     farbe = gelb;
-                    double duene = std::sin((p.y + 4.0 * fraktal(p.x, p.y, 10.0, 2, 62)) * 0.9 +
-                                            p.x * 0.25);
+                    double duene =
+                        std::sin((p.y + 4.0 * fraktal(p.x, p.y, 10.0, 2, 62)) * 0.9 + p.x * 0.25);
                     if (duene > 0.93 || zufall01(x, y, 63) < 0.05) farbe = oliv;
                 }
             }
 
             // Marsh in the north-east of the western island.
-            double sumpf = 1.0 - std::sqrt(((p.x - 232) / 24.0) * ((p.x - 232) / 24.0) + ((p.y - 50) / 15.0) * ((p.y - 50) / 15.0)) +
+            double sumpf = 1.0 -
+                           std::sqrt(((p.x - 232) / 24.0) * ((p.x - 232) / 24.0) +
+                                     ((p.y - 50) / 15.0) * ((p.y - 50) / 15.0)) +
                            0.4 * fraktal(p.x, p.y, 8.0, 3, 71);
             if (sumpf > 0 && d > 1) {
                 int zeile = y / 3;
@@ -592,8 +620,9 @@ Bild zeichne_karte() {
                     b = std::clamp(b, 0, hoehe - 1);
                     return berg(a, b) > -4 ? hoehenfeld(a, b) : hoehenfeld(x, y);
                 };
-                double licht = (h(x - 1, y - 1) - h(x + 1, y + 1)) * 0.9 + (h(x - 1, y) - h(x + 1, y)) * 0.3;
-                double hell = std::clamp(0.5 + licht * 0.35, 0.0, 1.0);
+                double licht =
+                    (h(x - 1, y - 1) - h(x + 1, y + 1)) * 0.9 + (h(x - 1, y) - h(x + 1, y)) * 0.3;
+                double hell = std::clamp(0.5 + licht * 0.22, 0.0, 1.0);
                 bool schnee = p.x > 498 && m > 2.0 &&
                               hoehenfeld(x, y) > 5.6 + 2.0 * fraktal(p.x, p.y, 8.0, 2, 82);
                 double t = bayer(x, y);
@@ -604,17 +633,27 @@ Bild zeichne_karte() {
                     // Shades of brown from the shadow to the lit slope: dark red with black,
                     // dark red, dark red with olive (the middle brown), olive; yellow only on
                     // the brightest edges.
-                    double stufe = 1.5 + (hell - 0.5) * 2.6;
+                    double stufe = 2.0 + (hell - 0.5) * 2.6;
                     int k = static_cast<int>(std::floor(stufe));
                     int i = std::clamp(k + (stufe - k > t ? 1 : 0), 0, 3);
                     if (hell > 0.93) i = 4;
                     bool gerade = ((x + y) & 1) == 0;
                     switch (i) {
-                    case 0: farbe = gerade ? schwarz : dunkelrot; break;
-                    case 1: farbe = dunkelrot; break;
-                    case 2: farbe = gerade ? dunkelrot : oliv; break;
-                    case 3: farbe = oliv; break;
-                    default: farbe = gerade ? oliv : gelb; break;
+                    case 0:
+                        farbe = gerade ? schwarz : dunkelrot;
+                        break;
+                    case 1:
+                        farbe = dunkelrot;
+                        break;
+                    case 2:
+                        farbe = gerade ? dunkelrot : oliv;
+                        break;
+                    case 3:
+                        farbe = oliv;
+                        break;
+                    default:
+                        farbe = gerade ? oliv : gelb;
+                        break;
                     }
                 }
             }
@@ -655,7 +694,8 @@ Bild zeichne_karte() {
             for (int x = s.x0 - 1; x <= s.x1 + 1; ++x) bild.setze(x, y, schwarz);
         for (int y = s.y0; y <= s.y1; ++y)
             for (int x = s.x0; x <= s.x1; ++x) bild.setze(x, y, rot);
-        for (const auto& pt : karte::setze_text(s.name, s.tx, s.ty)) bild.setze(pt.x, pt.y, schwarz);
+        for (const auto& pt : karte::setze_text(s.name, s.tx, s.ty))
+            bild.setze(pt.x, pt.y, schwarz);
     }
     return bild;
 }
@@ -718,7 +758,8 @@ int main(int argc, char** argv) {
     }
     const auto daten = als_bmp(zeichne_karte());
     std::ofstream aus(argv[1], std::ios::binary);
-    aus.write(reinterpret_cast<const char*>(daten.data()), static_cast<std::streamsize>(daten.size()));
+    aus.write(reinterpret_cast<const char*>(daten.data()),
+              static_cast<std::streamsize>(daten.size()));
     aus.close();
     if (!aus) {
         std::fprintf(stderr, "%s: cannot write %s\n", argv[0], argv[1]);

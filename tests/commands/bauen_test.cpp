@@ -17,8 +17,8 @@ TEST_F(BauenTest, BautDieGewaehlteMarke) {
     EXPECT_EQ(ui.dialoge[0].vorlage, 4);
     EXPECT_EQ(ui.dialoge[0].titel, "");
     EXPECT_EQ(ui.dialoge[0].felder,
-              (std::vector<std::string>{"Brauerei in Fotzingfors der Marke",
-                                        "bauen. Kosten: 18000", "Feltlin's"}));
+              (std::vector<std::string>{"Brauerei in Fotzingfors der Marke", "bauen. Kosten: 18000",
+                                        "Feltlin's"}));
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(st.kapazitaet[SP][1][SP], 1000);
     EXPECT_EQ(st.aktang[SP][1][SP], 1250);

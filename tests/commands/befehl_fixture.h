@@ -17,8 +17,7 @@ namespace sudko::test {
 class BefehlTest : public ::testing::Test {
 protected:
     static constexpr int SP = 2; // the human's company and home city
-    static constexpr int FOTZINGFORS = 2, SEEWEHR = 3, BREITBURG = 4, LAMIELLA = 5,
-                         FREISTATT = 6;
+    static constexpr int FOTZINGFORS = 2, SEEWEHR = 3, BREITBURG = 4, LAMIELLA = 5, FREISTATT = 6;
 
     TestOberflaeche ui;
     Regelwerk rw{ui, 19};
@@ -51,7 +50,8 @@ protected:
 
     // Answers the next dialog with OK after `eingabe` has filled the record.
     template <class Satz, class F> void antworte(F eingabe) {
-        ui.dialogAntworten.push_back(TestOberflaeche::mit<Satz>(std::function<void(Satz&)>(eingabe)));
+        ui.dialogAntworten.push_back(
+            TestOberflaeche::mit<Satz>(std::function<void(Satz&)>(eingabe)));
     }
 
     // Runs a command that must refuse: the state stays as it was, and the only message is

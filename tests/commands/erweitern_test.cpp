@@ -69,14 +69,15 @@ TEST_F(ErweiternTest, EingabenWerdenAbgerundet) {
     const char* zuWenig = "Sie haben nicht genügend Geld in der Stadt";
     const char* abbau = "Abbau von Kapazitäten ist nicht möglich!";
     const Fall faelle[] = {
-        {"2.9", 2, nullptr}, {"2,5", 2, nullptr},   {" 3", 3, nullptr},  {"4", 4, nullptr},
-        {"1e0", 1, nullptr}, {"4.99", 4, nullptr},  {"5", 0, zuWenig},   {"1e999", 0, zuWenig},
-        {"0", 0, abbau},     {"0.5", 0, abbau},     {"-1", 0, abbau},    {"", 0, abbau},
-        {"abc", 0, abbau},   {"-1e999", 0, abbau},  {"-0", 0, abbau},
+        {"2.9", 2, nullptr}, {"2,5", 2, nullptr},  {" 3", 3, nullptr}, {"4", 4, nullptr},
+        {"1e0", 1, nullptr}, {"4.99", 4, nullptr}, {"5", 0, zuWenig},  {"1e999", 0, zuWenig},
+        {"0", 0, abbau},     {"0.5", 0, abbau},    {"-1", 0, abbau},   {"", 0, abbau},
+        {"abc", 0, abbau},   {"-1e999", 0, abbau}, {"-0", 0, abbau},
     };
+    const Spielstand anfang = st;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        SetUp();
+        st = anfang;
         st.geld[SP][SP] = 5000;
         std::string eingabe = f.eingabe;
         antworte<TraErwPu>([eingabe](TraErwPu& s) { s.text3.setze(eingabe); });
@@ -147,11 +148,20 @@ TEST(SchritteMoeglich, GleichtDemZaehlen) {
         Taler kosten, geld;
     };
     const Fall faelle[] = {
-        {1100, 1100},         {1100, 2199.99L},          {1100, 2200},
-        {1100, 5000},         {1100, 4400},              {1100, 4399.999L},
-        {k11, k11 * 7},       {k11, k11 * 7 - 1e-12L},   {1100, 1100.0L * 32766},
-        {1100, 1100.0L * 32767}, {1100, 1100.0L * 32768}, {1100, 1e30L},
-        {1000.0001L, 32767 * 1000.0001L}, {1000.0001L, 32767 * 1000.0001L - 1e-9L},
+        {1100, 1100},
+        {1100, 2199.99L},
+        {1100, 2200},
+        {1100, 5000},
+        {1100, 4400},
+        {1100, 4399.999L},
+        {k11, k11 * 7},
+        {k11, k11 * 7 - 1e-12L},
+        {1100, 1100.0L * 32766},
+        {1100, 1100.0L * 32767},
+        {1100, 1100.0L * 32768},
+        {1100, 1e30L},
+        {1000.0001L, 32767 * 1000.0001L},
+        {1000.0001L, 32767 * 1000.0001L - 1e-9L},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(schritteMoeglich(f.kosten, f.geld), gezaehlt(f.kosten, f.geld))

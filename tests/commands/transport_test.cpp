@@ -22,13 +22,13 @@ TEST_F(TransportTest, DialogZeigtMarkenUndFrachtsaetze) {
     rw.CmBierTrans();
     ASSERT_EQ(ui.dialoge.size(), 1u);
     EXPECT_EQ(ui.dialoge[0].vorlage, 5);
-    EXPECT_EQ(ui.dialoge[0].felder,
-              (std::vector<std::string>{
-                  "von Fotzingfors nach", "",
-                  "1. Fotzinger Bier, 1000 l; 3. Hilde Pilsener, 35 l",
-                  "Lügstein, 11 Taler/100l; Thomsdorf, 10 Taler/100l; Seewehr, 12 Taler/100l; "
-                  "Breitburg, 13 Taler/100l; LaMiella, 19 Taler/100l; Freistatt, 20 Taler/100l; "
-                  "Wolfsburg, 27 Taler/100l; Melkerstiege, 31 Taler/100l; Kha'Sar, 12 Taler/100l"}));
+    EXPECT_EQ(
+        ui.dialoge[0].felder,
+        (std::vector<std::string>{
+            "von Fotzingfors nach", "", "1. Fotzinger Bier, 1000 l; 3. Hilde Pilsener, 35 l",
+            "Lügstein, 11 Taler/100l; Thomsdorf, 10 Taler/100l; Seewehr, 12 Taler/100l; "
+            "Breitburg, 13 Taler/100l; LaMiella, 19 Taler/100l; Freistatt, 20 Taler/100l; "
+            "Wolfsburg, 27 Taler/100l; Melkerstiege, 31 Taler/100l; Kha'Sar, 12 Taler/100l"}));
 
     // A one-digit rate is padded to two places.
     st.instadt = BREITBURG;
@@ -60,16 +60,19 @@ TEST_F(TransportTest, MengeWirdAbgerundet) {
     // Seewehr: 12 Taler per 100 l.
     const Fall faelle[] = {{"99.9", 99}, {"1,5", 1}, {" 7e1", 70}, {"1000", 1000},
                            {"0", 0},     {"", 0},    {"abc", 0},   {"-0", 0}};
+    const Spielstand anfang = st;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        SetUp();
+        st = anfang;
         const Spielstand vorher = st;
         antworte<TraBierTraPu>(transport("Seewehr", "1.", f.eingabe));
         rw.CmBierTrans();
         EXPECT_EQ(st.aktang[SP][0][SP], 1000 - f.liter);
         EXPECT_EQ(st.aktang[SP][0][SEEWEHR], f.liter);
         EXPECT_EQ(st.geld[SP][SP], 20000.0L - 12.0L * f.liter / 100);
-        if (f.liter == 0) EXPECT_TRUE(st == vorher);
+        if (f.liter == 0) {
+            EXPECT_TRUE(st == vorher);
+        }
     }
     EXPECT_TRUE(ui.meldungen.empty());
 }

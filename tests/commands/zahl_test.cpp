@@ -25,12 +25,12 @@ TEST(ZahlLesen, LiestDezimalschreibweise) {
         {"0.1", 0.1},
         {".5", 0.5},
         {"5.", 5},
-        {"2,5", 2},         // a comma ends the number
+        {"2,5", 2}, // a comma ends the number
         {"1e3", 1000},
         {"1E+2", 100},
         {"2.5e-1", 0.25},
         {"-1.5e2", -150},
-        {"1e", 1},          // an exponent without digits is not part of the number
+        {"1e", 1}, // an exponent without digits is not part of the number
         {"1e+", 1},
         {"7e-x", 7},
         {"12abc", 12},
@@ -38,7 +38,7 @@ TEST(ZahlLesen, LiestDezimalschreibweise) {
         {"1 000", 1},
         {"00012", 12},
         {"123456789012345678901234567890", 123456789012345678901234567890.0},
-        {"0.00001e309", 1e304},   // large exponent, but the number itself is in range
+        {"0.00001e309", 1e304}, // large exponent, but the number itself is in range
         {"100000e-310", 1e-305},
     };
     for (const Fall& f : faelle) EXPECT_EQ(zahlLesen(f.text), f.wert) << '"' << f.text << '"';

@@ -8,11 +8,11 @@ source scripts/pakete.sh
 sudko_pakete_installieren
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=ON >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
-cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DSUDKO_UI=OFF >/dev/null
+cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DSUDKO_TESTS=ON -DSUDKO_UI=OFF >/dev/null
 cmake --build build-O0 -j"$jobs"
 (cd build-O0 && ctest --output-on-failure -j"$jobs" -L regeln)
 

@@ -1,6 +1,13 @@
 # Plays one golden script in a fresh folder and compares its output.
 file(REMOVE_RECURSE ${ARBEIT})
 file(MAKE_DIRECTORY ${ARBEIT})
+# Files a script starts from (saved games) lie in NAME.dateien/ and are copied in first.
+get_filename_component(_ordner ${SKRIPT} DIRECTORY)
+get_filename_component(_name ${SKRIPT} NAME_WE)
+if(IS_DIRECTORY ${_ordner}/${_name}.dateien)
+    file(GLOB _vorlagen ${_ordner}/${_name}.dateien/*)
+    file(COPY ${_vorlagen} DESTINATION ${ARBEIT})
+endif()
 execute_process(COMMAND ${SIM} ${SKRIPT}
     WORKING_DIRECTORY ${ARBEIT}
     OUTPUT_FILE ${ARBEIT}/ausgabe.txt

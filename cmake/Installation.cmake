@@ -1,0 +1,93 @@
+# Installation where a Linux desktop looks for things, and the Debian package built from it
+# with CPack. The desktop parts (program, desktop entry, icons, save-file type, metainfo) are
+# installed only when the desktop program is built; the headless runner always is.
+include(GNUInstallDirs)
+
+set(SUDKO_APP_ID de.sudko.Sudko)
+set(SUDKO_PAKET_BETREUER "SUDKO!-Entwickler <entwickler@sudko.invalid>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(_verpackung ${PROJECT_SOURCE_DIR}/packaging)
+set(_verpackung_bau ${PROJECT_BINARY_DIR}/packaging)
+
+install(TARGETS sudko-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual is compiled into the program; the installed copy is for reading in a browser.
+set(_handbuch ${PROJECT_SOURCE_DIR}/resources/handbuch.html)
+if(EXISTS ${_handbuch})
+    install(FILES ${_handbuch} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+    message(WARNING "resources/handbuch.html is missing: the manual is not installed")
+endif()
+
+# Manual pages, in the games section, with the manual's installed path filled in and
+# compressed as Debian expects when gzip is there.
+set(SUDKO_HANDBUCH ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.html)
+set(_seiten sudko-sim)
+if(TARGET sudko)
+    list(APPEND _seiten sudko)
+endif()
+find_program(SUDKO_GZIP gzip)
+set(_seiten_dateien)
+foreach(_s IN LISTS _seiten)
+    configure_file(${_verpackung}/${_s}.6.in ${_verpackung_bau}/${_s}.6 @ONLY)
+    if(SUDKO_GZIP)
+        add_custom_command(OUTPUT ${_verpackung_bau}/${_s}.6.gz
+            COMMAND ${SUDKO_GZIP} -9 -n -k -f ${_s}.6
+            WORKING_DIRECTORY ${_verpackung_bau}
+            DEPENDS ${_verpackung_bau}/${_s}.6
+            VERBATIM)
+        list(APPEND _seiten_dateien ${_verpackung_bau}/${_s}.6.gz)
+    else()
+        list(APPEND _seiten_dateien ${_verpackung_bau}/${_s}.6)
+    endif()
+endforeach()
+if(SUDKO_GZIP)
+    add_custom_target(sudko_handseiten ALL DEPENDS ${_seiten_dateien})
+endif()
+install(FILES ${_seiten_dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+
+if(TARGET sudko)
+    install(TARGETS sudko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${_verpackung}/${SUDKO_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${_verpackung}/${SUDKO_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    # The save-file type "Bier-Daten" (*.sko), shown with the game's icon.
+    install(FILES ${_verpackung}/sudko-spielstand.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME sudko.xml)
+    foreach(_groesse 32 48 64 128 256)
+        install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/sudko-${_groesse}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_groesse}x${_groesse}/apps
+            RENAME sudko.png)
+    endforeach()
+endif()
+
+# The Debian package: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME sudko)
+set(CPACK_PACKAGE_VENDOR "Die SUDKO!-Entwickler")
+set(CPACK_PACKAGE_CONTACT "${SUDKO_PAKET_BETREUER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Wirtschaftsspiel um Bier, Brauereien und Märkte")
+# The long description, one line a line of the package's control file.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sie führen eine von zehn Brauereien, die in zehn Städten gegen neun"
+    "Computerfirmen antreten, eine Runde je Monat. Bauen Sie Brauereien und"
+    "Lagerhäuser, transportieren Sie Bier, setzen Sie Preise und kaufen Sie neue"
+    "Biersorten."
+    ""
+    "Das Paket enthält das Fensterprogramm sudko und den Skriptspieler sudko-sim.")
+list(JOIN CPACK_PACKAGE_DESCRIPTION "\n" CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps (package dpkg-dev); what the program loads at run
+# time without linking to it is named here: Qt's German texts and the dialogs' fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(TARGET sudko)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation")
+endif()
+include(CPack)

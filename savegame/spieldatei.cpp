@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace sudko {
@@ -15,17 +14,22 @@ namespace {
 
 constexpr std::size_t NAME_ZEICHEN = 49;
 
+// Decimal, as "%ld" writes it; to_chars is several times quicker than the formatter.
 void zeile(std::string& text, long wert) {
     char puffer[32];
-    const int n = std::snprintf(puffer, sizeof puffer, "%ld\n", wert);
-    text.append(puffer, static_cast<std::size_t>(n));
+    char* ende = std::to_chars(puffer, puffer + sizeof puffer - 1, wert).ptr;
+    *ende++ = '\n';
+    text.append(puffer, static_cast<std::size_t>(ende - puffer));
 }
 
-// Six significant digits in the general format, the float widened first.
+// Six significant digits in the general format, as "%.6Lg" writes the widened float;
+// to_chars with that precision gives the same text and is much quicker.
 void zeile(std::string& text, float wert) {
     char puffer[64];
-    const int n = std::snprintf(puffer, sizeof puffer, "%.6Lg\n", static_cast<long double>(wert));
-    text.append(puffer, static_cast<std::size_t>(n));
+    char* ende =
+        std::to_chars(puffer, puffer + sizeof puffer - 1, wert, std::chars_format::general, 6).ptr;
+    *ende++ = '\n';
+    text.append(puffer, static_cast<std::size_t>(ende - puffer));
 }
 
 bool istLeer(char ch) {
@@ -52,8 +56,10 @@ private:
 
 // A whole word as a decimal integer in [min, max].
 bool ganzzahl(std::string_view wort, long long min, long long max, long long& wert) {
-    if (!wort.empty() && wort.front() == '+') wort.remove_prefix(1);
-    if (wort.empty() || wort.front() == '+') return false;
+    if (!wort.empty() && wort.front() == '+') {
+        wort.remove_prefix(1);
+        if (wort.empty() || wort.front() == '+' || wort.front() == '-') return false;
+    }
     const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
     return fehler == std::errc() && ende == wort.data() + wort.size() && wert >= min &&
            wert <= max;

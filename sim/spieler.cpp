@@ -112,11 +112,12 @@ void Skriptspieler::neu(const Zeile& z) {
 void Skriptspieler::rklick(const Zeile& z) {
     const std::int16_t x = koordinate(z, 0), y = koordinate(z, 1);
     const std::string knopf = z.felder.size() > 2 ? z.felder[2] : "OK";
-    if (knopf != "OK" && knopf != "Verkaufszahlen")
-        throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
+    // Like every answer, the button is looked at only when the window is shown.
     ui_.dialogAntwort = [knopf](int vorlage, Transfersatz*) {
-        if (vorlage == 2) return knopf == "Verkaufszahlen" ? IDOK : IDCANCEL;
-        return IDOK;
+        if (vorlage != 2) return IDOK;
+        if (knopf == "Verkaufszahlen") return IDOK;
+        if (knopf == "OK") return IDCANCEL;
+        throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
     };
     regeln_.EvRButtonDown(x, y);
 }

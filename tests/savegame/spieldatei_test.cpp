@@ -1,0 +1,443 @@
+// The text of a save file and reading it back, without files on disk.
+#include "savegame/format_konstanten.h"
+#include "savegame/spieldatei.h"
+#include "tests/savegame/staende.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+
+namespace sudko::test {
+namespace {
+
+// The spot checks of money and production costs are written for these constants.
+static_assert(datei::A == 0.0f && datei::M == 8.0f && datei::D == 64.0f);
+
+// Reads a text into a state that holds the start names, as loading does.
+bool lies(const std::string& text, Spielstand& neu) {
+    neu = Spielstand{};
+    Namen(neu);
+    return spielstandLesen(text, neu);
+}
+
+std::string mitZeile(const std::string& text, int nummer, const std::string& neu) {
+    auto zeilen = zeilenVon(text);
+    zeilen.at(static_cast<std::size_t>(nummer - 1)) = neu;
+    std::string ergebnis;
+    for (const auto& z : zeilen) ergebnis += z + "\n";
+    return ergebnis;
+}
+
+TEST(savegame_Format, ZeilenStehenAnIhrerStelle) {
+    const auto z = zeilenVon(spielstandText(vollerStand()));
+    ASSERT_EQ(z.size(), 2095u);
+    auto zeile = [&](int n) { return z.at(static_cast<std::size_t>(n - 1)); };
+
+    // Lines 1 to 5: runde, SorteAngeboten, spieler, instadt, the human's name as one word.
+    EXPECT_EQ(zeile(1), "37");
+    EXPECT_EQ(zeile(2), "1");
+    EXPECT_EQ(zeile(3), "4");
+    EXPECT_EQ(zeile(4), "7");
+    EXPECT_EQ(zeile(5), "Hans~Meier");
+
+    // Lines 6 to 15: the human's money per city, truncated toward zero.
+    EXPECT_EQ(zeile(6), "-12");
+    for (int k = 1; k < 10; ++k) EXPECT_EQ(zeile(6 + k), std::to_string(4000 + 10 * k)) << k;
+
+    // 16 + 2k: wage factor and demand of city k.
+    EXPECT_EQ(zeile(16), "0.5");
+    EXPECT_EQ(zeile(17), "1000");
+    EXPECT_EQ(zeile(16 + 2 * 3), "0.6875");
+    EXPECT_EQ(zeile(17 + 2 * 3), "4003");
+    EXPECT_EQ(zeile(16 + 2 * 9), "1.0625");
+    EXPECT_EQ(zeile(17 + 2 * 9), "10009");
+
+    // 36 + 6c + 2s: quality and cost factor of company c, slot s.
+    EXPECT_EQ(zeile(36), "1");
+    EXPECT_EQ(zeile(37), "3");
+    EXPECT_EQ(zeile(36 + 6 * 3 + 2 * 2), "1.40625");
+    EXPECT_EQ(zeile(37 + 6 * 3 + 2 * 2), "3.40625");
+    EXPECT_EQ(zeile(36 + 6 * 9 + 2 * 1), "2.14062"); // 2.140625 to six digits
+    EXPECT_EQ(zeile(37 + 6 * 9 + 2 * 1), "4.14062");
+
+    // 96 + 20c + 2k: warehouse and money of company c in city k; money times 8.
+    EXPECT_EQ(zeile(96 + 20 * 3 + 2 * 5), "35");
+    EXPECT_EQ(zeile(97 + 20 * 3 + 2 * 5), "24403"); // 3050.375 * 8
+    EXPECT_EQ(zeile(97 + 20 * 4 + 2 * 0), "-102");  // -12.75 * 8
+    EXPECT_EQ(zeile(96 + 20 * 9 + 2 * 9), "99");
+    EXPECT_EQ(zeile(97 + 20 * 9 + 2 * 9), "72723"); // 9090.375 * 8
+
+    // 296 + 180c + 18k + 6s + f: capacity, price, offer, production cost times 64, sales,
+    // beer on hand; the slot loop is innermost.
+    const int c3k5s2 = 296 + 180 * 3 + 18 * 5 + 6 * 2;
+    EXPECT_EQ(zeile(c3k5s2 + 0), "100352");
+    EXPECT_EQ(zeile(c3k5s2 + 1), "13.52");
+    EXPECT_EQ(zeile(c3k5s2 + 2), "200352");
+    EXPECT_EQ(zeile(c3k5s2 + 3), "300352");
+    EXPECT_EQ(zeile(c3k5s2 + 4), "400352");
+    EXPECT_EQ(zeile(c3k5s2 + 5), "500352");
+    const int c0k1s0 = 296 + 18 * 1;
+    EXPECT_EQ(zeile(c0k1s0), "100010");
+    EXPECT_EQ(zeile(c0k1s0 + 1), "10.1");
+    EXPECT_EQ(zeile(296), "100000");
+    EXPECT_EQ(zeile(297), "10");
+    EXPECT_EQ(zeile(2095), "500992");
+}
+
+TEST(savegame_Format, JederWertAufEinerZeileOhneLeerzeilen) {
+    const std::string text = spielstandText(gespielterStand(3, 12));
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    const auto z = zeilenVon(text);
+    EXPECT_EQ(z.size(), 2095u);
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        EXPECT_FALSE(z[i].empty()) << "line " << i + 1;
+        EXPECT_EQ(z[i].find_first_of(" \t\r"), std::string::npos) << "line " << i + 1;
+    }
+}
+
+TEST(savegame_Format, GleitkommazahlenMitSechsStellen) {
+    struct Fall {
+        float wert;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1.25f, "1.25"},
+        {0.7f, "0.7"},
+        {2.0f, "2"},
+        {0.0f, "0"},
+        {-0.5f, "-0.5"},
+        {3.75f, "3.75"},
+        {1.05f * 3.0f, "3.15"},
+        {999999.0f, "999999"},
+        {1000000.0f, "1e+06"},
+        {1234567.0f, "1.23457e+06"},
+        {0.00001f, "1e-05"},
+        {0.00012345f, "0.00012345"},
+        {0.000012345f, "1.2345e-05"},
+        {123.456789f, "123.457"},
+    };
+    for (const Fall& f : faelle) {
+        Spielstand st = vollerStand();
+        st.stqual[0] = f.wert;
+        st.preis[9][2][9] = f.wert;
+        const auto z = zeilenVon(spielstandText(st));
+        EXPECT_EQ(z.at(15), f.text) << f.wert;
+        EXPECT_EQ(z.at(296 + 180 * 9 + 18 * 9 + 6 * 2 + 1 - 1), f.text) << f.wert;
+    }
+}
+
+TEST(savegame_Format, GleitkommazahlenWieDieAllgemeineUmwandlung) {
+    // Every float of the file, compared with the general conversion of the widened float
+    // with precision 6; among them integers whose sixth digit is an exact tie.
+    std::mt19937 zufall(4711);
+    auto naechste = [&, i = 0]() mutable {
+        ++i;
+        if (i % 4 == 0) return static_cast<float>(1000000 + 10 * (i / 4) + 5);
+        for (;;) {
+            const std::uint32_t bits = zufall();
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            if (std::isfinite(f)) return f;
+        }
+    };
+    auto erwartet = [](float f) {
+        char puffer[64];
+        std::snprintf(puffer, sizeof puffer, "%.6Lg", static_cast<long double>(f));
+        return std::string(puffer);
+    };
+    for (int runde = 0; runde < 200; ++runde) {
+        Spielstand st = vollerStand();
+        for (float& f : st.stqual) f = naechste();
+        for (auto& zeile : st.bierqual)
+            for (float& f : zeile) f = naechste();
+        for (auto& zeile : st.kostenf)
+            for (float& f : zeile) f = naechste();
+        for (auto& ebene : st.preis)
+            for (auto& zeile : ebene)
+                for (float& f : zeile) f = naechste();
+        const auto z = zeilenVon(spielstandText(st));
+        int fehler = 0;
+        auto pruefe = [&](int nummer, float f) {
+            if (z.at(static_cast<std::size_t>(nummer - 1)) != erwartet(f) && ++fehler < 5)
+                ADD_FAILURE() << "line " << nummer << ": " << z[nummer - 1] << " for "
+                              << erwartet(f);
+        };
+        for (int k = 0; k < STAEDTE; ++k) pruefe(16 + 2 * k, st.stqual[k]);
+        for (int c = 0; c < FIRMEN; ++c)
+            for (int s = 0; s < SORTEN; ++s) {
+                pruefe(36 + 6 * c + 2 * s, st.bierqual[c][s]);
+                pruefe(37 + 6 * c + 2 * s, st.kostenf[c][s]);
+                for (int k = 0; k < STAEDTE; ++k)
+                    pruefe(297 + 180 * c + 18 * k + 6 * s, st.preis[c][s][k]);
+            }
+        ASSERT_EQ(fehler, 0);
+        // And every one of them reads back.
+        Spielstand neu;
+        ASSERT_TRUE(lies(spielstandText(st), neu));
+        EXPECT_TRUE(gleichBisAufDatei(st, neu));
+    }
+}
+
+TEST(savegame_Format, GeldJenseitsDesBereichsWirdGekappt) {
+    Spielstand st = vollerStand();
+    st.geld[0][0] = 1e12L;
+    st.geld[0][1] = -1e12L;
+    st.geld[0][2] = 268435455.875L; // the largest amount the file holds exactly
+    st.prokost[0][0][0] = 1e15L;
+    st.prokost[0][1][0] = -1e15L;
+    st.geld[4][1] = 1e12L; // lines 6 to 15 take the money itself
+    const std::string text = spielstandText(st);
+    const auto z = zeilenVon(text);
+    EXPECT_EQ(z.at(97 - 1), "2147483647");
+    EXPECT_EQ(z.at(99 - 1), "-2147483648");
+    EXPECT_EQ(z.at(101 - 1), "2147483647");
+    EXPECT_EQ(z.at(296 + 3 - 1), "2147483647");
+    EXPECT_EQ(z.at(296 + 6 + 3 - 1), "-2147483648");
+    EXPECT_EQ(z.at(7 - 1), "2147483647");
+
+    Spielstand neu;
+    ASSERT_TRUE(lies(text, neu));
+    EXPECT_EQ(neu.geld[0][0], 268435455.875L);
+    EXPECT_EQ(neu.geld[0][1], -268435456.0L);
+    EXPECT_EQ(neu.geld[0][2], 268435455.875L);
+    EXPECT_EQ(neu.prokost[0][0][0], 2147483647.0L / 64);
+    EXPECT_EQ(neu.prokost[0][1][0], -2147483648.0L / 64);
+}
+
+TEST(savegame_Format, SpeichernUndLadenGibtDenStandZurueck) {
+    const Spielstand staende[] = {vollerStand(), gespielterStand(1, 1), gespielterStand(7, 40),
+                                  gespielterStand(12345, 150)};
+    for (const Spielstand& st : staende) {
+        const std::string text = spielstandText(st);
+        Spielstand neu;
+        ASSERT_TRUE(lies(text, neu));
+        EXPECT_TRUE(gleichBisAufDatei(st, neu));
+        // What the file cannot hold exactly is rounded once: the second file is the first.
+        EXPECT_EQ(spielstandText(neu), text);
+        Spielstand nochmal;
+        ASSERT_TRUE(lies(spielstandText(neu), nochmal));
+        nochmal.Spiel = neu.Spiel;
+        EXPECT_TRUE(nochmal == neu);
+    }
+}
+
+TEST(savegame_Format, GespielterStandIstNichtTrivial) {
+    // The round trip above is only worth something when the game has filled the tables.
+    const Spielstand st = gespielterStand(7, 40);
+    int brauereien = 0, zweiteMarken = 0;
+    bool bruchGeld = false;
+    for (int c = 0; c < FIRMEN; ++c) {
+        zweiteMarken += st.bierqual[c][1] != 0 || st.bierqual[c][2] != 0;
+        for (int k = 0; k < STAEDTE; ++k) {
+            bruchGeld |= st.geld[c][k] != std::trunc(st.geld[c][k]);
+            for (int s = 0; s < SORTEN; ++s) brauereien += st.kapazitaet[c][s][k] > 0;
+        }
+    }
+    EXPECT_GT(brauereien, 10);
+    EXPECT_GT(zweiteMarken, 0);
+    EXPECT_TRUE(bruchGeld);
+    EXPECT_EQ(st.runde, 41);
+}
+
+TEST(savegame_Format, NurDieStartnamenUndDerNameDesSpielers) {
+    Spielstand st = vollerStand();
+    st.name[0] = "Jemand";
+    st.brauerei[1][2] = "Anderes Bier";
+    st.stadt[5] = "Anderswo";
+    Spielstand neu;
+    ASSERT_TRUE(lies(spielstandText(st), neu));
+    Spielstand start;
+    Namen(start);
+    for (int c = 0; c < FIRMEN; ++c) {
+        if (c != 4) {
+            EXPECT_EQ(neu.name[c], start.name[c]);
+        }
+        for (int s = 0; s < SORTEN; ++s) EXPECT_EQ(neu.brauerei[c][s], start.brauerei[c][s]);
+    }
+    for (int k = 0; k < STAEDTE; ++k) EXPECT_EQ(neu.stadt[k], start.stadt[k]);
+    EXPECT_EQ(neu.name[4], "Hans Meier");
+}
+
+TEST(savegame_Format, ZeilenSechsBisFuenfzehnZaehlenNicht) {
+    const Spielstand st = vollerStand();
+    const std::string text = spielstandText(st);
+    Spielstand erwartet;
+    ASSERT_TRUE(lies(text, erwartet));
+    std::string anders = text;
+    const char* werte[] = {"-2147483648", "0", "+5", "2147483647", "-1",
+                           "99999",       "7", "00", "123",        "-0"};
+    for (int i = 0; i < 10; ++i) anders = mitZeile(anders, 6 + i, werte[i]);
+    Spielstand neu;
+    ASSERT_TRUE(lies(anders, neu));
+    EXPECT_TRUE(neu == erwartet);
+}
+
+TEST(savegame_Format, ZeilenumbruecheBedeutenNichts) {
+    const std::string text = spielstandText(vollerStand());
+    Spielstand erwartet;
+    ASSERT_TRUE(lies(text, erwartet));
+
+    std::string eineZeile, crlf, eingerueckt = "\n\n  \t";
+    for (const auto& z : zeilenVon(text)) {
+        eineZeile += z + " ";
+        crlf += z + "\r\n";
+        eingerueckt += "  " + z + "\t\n";
+    }
+    const std::string varianten[] = {eineZeile, crlf, eingerueckt, text + "mehr\n1 2 3\n",
+                                     text.substr(0, text.size() - 1)};
+    for (const std::string& v : varianten) {
+        Spielstand neu;
+        ASSERT_TRUE(lies(v, neu)) << v.substr(0, 40);
+        EXPECT_TRUE(neu == erwartet) << v.substr(0, 40);
+    }
+}
+
+TEST(savegame_Format, AbgelehnteTexte) {
+    const std::string gut = spielstandText(vollerStand());
+    const auto z = zeilenVon(gut);
+    std::string bis2094, bis4;
+    for (int i = 0; i < 2094; ++i) bis2094 += z[static_cast<std::size_t>(i)] + "\n";
+    for (int i = 0; i < 4; ++i) bis4 += z[static_cast<std::size_t>(i)] + "\n";
+    struct Fall {
+        const char* was;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"leer", ""},
+        {"nur Leerraum", "\n \n\t\n"},
+        {"bricht nach Zeile 2094 ab", bis2094},
+        {"bricht vor dem Namen ab", bis4},
+        {"abc in Zeile 1", mitZeile(gut, 1, "abc")},
+        {"1.5 in einer Ganzzahl", mitZeile(gut, 298, "1.5")},
+        {"12abc in einer Ganzzahl", mitZeile(gut, 97, "12abc")},
+        {"zwei Vorzeichen", mitZeile(gut, 97, "+-12")},
+        {"Vorzeichen allein", mitZeile(gut, 97, "-")},
+        {"Ganzzahl in Zeile 6 fehlt", mitZeile(gut, 6, "x")},
+        {"nan", mitZeile(gut, 16, "nan")},
+        {"inf", mitZeile(gut, 37, "inf")},
+        {"-inf", mitZeile(gut, 297, "-inf")},
+        {"Gleitkomma zu groß", mitZeile(gut, 36, "1e39")},
+        {"Gleitkomma hexadezimal", mitZeile(gut, 36, "0x1p3")},
+        {"Gleitkomma mit Komma", mitZeile(gut, 36, "1,5")},
+        {"spieler 10", mitZeile(gut, 3, "10")},
+        {"spieler -1", mitZeile(gut, 3, "-1")},
+        {"instadt 10", mitZeile(gut, 4, "10")},
+        {"instadt -1", mitZeile(gut, 4, "-1")},
+        {"runde 40000", mitZeile(gut, 1, "40000")},
+        {"SorteAngeboten -40000", mitZeile(gut, 2, "-40000")},
+        {"lagerhaus 40000", mitZeile(gut, 96, "40000")},
+        {"32 Bit überschritten", mitZeile(gut, 97, "2147483648")},
+        {"32 Bit unterschritten", mitZeile(gut, 298, "-2147483649")},
+    };
+    for (const Fall& f : faelle) {
+        Spielstand neu;
+        EXPECT_FALSE(lies(f.text, neu)) << f.was;
+    }
+    // The edges of the ranges are values like any other.
+    Spielstand neu;
+    EXPECT_TRUE(lies(mitZeile(mitZeile(gut, 1, "32767"), 96, "-32768"), neu));
+    EXPECT_EQ(neu.runde, 32767);
+    EXPECT_EQ(neu.lagerhaus[0][0], -32768);
+    EXPECT_TRUE(lies(mitZeile(mitZeile(gut, 3, "9"), 4, "0"), neu));
+    EXPECT_EQ(neu.spieler, 9);
+    EXPECT_EQ(neu.name[9], "Hans Meier");
+}
+
+TEST(savegame_Namen, Wandler) {
+    struct Fall {
+        const char* name;
+        const char* geschrieben; // wandler1
+        const char* zurueck;     // wandler2 of that
+    };
+    const Fall faelle[] = {
+        {"Hans Meier", "Hans~Meier", "Hans Meier"},
+        {"Hans~Meier", "Hans~Meier", "Hans Meier"},
+        {"a b  c", "a~b~~c", "a b  c"},
+        {"~Hans", "~Hans", "~Hans"},
+        {" Hans Meier", " Hans~Meier", " Hans Meier"},
+        {"Jörg Müller-Lüdenscheidt", "Jörg~Müller-Lüdenscheidt", "Jörg Müller-Lüdenscheidt"},
+        {" ", " ", " "},
+        {"", "", ""},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(wandler1(f.name), f.geschrieben) << f.name;
+        EXPECT_EQ(wandler2(wandler1(f.name)), f.zurueck) << f.name;
+    }
+    // Both keep at most 49 characters, counted as characters, not bytes.
+    EXPECT_EQ(wandler1(std::string(60, 'x')), std::string(49, 'x'));
+    std::string umlaute, umlaute49;
+    for (int i = 0; i < 55; ++i) umlaute += "ü";
+    for (int i = 0; i < 49; ++i) umlaute49 += "ü";
+    EXPECT_EQ(wandler1(umlaute), umlaute49);
+    EXPECT_EQ(wandler2(umlaute), umlaute49);
+}
+
+TEST(savegame_Namen, NameImTextUndZurueck) {
+    struct Fall {
+        std::string name;
+        std::string zeile5;
+        std::string geladen;
+    };
+    std::string lang(60, 'x'), lang49(49, 'x'), umlaute, umlaute49;
+    for (int i = 0; i < 50; ++i) umlaute += "Ä";
+    for (int i = 0; i < 49; ++i) umlaute49 += "Ä";
+    const Fall faelle[] = {
+        {"Hans Meier", "Hans~Meier", "Hans Meier"},
+        {"Hans~Meier", "Hans~Meier", "Hans Meier"},
+        // The reader skips the leading blank.
+        {" Hans", " Hans", "Hans"},
+        {" Hans Meier", " Hans~Meier", "Hans Meier"},
+        {lang, lang49, lang49},
+        {umlaute, umlaute49, umlaute49},
+        // A name that leaves no word: "~" keeps every later value on its line.
+        {" ", "~", "~"},
+        {"  ", " ~", "~"},
+        {"", "~", "~"},
+        // Other whitespace would end the word too.
+        {"Hans\tMeier", "Hans~Meier", "Hans Meier"},
+    };
+    for (const Fall& f : faelle) {
+        Spielstand st = vollerStand();
+        st.name[4] = f.name;
+        const std::string text = spielstandText(st);
+        EXPECT_EQ(zeilenVon(text).at(4), f.zeile5) << "[" << f.name << "]";
+        Spielstand neu;
+        ASSERT_TRUE(lies(text, neu)) << "[" << f.name << "]";
+        EXPECT_EQ(neu.name[4], f.geladen) << "[" << f.name << "]";
+        // Every later value is still in its place.
+        st.name[4] = f.geladen;
+        EXPECT_TRUE(gleichBisAufDatei(st, neu)) << "[" << f.name << "]";
+    }
+}
+
+TEST(savegame_Namen, WindowsZeichensatz) {
+    struct Fall {
+        const char* zeile5;
+        const char* geladen;
+    };
+    const Fall faelle[] = {
+        {"M\xfcller", "Müller"},
+        {"Stra\xdf"
+         "e~Eins",
+         "Straße Eins"},
+        {"\x80uro~\x84Zitat\x93", "€uro „Zitat“"},
+        {"\xc4rger", "Ärger"},
+        // Valid UTF-8 stays as it is.
+        {"Müller", "Müller"},
+        {"M\xc3", "MÃ"},
+    };
+    const std::string gut = spielstandText(vollerStand());
+    for (const Fall& f : faelle) {
+        Spielstand neu;
+        ASSERT_TRUE(lies(mitZeile(gut, 5, f.zeile5), neu)) << f.geladen;
+        EXPECT_EQ(neu.name[4], f.geladen);
+    }
+}
+
+} // namespace
+} // namespace sudko::test

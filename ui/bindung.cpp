@@ -15,16 +15,26 @@ constexpr int brauereiErweitern[] = {101, 103, 102, 104};
 
 std::span<const int> feldSteuerelemente(int vorlage) {
     switch (vorlage) {
-    case 1: return neuesSpiel;
-    case 2: return stadtinfo;
-    case 3: return eineListe;
-    case 4: return brauereiBauen;
-    case 5: return bierTransport;
-    case 6: return geldUeberweisen;
-    case 7: return preiseAendern;
-    case 8: return eineListe;
-    case 10: return brauereiErweitern;
-    default: return {};
+    case 1:
+        return neuesSpiel;
+    case 2:
+        return stadtinfo;
+    case 3:
+        return eineListe;
+    case 4:
+        return brauereiBauen;
+    case 5:
+        return bierTransport;
+    case 6:
+        return geldUeberweisen;
+    case 7:
+        return preiseAendern;
+    case 8:
+        return eineListe;
+    case 10:
+        return brauereiErweitern;
+    default:
+        return {};
     }
 }
 

@@ -17,8 +17,11 @@ QString namensfilter(const FileDaten& daten) {
         const QString& beschreibung = teile[i];
         const QString& muster = teile[i + 1];
         if (beschreibung.isEmpty()) continue;
-        if (beschreibung.contains('(')) filter << beschreibung;
-        else filter << QStringLiteral("%1 (%2)").arg(beschreibung, QString(muster).replace(';', ' '));
+        if (beschreibung.contains('('))
+            filter << beschreibung;
+        else
+            filter << QStringLiteral("%1 (%2)").arg(beschreibung,
+                                                    QString(muster).replace(';', ' '));
     }
     return filter.join(QStringLiteral(";;"));
 }
@@ -28,7 +31,7 @@ namespace {
 bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art) {
     QFileDialog d(besitzer);
     d.setObjectName(art == QFileDialog::AcceptOpen ? QStringLiteral("dateiOeffnen")
-                                                    : QStringLiteral("dateiSpeichern"));
+                                                   : QStringLiteral("dateiSpeichern"));
     d.setOption(QFileDialog::DontUseNativeDialog);
     // The save dialog overwrites without asking, as the rules expect.
     d.setOption(QFileDialog::DontConfirmOverwrite);
@@ -38,8 +41,8 @@ bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art
                                                  : QFileDialog::AnyFile);
     d.setNameFilter(namensfilter(daten));
     d.setDefaultSuffix(QString::fromStdString(daten.defExt));
-    const QString start = daten.initialDir.empty() ? QDir::currentPath()
-                                                   : QString::fromStdString(daten.initialDir);
+    const QString start =
+        daten.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(daten.initialDir);
     d.setDirectory(start);
     if (!daten.dateiname.empty()) {
         QFileInfo alt(QString::fromStdString(daten.dateiname));

@@ -3,6 +3,8 @@
 // default extension, the remembered file name.
 #include "game/oberflaeche.h"
 
+#include <QString>
+
 class QWidget;
 
 namespace sudko::ui {

@@ -52,7 +52,11 @@ Dialogeinheiten::Dialogeinheiten(const QFont& schrift) {
     basisY_ = std::max(1, fm.height());
 }
 
-int Dialogeinheiten::x(int du) const { return mulDiv(du, basisX_, 4); }
-int Dialogeinheiten::y(int du) const { return mulDiv(du, basisY_, 8); }
+int Dialogeinheiten::x(int du) const {
+    return mulDiv(du, basisX_, 4);
+}
+int Dialogeinheiten::y(int du) const {
+    return mulDiv(du, basisY_, 8);
+}
 
 } // namespace sudko::ui

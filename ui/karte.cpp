@@ -14,8 +14,10 @@ Karte::Karte(QWidget* parent) : QWidget(parent), bild_(QStringLiteral(":/sudko/k
 void Karte::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The whole picture every time, at its own size.
-    if (bild_.isNull()) p.fillRect(rect(), QColor(0, 0, 191));
-    else p.drawPixmap(0, 0, bild_);
+    if (bild_.isNull())
+        p.fillRect(rect(), QColor(0, 0, 191));
+    else
+        p.drawPixmap(0, 0, bild_);
     p.end();
     emit gezeichnet();
 }

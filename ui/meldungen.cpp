@@ -26,11 +26,21 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromUtf8(text));
     switch (stil & MB_ICONMASKE) {
-    case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: box.setIcon(QMessageBox::NoIcon); break;
+    case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MB_ICONINFORMATION:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     if ((stil & MB_TYPMASKE) == MB_YESNO) {
         QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);

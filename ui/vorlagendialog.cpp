@@ -89,8 +89,10 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
     case Art::Knopf:
     case Art::StandardKnopf: {
         auto* b = new QPushButton(text, this);
+        // Only the template's default button is one; Enter on another button presses that
+        // button (see keyPressEvent), so Qt need not move the default around.
+        b->setAutoDefault(e.art == Art::StandardKnopf);
         b->setDefault(e.art == Art::StandardKnopf);
-        b->setAutoDefault(true);
         const int id = e.id;
         connect(b, &QPushButton::clicked, this, [this, id] { done(id); });
         w = b;
@@ -139,7 +141,7 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         l->setVerticalScrollBarPolicy((e.stil & vorlagen::VSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                    : Qt::ScrollBarAlwaysOff);
+                                                                   : Qt::ScrollBarAlwaysOff);
         l->setUniformItemSizes(true);
         l->setProperty("sortiert", bool(e.stil & vorlagen::SORTIERT));
         w = l;
@@ -156,8 +158,7 @@ void VorlagenDialog::binde(Transfersatz* satz) {
     const std::vector<Feld> felder = satz->felder();
     const std::span<const int> ids = feldSteuerelemente(vorlage_.id);
     if (felder.size() != ids.size())
-        qWarning("Dialog %d: %zu fields for %zu controls", vorlage_.id, felder.size(),
-                 ids.size());
+        qWarning("Dialog %d: %zu fields for %zu controls", vorlage_.id, felder.size(), ids.size());
     for (std::size_t i = 0; i < std::min(felder.size(), ids.size()); ++i) {
         QWidget* w = steuerelement(ids[i]);
         const bool istText = std::holds_alternative<Textfeld*>(felder[i]);
@@ -221,8 +222,10 @@ void VorlagenDialog::zurueckKopieren() {
     for (const Bindung& b : bindungen_) {
         if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
             QString text;
-            if (auto* l = qobject_cast<QLineEdit*>(b.widget)) text = l->text();
-            else if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget)) text = m->toPlainText();
+            if (auto* l = qobject_cast<QLineEdit*>(b.widget))
+                text = l->text();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget))
+                text = m->toPlainText();
             (*t)->setze(text.toStdString());
         } else {
             // The selection is given back in the order the entries were added.
@@ -255,7 +258,9 @@ void VorlagenDialog::setzeAnfangsfokus() {
     if (QWidget* ok = steuerelement(IDOK)) ok->setFocus();
 }
 
-int VorlagenDialog::ausfuehren() { return exec(); }
+int VorlagenDialog::ausfuehren() {
+    return exec();
+}
 
 void VorlagenDialog::done(int r) {
     if (r == IDOK) zurueckKopieren();
@@ -263,7 +268,9 @@ void VorlagenDialog::done(int r) {
 }
 
 // Escape, and closing the window any other way, answer with the Cancel id.
-void VorlagenDialog::reject() { done(IDCANCEL); }
+void VorlagenDialog::reject() {
+    done(IDCANCEL);
+}
 
 void VorlagenDialog::keyPressEvent(QKeyEvent* e) {
     if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Pictures of the main window and of every dialog, taken on a virtual X screen.
+#
+#   scripts/screenshots.sh [BUILD_DIR] [TARGET_DIR]
+#
+# BUILD_DIR defaults to build, TARGET_DIR to docs/screenshots. The screenshot tool is built
+# with the desktop program (ui/screenshots.cpp); it starts a game with a fixed seed, opens
+# each window in turn and saves it as PNG.
+set -eu
+cd "$(dirname "$0")/.."
+bau="${1:-build}"
+ziel="${2:-docs/screenshots}"
+
+cmake --build "$bau" --target sudko-screenshots
+mkdir -p "$ziel"
+# The same fonts and texts whatever the caller's settings.
+LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
+    "$bau/ui/sudko-screenshots" "$ziel"

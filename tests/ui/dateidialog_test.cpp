@@ -1,0 +1,192 @@
+// Saving and loading through the file dialogs: filter, default extension, the remembered
+// file name and the current directory.
+#include "ui_helfer.h"
+
+#include "ui/dateidialoge.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <memory>
+
+using namespace sudko;
+using namespace sudko::test;
+
+namespace {
+
+QStringList dateizeilen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList r;
+    QTextStream in(&f);
+    while (!in.atEnd()) r << in.readLine();
+    return r;
+}
+
+// Types a name into the file dialog and confirms it with Enter. The dialog is closed on
+// every way out, so that a failed check cannot leave it open.
+ModalHelfer::Handler waehleDatei(const QString& name, QStringList* filter = nullptr,
+                                 QString* vorgabe = nullptr, QString* verzeichnis = nullptr) {
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d);
+        struct Schliessen {
+            QDialog* d;
+            ~Schliessen() {
+                if (d->isVisible()) d->reject();
+            }
+        } schliessen{d};
+        if (filter) *filter = d->nameFilters();
+        auto* eingabe = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(eingabe);
+        if (vorgabe) *vorgabe = eingabe->text();
+        if (verzeichnis) *verzeichnis = d->directory().absolutePath();
+        QCOMPARE(d->defaultSuffix(), QStringLiteral("SKO"));
+        // The player types into the name field, which has the focus; typing there replaces
+        // the file marked in the list.
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        eingabe->setFocus();
+        QTRY_VERIFY(eingabe->hasFocus());
+        eingabe->clear();
+        QTest::keyClicks(eingabe, name);
+        QTest::keyClick(eingabe, Qt::Key_Return);
+        if (d->isVisible()) static_cast<QDialog*>(d)->accept();
+    };
+}
+
+} // namespace
+
+class DateidialogTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    QString vorher;
+    std::unique_ptr<ui::Hauptfenster> f;
+    std::unique_ptr<ModalHelfer> helfer;
+
+    Spielstand& st() { return f->client()->regelwerk().st; }
+
+private slots:
+    void initTestCase() {
+        programmEinstellungen();
+        QVERIFY(ordner.isValid());
+        vorher = QDir::currentPath();
+        QDir::setCurrent(ordner.path());
+    }
+    void cleanupTestCase() { QDir::setCurrent(vorher); }
+
+    void init() {
+        f = std::make_unique<ui::Hauptfenster>(99u);
+        helfer = std::make_unique<ModalHelfer>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+    void cleanup() {
+        QVERIFY2(helfer->unerwartet().isEmpty(), qPrintable(helfer->unerwartet().join(", ")));
+        QCOMPARE(helfer->offen(), std::size_t{0});
+        helfer.reset();
+        f.reset();
+    }
+
+    void filterText() {
+        FileDaten d;
+        QCOMPARE(ui::namensfilter(d), QStringLiteral("Bier-Daten (*.SKO)"));
+        d.filter = "Alles|*.*|";
+        QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*)"));
+    }
+
+    void speichernLadenUndDerGemerkteName() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Hans Meier"));
+
+        // The first "Speichern" asks for a name, in the current directory.
+        QStringList filter;
+        QString vorgabe, verzeichnis;
+        helfer->dann(waehleDatei(QStringLiteral("spiel"), &filter, &vorgabe, &verzeichnis));
+        f->aktion(103)->trigger();
+        QCOMPARE(filter, QStringList{"Bier-Daten (*.SKO)"});
+        QVERIFY(vorgabe.isEmpty());
+        QCOMPARE(QDir(verzeichnis).canonicalPath(), QDir(ordner.path()).canonicalPath());
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("spiel.SKO"));
+        QVERIFY(QFile::exists(datei));
+        QStringList inhalt = dateizeilen(datei);
+        QCOMPARE(inhalt.size(), 2095);
+        QCOMPARE(inhalt[0], QStringLiteral("1"));
+        QCOMPARE(inhalt[4], QStringLiteral("Hans~Meier"));
+        QCOMPARE(QString::fromStdString(f->client()->regelwerk().fileDaten.dateiname), datei);
+
+        // The second writes to the same file without asking.
+        f->client()->befehl(5);
+        f->aktion(103)->trigger();
+        QCOMPARE(dateizeilen(datei).value(0), QStringLiteral("2"));
+
+        // "Speichern als" offers the remembered name.
+        helfer->dann(waehleDatei(QStringLiteral("zwei.SKO"), nullptr, &vorgabe));
+        f->aktion(104)->trigger();
+        QCOMPARE(vorgabe, QStringLiteral("spiel.SKO"));
+        QVERIFY(QFile::exists(QDir(ordner.path()).filePath(QStringLiteral("zwei.SKO"))));
+
+        // Loading brings back round 2 and the title; a cancelled dialog changes nothing.
+        f->client()->befehl(5);
+        f->client()->befehl(5);
+        QCOMPARE(st().runde, std::int16_t{4});
+        helfer->dann([](QWidget* w) { static_cast<QFileDialog*>(w)->reject(); });
+        f->aktion(102)->trigger();
+        QCOMPARE(st().runde, std::int16_t{4});
+
+        helfer->dann(waehleDatei(QStringLiteral("spiel.SKO"), &filter, &vorgabe));
+        f->aktion(102)->trigger();
+        QCOMPARE(vorgabe, QStringLiteral("zwei.SKO"));
+        QCOMPARE(st().runde, std::int16_t{2});
+        QCOMPARE(st().name[st().spieler], std::string("Hans Meier"));
+        QVERIFY(f->windowTitle().startsWith(QStringLiteral("SUDKO! - Hans Meier in ")));
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+    }
+
+    void ladenOhneSpielMachtEinSpiel() {
+        // A game written by an earlier run, opened right after start-up; the open dialog
+        // also lists files whose extension is written in small letters.
+        neuesSpiel(*f, *helfer, QStringLiteral("Erika"));
+        helfer->dann(waehleDatei(QStringLiteral("klein.sko")));
+        f->aktion(104)->trigger();
+        QVERIFY(QFile::exists(QDir(ordner.path()).filePath(QStringLiteral("klein.sko"))));
+        f.reset();
+        f = std::make_unique<ui::Hauptfenster>(7u);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(!f->aktion(103)->isEnabled());
+
+        bool gelistet = false;
+        helfer->dann([&](QWidget* w) {
+            auto* d = static_cast<QFileDialog*>(w);
+            // Let the directory listing come in.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    for (QAbstractItemView* v : d->findChildren<QAbstractItemView*>())
+                        if (v->model())
+                            for (const QModelIndex& i : v->model()->match(
+                                     v->model()->index(0, 0, v->rootIndex()), Qt::DisplayRole,
+                                     "klein.sko", 1, Qt::MatchExactly))
+                                if (i.isValid()) return true;
+                    return false;
+                }(),
+                3000);
+            gelistet = true;
+            waehleDatei(QStringLiteral("klein.sko"))(w);
+        });
+        f->aktion(102)->trigger();
+        QVERIFY(gelistet);
+        QCOMPARE(st().Spiel, std::int16_t{1});
+        QCOMPARE(st().name[st().spieler], std::string("Erika"));
+        for (int slot = 0; slot < 8; ++slot) QVERIFY(f->client()->knopf(slot)->isEnabled());
+        f->menueAktualisieren();
+        QVERIFY(f->aktion(103)->isEnabled());
+    }
+};
+
+QTEST_MAIN(DateidialogTest)
+#include "dateidialog_test.moc"

@@ -1,0 +1,393 @@
+// The main window as the player meets it: start-up state, a new game through the name
+// dialog, the command buttons, the map's city areas, the information windows, the menu.
+#include "ui_helfer.h"
+
+#include "game/regeln.h"
+#include "resources/dialogvorlagen.h"
+#include "ui/hilfefenster.h"
+#include "ui/karte.h"
+
+#include <QCollator>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace sudko;
+using namespace sudko::test;
+
+namespace {
+
+QPoint mitte(int k) {
+    const Stadtgebiet g = stadtgebiet(k);
+    return {(g.links + g.rechts) / 2, (g.oben + g.unten) / 2};
+}
+
+} // namespace
+
+class HauptfensterTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::Hauptfenster> f;
+    std::unique_ptr<ModalHelfer> helfer;
+
+    ui::Client& client() { return *f->client(); }
+    Spielstand& st() { return client().regelwerk().st; }
+    QString erwarteterTitel() {
+        return QString::fromStdString("SUDKO! - " + st().name[st().spieler] + " in " +
+                                      st().stadt[st().instadt] + ", " + std::to_string(st().runde) +
+                                      ".Runde");
+    }
+    void alleKnoepfe(bool an) {
+        for (int slot = 0; slot < 8; ++slot) QCOMPARE(client().knopf(slot)->isEnabled(), an);
+    }
+
+private slots:
+    void initTestCase() { programmEinstellungen(); }
+
+    void init() {
+        f = std::make_unique<ui::Hauptfenster>(4711u);
+        helfer = std::make_unique<ModalHelfer>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    void cleanup() {
+        QVERIFY2(helfer->unerwartet().isEmpty(), qPrintable(helfer->unerwartet().join(", ")));
+        QCOMPARE(helfer->offen(), std::size_t{0});
+        helfer.reset();
+        f.reset();
+    }
+
+    void startZustand() {
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+        QCOMPARE(f->size(), QSize(550, 370));
+        QCOMPARE(f->pos(), QPoint(50, 50));
+        QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!f->windowIcon().isNull());
+        // The map at the origin, the buttons disabled by the first drawing.
+        QCOMPARE(client().karte()->geometry(), QRect(0, 0, 550, 270));
+        QVERIFY(!client().karte()->bild().isNull());
+        QCOMPARE(client().karte()->bild().size(), QSize(550, 270));
+        alleKnoepfe(false);
+        for (int id : {103, 104}) QVERIFY(!f->aktion(id)->isEnabled());
+        for (int id : {101, 102, 105, 106, 107, 108}) QVERIFY(f->aktion(id)->isEnabled());
+    }
+
+    void menueUndMnemonics() {
+        QStringList oben;
+        for (QAction* a : f->menuBar()->actions()) oben << a->text();
+        QCOMPARE(oben, (QStringList{"&Spiel", "Statistik", "&Hilfe"}));
+        const QMenu* spiel = f->menuBar()->actions().at(0)->menu();
+        QVERIFY(spiel);
+        QStringList punkte;
+        for (QAction* a : spiel->actions()) punkte << a->text();
+        QCOMPARE(punkte,
+                 (QStringList{"&Neu", "Ö&ffnen", "&Speichern", "Speichern &als...", "&Ende"}));
+        const QMenu* hilfe = f->menuBar()->actions().at(2)->menu();
+        QCOMPARE(hilfe->actions().size(), 3);
+        QCOMPARE(hilfe->actions().at(0)->text(), QStringLiteral("&Inhalt"));
+        QVERIFY(hilfe->actions().at(1)->isSeparator());
+        QCOMPARE(hilfe->actions().at(2)->text(), QStringLiteral("Inf&o"));
+    }
+
+    void knoepfeStehenWieDieTabelle() {
+        const auto tabelle = vorlagen::befehlsknoepfe();
+        for (int slot = 0; slot < 8; ++slot) {
+            QPushButton* b = client().knopf(slot);
+            QCOMPARE(b->text(), QString::fromUtf8(tabelle[slot].text));
+            QCOMPARE(b->geometry(), QRect(tabelle[slot].x, tabelle[slot].y, 130, 20));
+            QVERIFY(!b->isDefault());
+        }
+    }
+
+    void zeichnenSperrtKnoepfeNurOhneSpiel() {
+        client().knoepfe(true);
+        client().karte()->repaint();
+        alleKnoepfe(false);
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        alleKnoepfe(true);
+        client().karte()->repaint();
+        alleKnoepfe(true);
+    }
+
+    void neuesSpielNachLeeremNamen() {
+        QString warnung, warnTitel, info;
+        QMessageBox::Icon warnSymbol = QMessageBox::NoIcon, infoSymbol = QMessageBox::NoIcon;
+        helfer->dann([](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 1);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Neues Spiel"));
+            QVERIFY(feld(w, 101)->text().isEmpty());
+            ModalHelfer::klicke(w, 1);
+        });
+        helfer->dann([&](QWidget* w) {
+            warnung = ModalHelfer::meldungstext(w);
+            warnTitel = w->windowTitle();
+            warnSymbol = static_cast<QMessageBox*>(w)->icon();
+            ModalHelfer::klicke(w, QStringLiteral("ok"));
+        });
+        helfer->dann([](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 1);
+            QTest::keyClicks(feld(w, 101), QStringLiteral("Hans Meier"));
+            QTest::keyClick(feld(w, 101), Qt::Key_Return); // Enter answers OK
+        });
+        helfer->dann([&](QWidget* w) {
+            info = ModalHelfer::meldungstext(w);
+            infoSymbol = static_cast<QMessageBox*>(w)->icon();
+            ModalHelfer::klicke(w, QStringLiteral("ok"));
+        });
+        f->aktion(101)->trigger();
+
+        QCOMPARE(warnung, QStringLiteral("Sie haben keinen Namen angegeben!"));
+        QCOMPARE(warnTitel, QStringLiteral("Kein Name!"));
+        QCOMPARE(warnSymbol, QMessageBox::Warning);
+        QCOMPARE(infoSymbol, QMessageBox::Information);
+        const int sp = st().spieler;
+        QCOMPARE(info, QString::fromStdString("Sie übernehmen die " + st().brauerei[sp][0] +
+                                              "-Brauerei in " + st().stadt[sp]));
+        QCOMPARE(st().name[sp], std::string("Hans Meier"));
+        QCOMPARE(st().instadt, st().spieler);
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 1.Runde")));
+        alleKnoepfe(true);
+        for (int id : {103, 104}) QVERIFY(f->aktion(id)->isEnabled());
+
+        // The next new game offers the name confirmed last.
+        QString angeboten;
+        helfer->dann([&](QWidget* w) {
+            angeboten = feld(w, 101)->text();
+            ModalHelfer::klicke(w, 2);
+        });
+        f->aktion(101)->trigger();
+        QCOMPARE(angeboten, QStringLiteral("Hans Meier"));
+    }
+
+    void abbruchImNamensfensterAendertNichts() {
+        helfer->dann([](QWidget* w) {
+            QTest::keyClicks(feld(w, 101), QStringLiteral("Otto"));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        f->aktion(101)->trigger();
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+        QCOMPARE(st().Spiel, std::int16_t{0});
+        alleKnoepfe(false);
+        QVERIFY(!f->aktion(103)->isEnabled());
+    }
+
+    void nameHoechstens29Zeichen() {
+        neuesSpiel(*f, *helfer, QString(40, QChar('x')));
+        QCOMPARE(st().name[st().spieler], std::string(29, 'x'));
+    }
+
+    // Each button runs the command of its id, which is not always its slot: the button is
+    // found by its text, and the command is recognised by what it shows.
+    void knopfErreichtSeinenBefehl_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("vorlage");     // the dialog it opens, or 0
+        QTest::addColumn<QString>("meldung"); // else a part of its message or caption
+        QTest::newRow("1") << "Brauerei bauen" << 4 << "";
+        QTest::newRow("2") << "Brauerei erweitern" << 10 << "";
+        QTest::newRow("3") << "Lagerhaus bauen" << 0 << "Lagerhaus";
+        QTest::newRow("6") << "Bier transportieren" << 5 << "";
+        QTest::newRow("4") << "Geldtransfer" << 6 << "";
+        QTest::newRow("8") << "Preise ändern" << 7 << "";
+        QTest::newRow("7") << "Neue Biersorte" << 0 << "Neue Biersorte erwerben";
+        QTest::newRow("5") << "Nächste Runde" << -1 << "";
+    }
+    void knopfErreichtSeinenBefehl() {
+        QFETCH(QString, text);
+        QFETCH(int, vorlage);
+        QFETCH(QString, meldung);
+        neuesSpiel(*f, *helfer, QStringLiteral("Tester"));
+        // Money and a second brand without a brewery, so that every command gets as far
+        // as its dialog or question.
+        const int sp = st().spieler;
+        st().geld[sp][sp] = 100000;
+        st().bierqual[sp][1] = 0.9f;
+        st().kostenf[sp][1] = 2.0f;
+
+        QPushButton* knopf = nullptr;
+        for (QPushButton* b : client().findChildren<QPushButton*>())
+            if (b->text() == text) knopf = b;
+        QVERIFY(knopf);
+
+        int gesehen = 0;
+        QString text2;
+        if (vorlage >= 0) {
+            helfer->dann([&](QWidget* w) {
+                gesehen = ModalHelfer::vorlage(w);
+                text2 = ModalHelfer::meldungstext(w) + "|" + w->windowTitle();
+                if (gesehen)
+                    ModalHelfer::klicke(w, 2);
+                else
+                    ModalHelfer::klicke(w, QStringLiteral("nein"));
+            });
+        }
+        const int runde = st().runde;
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        if (vorlage < 0) {
+            // "Nächste Runde" shows nothing and ends the round.
+            QCOMPARE(st().runde, runde + 1);
+            QCOMPARE(f->windowTitle(), erwarteterTitel());
+        } else {
+            QCOMPARE(gesehen, vorlage);
+            if (!meldung.isEmpty()) QVERIFY2(text2.contains(meldung), qPrintable(text2));
+            QCOMPARE(st().runde, runde);
+        }
+    }
+
+    void linksklickAufDieKarte_data() {
+        QTest::addColumn<QPoint>("punkt");
+        QTest::addColumn<int>("stadt"); // -1: the selection stays
+        QTest::newRow("Thomsdorf innen") << QPoint(70, 128) << 1;
+        QTest::newRow("Thomsdorf linke Grenze") << QPoint(69, 128) << -1;
+        QTest::newRow("Thomsdorf obere Grenze") << QPoint(70, 127) << -1;
+        QTest::newRow("LaMiella innen") << QPoint(500, 32) << 5;
+        QTest::newRow("LaMiella rechte Grenze") << QPoint(501, 32) << -1;
+        QTest::newRow("Ecke") << QPoint(1, 1) << -1;
+        QTest::newRow("offene See") << QPoint(290, 250) << -1;
+        QTest::newRow("Kha'Sar") << mitte(9) << 9;
+        QTest::newRow("Freistatt") << mitte(6) << 6;
+        QTest::newRow("unter der Karte") << QPoint(1, 322) << -1;
+    }
+    void linksklickAufDieKarte() {
+        QFETCH(QPoint, punkt);
+        QFETCH(int, stadt);
+        // Before any game a click changes nothing, not even the title.
+        QTest::mouseClick(client().karte(), Qt::LeftButton, {}, punkt);
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+
+        neuesSpiel(*f, *helfer, QStringLiteral("Karla"));
+        st().instadt = 2;
+        QWidget* ziel =
+            punkt.y() < ui::Karte::HOEHE ? static_cast<QWidget*>(client().karte()) : &client();
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
+        QCOMPARE(int(st().instadt), stadt < 0 ? 2 : stadt);
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+    }
+
+    void rechtsklickZeigtStadtinfoUndVerkaufszahlen() {
+        // Before any game nothing is shown.
+        QTest::mouseClick(client().karte(), Qt::RightButton, {}, mitte(3));
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+
+        neuesSpiel(*f, *helfer, QStringLiteral("Rita"));
+        const int sp = st().spieler;
+        QString titel, text1, text5;
+        bool nurLesen = false;
+        int zahl = -1;
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 2);
+            titel = w->windowTitle();
+            text1 = feld(w, 109)->text();
+            text5 = feld(w, 105)->text();
+            nurLesen = feld(w, 109)->isReadOnly() && feld(w, 102)->isReadOnly();
+            ModalHelfer::klicke(w, 1); // "Verkaufszahlen"
+        });
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 3);
+            zahl = liste(w, 101)->count();
+            ModalHelfer::klicke(w, 1);
+        });
+        QTest::mouseClick(client().karte(), Qt::RightButton, {}, mitte(sp));
+        QCOMPARE(titel, QString::fromStdString(st().stadt[sp]));
+        QVERIFY(text1.startsWith(QStringLiteral("Bedarf: ")));
+        QVERIFY(text1.contains(QStringLiteral("Kontostand:   20000 Taler")));
+        QCOMPARE(text5, QStringLiteral("Lagerhaus nicht vorhanden"));
+        QVERIFY(nurLesen);
+        QCOMPARE(zahl, 0); // no market has run yet
+
+        // After a round: Enter opens the sales figures, listed in company order.
+        client().befehl(5);
+        QStringList verkauf;
+        helfer->dann([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        helfer->dann([&](QWidget* w) {
+            verkauf = zeilen(liste(w, 101));
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(client().karte(), Qt::RightButton, {}, mitte(sp));
+        QStringList erwartet;
+        for (int c = 0; c < 10; ++c)
+            for (int s = 0; s < 3; ++s)
+                if (st().angebot[c][s][sp] > 0)
+                    erwartet << QString::fromStdString(st().name[c] + "'s " + st().brauerei[c][s]);
+        QCOMPARE(verkauf.size(), erwartet.size());
+        QVERIFY(!verkauf.isEmpty());
+        for (int i = 0; i < erwartet.size(); ++i) QVERIFY(verkauf[i].startsWith(erwartet[i]));
+
+        // A right click on the open sea shows the city selected before; Escape closes the
+        // window without the sales figures.
+        st().instadt = 4;
+        helfer->dann([&](QWidget* w) {
+            titel = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(client().karte(), Qt::RightButton, {}, QPoint(290, 250));
+        QCOMPARE(titel, QString::fromStdString(st().stadt[4]));
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+    }
+
+    void statistik() {
+        // Without a game nothing is shown (an unexpected window would fail the test).
+        f->aktion(106)->trigger();
+
+        neuesSpiel(*f, *helfer, QStringLiteral("Zacharias"));
+        QStringList z;
+        bool fest = false;
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 8);
+            QCOMPARE(w->windowTitle(), QStringLiteral("Firmenwerte"));
+            z = zeilen(liste(w, 101));
+            fest = QFontInfo(liste(w, 101)->font()).fixedPitch();
+            ModalHelfer::klicke(w, 1);
+        });
+        f->aktion(106)->trigger();
+        QVERIFY(fest);
+        QCOMPARE(z.size(), 10);
+        QCollator c{QLocale(QLocale::German)};
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        for (int i = 1; i < z.size(); ++i) QVERIFY(c.compare(z[i - 1], z[i]) <= 0);
+        QVERIFY(z.last().startsWith(QStringLiteral("Zacharias")));
+        // The columns line up: every line has its "/" where the header has it.
+        const int strich =
+            QStringLiteral(" Firma            Absatz/Angebot Anteil  Firmenwert").indexOf('/');
+        for (const QString& zeile : z) QCOMPARE(zeile.indexOf('/'), strich);
+    }
+
+    void infoFenster() {
+        QString titel;
+        QStringList texte;
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 9);
+            titel = w->windowTitle();
+            for (QLabel* l : w->findChildren<QLabel*>()) texte << l->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        f->aktion(108)->trigger();
+        QCOMPARE(titel, QStringLiteral("Info über SUDKO!"));
+        QVERIFY(texte.contains(QStringLiteral("SUDKO!")));
+    }
+
+    void hilfeUndEnde() {
+        f->aktion(107)->trigger();
+        ui::Hilfefenster* h = f->hilfe();
+        QVERIFY(h->isVisible());
+        const QString text = h->browser()->toPlainText();
+        for (const char* wort :
+             {"Ziel des Spiels", "Brauerei bauen", "Brauerei erweitern", "Lagerhaus bauen",
+              "Bier transportieren", "Geldtransfer", "Preise ändern", "Neue Biersorte",
+              "Nächste Runde", "Marktanteil", "Speichern", "Computerfirmen"})
+            QVERIFY2(text.contains(QString::fromUtf8(wort)), wort);
+
+        f->aktion(105)->trigger();
+        QVERIFY(!h->isVisible());
+        QVERIFY(!f->isVisible());
+    }
+};
+
+QTEST_MAIN(HauptfensterTest)
+#include "hauptfenster_test.moc"

@@ -1,0 +1,58 @@
+#pragma once
+// Shared pieces of the desktop program's tests: the program's start-up settings, the
+// controls of a template dialog by id, and a new game started through the name dialog.
+#include "ui/client.h"
+#include "ui/hauptfenster.h"
+#include "ui/modalhelfer.h"
+#include "ui/sprache.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+
+#include <clocale>
+
+namespace sudko::test {
+
+using ui::ModalHelfer;
+
+// What main() does after constructing the application.
+inline void programmEinstellungen() {
+    std::setlocale(LC_NUMERIC, "C");
+    ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+inline QLineEdit* feld(QWidget* dialog, int id) {
+    return dialog->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id));
+}
+
+inline QListWidget* liste(QWidget* dialog, int id) {
+    return dialog->findChild<QListWidget*>(QStringLiteral("id%1").arg(id));
+}
+
+inline QStringList zeilen(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+inline QString meldungsTitel(QWidget* w) {
+    return w->windowTitle();
+}
+
+// Starts a new game for `name` through the menu and the name dialog.
+inline void neuesSpiel(ui::Hauptfenster& f, ModalHelfer& helfer, const QString& name) {
+    helfer.dann([name](QWidget* w) {
+        QLineEdit* e = feld(w, 101);
+        e->clear();
+        QTest::keyClicks(e, name);
+        ModalHelfer::klicke(w, 1);
+    });
+    helfer.dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("ok")); });
+    f.aktion(101)->trigger();
+}
+
+} // namespace sudko::test

@@ -1,0 +1,85 @@
+#include "ui/hauptfenster.h"
+
+#include "resources/dialogvorlagen.h"
+#include "ui/client.h"
+#include "ui/hilfefenster.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace sudko::ui {
+
+Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()) {
+    setObjectName(QStringLiteral("hauptfenster"));
+    setWindowTitle(QStringLiteral("SUDKO!"));
+    setWindowIcon(symbol());
+    setCentralWidget(client_);
+    menueAufbauen();
+    connect(client_, &Client::titelGeaendert, this, &QWidget::setWindowTitle);
+    connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
+    connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
+    connect(client_, &Client::endeGewuenscht, this, [this] {
+        hilfe_->close();
+        close();
+    });
+    move(50, 50);
+    resize(550, 370);
+}
+
+Hauptfenster::~Hauptfenster() = default;
+
+QIcon Hauptfenster::symbol() {
+    QIcon icon;
+    if (QFile::exists(QStringLiteral(":/sudko/sudko.ico")))
+        icon.addFile(QStringLiteral(":/sudko/sudko.ico"));
+    const QDir bilder(QStringLiteral(":/sudko/icons"));
+    for (const QString& name : bilder.entryList({QStringLiteral("*.png")}, QDir::Files))
+        icon.addFile(bilder.filePath(name));
+    return icon;
+}
+
+void Hauptfenster::menueAufbauen() {
+    QMenu* aktuell = nullptr;
+    for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
+        const QString text = QString::fromUtf8(p.text);
+        if (p.ebene == 0 && p.id == 0) {
+            aktuell = menuBar()->addMenu(text);
+            // The enabling is asked for whenever the pop-up opens, as the 16-bit menus did.
+            connect(aktuell, &QMenu::aboutToShow, this, &Hauptfenster::menueAktualisieren);
+            continue;
+        }
+        if (p.ebene == 1 && p.text.empty()) {
+            if (aktuell) aktuell->addSeparator();
+            continue;
+        }
+        QAction* a =
+            (p.ebene == 0 || !aktuell) ? menuBar()->addAction(text) : aktuell->addAction(text);
+        a->setData(p.id);
+        a->setEnabled(!p.anfangsGrau);
+        const int id = p.id;
+        connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
+        aktionen_.insert(id, a);
+    }
+}
+
+void Hauptfenster::menueAktualisieren() {
+    const bool spiel = client_->regelwerk().CmEnable();
+    for (int id : {103, 104})
+        if (QAction* a = aktion(id)) a->setEnabled(spiel);
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+    // Nothing is asked and nothing is saved; the manual's window goes with the program.
+    hilfe_->close();
+    e->accept();
+}
+
+} // namespace sudko::ui

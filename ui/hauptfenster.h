@@ -1,0 +1,46 @@
+#pragma once
+// The main frame window: title line, menu, icon and the client window.
+#include <QMainWindow>
+#include <QMap>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+
+namespace sudko::ui {
+
+class Client;
+class Hilfefenster;
+
+class Hauptfenster : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Hauptfenster(std::uint32_t saat, QWidget* parent = nullptr);
+    ~Hauptfenster() override;
+
+    Client* client() const { return client_; }
+    Hilfefenster* hilfe() const { return hilfe_.get(); }
+    // The menu item with this command id, or nullptr.
+    QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
+
+    static QIcon symbol();
+
+public slots:
+    // The save items are available only while a game exists.
+    void menueAktualisieren();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void menueAufbauen();
+
+    Client* client_;
+    // A window of its own, like the help viewer, so that dialogs of the main window do not
+    // block it.
+    std::unique_ptr<Hilfefenster> hilfe_;
+    QMap<int, QAction*> aktionen_;
+};
+
+} // namespace sudko::ui

@@ -1,0 +1,33 @@
+#include "ui/hilfefenster.h"
+
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace sudko::ui {
+
+Hilfefenster::Hilfefenster(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    setObjectName(QStringLiteral("hilfe"));
+    setWindowTitle(QStringLiteral("SUDKO! - Hilfe"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+    browser_->setOpenExternalLinks(false);
+    QFont schrift = browser_->font();
+    schrift.setPixelSize(13);
+    browser_->setFont(schrift);
+    browser_->setSource(QUrl(QStringLiteral("qrc:/sudko/handbuch.html")));
+    resize(620, 520);
+}
+
+void Hilfefenster::zeigeInhalt() {
+    browser_->home();
+    browser_->verticalScrollBar()->setValue(0);
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace sudko::ui

@@ -1,0 +1,210 @@
+// Opens the main window and every dialog of the program with a game in progress and saves a
+// picture of each, with the window's caption drawn above it (the virtual screen this runs on
+// has no window manager to draw one).
+//
+//   sudko-screenshots [DIRECTORY]
+#include "game/regeln.h"
+#include "ui/client.h"
+#include "ui/hauptfenster.h"
+#include "ui/hilfefenster.h"
+#include "ui/modalhelfer.h"
+#include "ui/sprache.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <clocale>
+#include <cstdio>
+
+using namespace sudko;
+using namespace sudko::ui;
+
+namespace {
+
+QString ziel;
+int gespeichert = 0;
+
+void warte(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// The picture of a window under a caption bar in the colours of the 16-bit system.
+void speichere(QWidget* w, const QString& name) {
+    const QPixmap inhalt = w->grab();
+    const int leiste = 20;
+    QImage bild(inhalt.width() + 2, inhalt.height() + leiste + 2, QImage::Format_RGB32);
+    bild.fill(Qt::black);
+    QPainter p(&bild);
+    p.fillRect(1, 1, inhalt.width(), leiste, QColor(0, 0, 128));
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(1, 1, inhalt.width(), leiste), Qt::AlignCenter, w->windowTitle());
+    p.drawPixmap(1, 1 + leiste, inhalt);
+    p.end();
+    const QString datei = QDir(ziel).filePath(name + QStringLiteral(".png"));
+    if (bild.save(datei))
+        ++gespeichert;
+    else
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(datei));
+}
+
+void tippe(QWidget* dialog, int id, const QString& text) {
+    if (auto* l = dialog->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id))) l->setText(text);
+}
+
+void waehle(QWidget* dialog, int id, int zeile) {
+    if (auto* l = dialog->findChild<QListWidget*>(QStringLiteral("id%1").arg(id)))
+        l->setCurrentRow(zeile);
+}
+
+QPoint mitte(int k) {
+    const Stadtgebiet g = stadtgebiet(k);
+    return {(g.links + g.rechts) / 2, (g.oben + g.unten) / 2};
+}
+
+// A dialog is shown, pictured and closed with the given button.
+ModalHelfer::Handler bild(const QString& name, int knopf) {
+    return [name, knopf](QWidget* w) {
+        speichere(w, name);
+        ModalHelfer::klicke(w, knopf);
+    };
+}
+ModalHelfer::Handler bild(const QString& name, const QString& knopf) {
+    return [name, knopf](QWidget* w) {
+        speichere(w, name);
+        ModalHelfer::klicke(w, knopf);
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setApplicationName(QStringLiteral("SUDKO!"));
+    deutschEinrichten(app);
+    ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    QDir().mkpath(ziel);
+    ziel = QDir(ziel).absolutePath();
+    // The file dialogs show an empty directory with one saved game in it.
+    QTemporaryDir arbeit;
+    QDir::setCurrent(arbeit.path());
+
+    Hauptfenster fenster(19930401u);
+    fenster.show();
+    warte(300);
+    Client& client = *fenster.client();
+    ModalHelfer helfer;
+
+    speichere(&fenster, QStringLiteral("hauptfenster-start"));
+
+    // A new game: first OK on the empty name, then the name.
+    helfer.dann([](QWidget* w) { ModalHelfer::klicke(w, 1); });
+    helfer.dann(bild(QStringLiteral("meldung-kein-name"), QStringLiteral("ok")));
+    helfer.dann([](QWidget* w) {
+        tippe(w, 101, QStringLiteral("Hans Meier"));
+        speichere(w, QStringLiteral("dialog01-neues-spiel"));
+        ModalHelfer::klicke(w, 1);
+    });
+    helfer.dann(bild(QStringLiteral("meldung-info"), QStringLiteral("ok")));
+    client.kommando(101);
+
+    // One round, so that there are sales figures and company values.
+    client.befehl(5);
+    warte(200);
+    speichere(&fenster, QStringLiteral("hauptfenster"));
+
+    // Enough money and a second brand in the home city, so that every dialog has content.
+    Spielstand& st = client.regelwerk().st;
+    const int sp = st.spieler;
+    st.geld[sp][sp] = 100000;
+    st.bierqual[sp][1] = 0.85f;
+    st.kostenf[sp][1] = 1.1f;
+    st.SorteAngeboten = 0;
+    st.instadt = static_cast<std::int16_t>(sp);
+
+    helfer.dann(bild(QStringLiteral("dialog04-brauerei-bauen"), 2));
+    client.befehl(1);
+    helfer.dann(bild(QStringLiteral("dialog10-brauerei-erweitern"), 2));
+    client.befehl(2);
+    helfer.dann(bild(QStringLiteral("meldung-frage"), QStringLiteral("nein")));
+    client.befehl(3);
+    helfer.dann([](QWidget* w) {
+        waehle(w, 101, 0);
+        waehle(w, 103, 2);
+        tippe(w, 104, QStringLiteral("500"));
+        speichere(w, QStringLiteral("dialog05-bier-transportieren"));
+        ModalHelfer::klicke(w, 2);
+    });
+    client.befehl(6);
+    helfer.dann([](QWidget* w) {
+        tippe(w, 102, QStringLiteral("1000"));
+        waehle(w, 101, 3);
+        speichere(w, QStringLiteral("dialog06-geld-ueberweisen"));
+        ModalHelfer::klicke(w, 2);
+    });
+    client.befehl(4);
+    helfer.dann(bild(QStringLiteral("dialog07-preise-aendern"), 2));
+    client.befehl(8);
+    helfer.dann(bild(QStringLiteral("meldung-neue-biersorte"), QStringLiteral("nein")));
+    client.befehl(7);
+    helfer.dann(bild(QStringLiteral("meldung-warnung"), QStringLiteral("ok")));
+    client.befehl(7);
+
+    // The city information of the home city and its sales figures.
+    helfer.dann(bild(QStringLiteral("dialog02-stadtinfo"), 1));
+    helfer.dann(bild(QStringLiteral("dialog03-verkaufszahlen"), 1));
+    QMouseEvent rechts(QEvent::MouseButtonPress, mitte(sp), client.mapToGlobal(mitte(sp)),
+                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&client, &rechts);
+
+    helfer.dann(bild(QStringLiteral("dialog08-firmenwerte"), 1));
+    client.kommando(106);
+    helfer.dann(bild(QStringLiteral("dialog09-info"), 1));
+    client.kommando(108);
+
+    helfer.dann([](QWidget* w) {
+        auto* d = static_cast<QFileDialog*>(w);
+        d->selectFile(QStringLiteral("Meier"));
+        static_cast<QDialog*>(d)->accept();
+    });
+    client.kommando(104);
+    helfer.dann([](QWidget* w) {
+        warte(300);
+        speichere(w, QStringLiteral("datei-speichern"));
+        static_cast<QDialog*>(w)->reject();
+    });
+    client.kommando(104);
+    helfer.dann([](QWidget* w) {
+        warte(300);
+        speichere(w, QStringLiteral("datei-oeffnen"));
+        static_cast<QDialog*>(w)->reject();
+    });
+    client.kommando(102);
+
+    client.kommando(107);
+    warte(300);
+    speichere(fenster.hilfe(), QStringLiteral("hilfe"));
+
+    QTextStream(stdout) << gespeichert << " pictures in " << ziel << "\n";
+    for (const QString& t : helfer.unerwartet())
+        QTextStream(stderr) << "unexpected window: " << t << "\n";
+    const bool gut = helfer.offen() == 0 && helfer.unerwartet().isEmpty();
+    fenster.hilfe()->close();
+    fenster.close();
+    return gut ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Every text of the program is German, also the ones Qt brings: the buttons of its dialogs,
+// the file dialogs and the context menus of the entry fields.
+class QApplication;
+
+namespace sudko::ui {
+
+// Installs Qt's German translation whatever the user's locale; false when it is missing.
+bool deutschEinrichten(QApplication& app);
+
+} // namespace sudko::ui

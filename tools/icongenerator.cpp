@@ -6,6 +6,8 @@
 // writes <folder>/sudko.ico and <folder>/icons/sudko-<size>.png for the sizes 32, 48, 64,
 // 128 and 256. The mug is described by simple shapes on a 32-unit grid and drawn at every size
 // from that description, with the sixteen colours of the standard palette only.
+#include "palette.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,23 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::array<std::uint8_t, 3>, 16> palette = {{{0, 0, 0},
-                                                                  {191, 0, 0},
-                                                                  {0, 191, 0},
-                                                                  {191, 191, 0},
-                                                                  {0, 0, 191},
-                                                                  {191, 0, 191},
-                                                                  {0, 191, 191},
-                                                                  {192, 192, 192},
-                                                                  {128, 128, 128},
-                                                                  {255, 0, 0},
-                                                                  {0, 255, 0},
-                                                                  {255, 255, 0},
-                                                                  {0, 0, 255},
-                                                                  {255, 0, 255},
-                                                                  {0, 255, 255},
-                                                                  {255, 255, 255}}};
 
 constexpr int durchsichtig = -1;
 constexpr int schwarz = 0, oliv = 3, hellgrau = 7, grau = 8, gelb = 11, weiss = 15;

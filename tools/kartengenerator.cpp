@@ -6,6 +6,7 @@
 // with fixed seeds, so the output is the same on every run. Only the sixteen palette colours
 // are used; mixed tones come from ordered dithering, as on a 16-colour display.
 #include "karte/schrift.h"
+#include "palette.h"
 
 #include <algorithm>
 #include <array>
@@ -41,23 +42,6 @@ enum Farbe : std::uint8_t {
     cyan = 14,
     weiss = 15,
 };
-
-constexpr std::array<std::array<std::uint8_t, 3>, 16> palette = {{{0, 0, 0},
-                                                                  {191, 0, 0},
-                                                                  {0, 191, 0},
-                                                                  {191, 191, 0},
-                                                                  {0, 0, 191},
-                                                                  {191, 0, 191},
-                                                                  {0, 191, 191},
-                                                                  {192, 192, 192},
-                                                                  {128, 128, 128},
-                                                                  {255, 0, 0},
-                                                                  {0, 255, 0},
-                                                                  {255, 255, 0},
-                                                                  {0, 0, 255},
-                                                                  {255, 0, 255},
-                                                                  {0, 255, 255},
-                                                                  {255, 255, 255}}};
 
 struct P {
     double x, y;

@@ -61,8 +61,7 @@ bool ganzzahl(std::string_view wort, long long min, long long max, long long& we
         if (wort.empty() || wort.front() == '+' || wort.front() == '-') return false;
     }
     const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
-    return fehler == std::errc() && ende == wort.data() + wort.size() && wert >= min &&
-           wert <= max;
+    return fehler == std::errc() && ende == wort.data() + wort.size() && wert >= min && wert <= max;
 }
 
 // A whole word as a finite decimal real: sign, digits, point, exponent. No "inf", no "nan",
@@ -77,8 +76,8 @@ bool reell(std::string_view wort, float& wert) {
             return false;
     std::string_view rest = wort;
     if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
-    const auto [ende, fehler] = std::from_chars(rest.data(), rest.data() + rest.size(), wert,
-                                                std::chars_format::general);
+    const auto [ende, fehler] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), wert, std::chars_format::general);
     return fehler == std::errc() && ende == rest.data() + rest.size() && std::isfinite(wert);
 }
 
@@ -94,9 +93,8 @@ public:
     }
     bool i32(std::int32_t& z) {
         long long w;
-        if (!naechstes() ||
-            !ganzzahl(wort_, std::numeric_limits<std::int32_t>::min(),
-                      std::numeric_limits<std::int32_t>::max(), w))
+        if (!naechstes() || !ganzzahl(wort_, std::numeric_limits<std::int32_t>::min(),
+                                      std::numeric_limits<std::int32_t>::max(), w))
             return false;
         z = static_cast<std::int32_t>(w);
         return true;
@@ -177,8 +175,12 @@ std::string umwandeln(std::string_view name, char von, char nach) {
 
 } // namespace
 
-std::string wandler1(std::string_view name) { return umwandeln(name, ' ', '~'); }
-std::string wandler2(std::string_view name) { return umwandeln(name, '~', ' '); }
+std::string wandler1(std::string_view name) {
+    return umwandeln(name, ' ', '~');
+}
+std::string wandler2(std::string_view name) {
+    return umwandeln(name, '~', ' ');
+}
 
 std::string alsUtf8(std::string_view text) {
     if (gueltigesUtf8(text)) return std::string(text);

@@ -1,0 +1,34 @@
+#pragma once
+// A silent seam that can start a game: the name dialog is answered with OK and a name,
+// everything else as the silent seam does (questions No, other dialogs cancelled). Shared
+// by the benchmarks, the soak runs and the fuzz targets.
+#include "game/oberflaeche.h"
+#include "game/regelwerk.h"
+#include "game/transfer.h"
+
+#include <string>
+#include <utility>
+
+namespace sudko::bench {
+
+class NamensOberflaeche : public StilleOberflaeche {
+public:
+    explicit NamensOberflaeche(std::string name = "Hans Meier") : name_(std::move(name)) {}
+    int dialog(int vorlage, Transfersatz* satz, std::string_view) override {
+        if (vorlage != 1 || satz == nullptr) return IDCANCEL;
+        static_cast<TDiaUeTraPu*>(satz)->neuname.setze(name_);
+        return IDOK;
+    }
+
+private:
+    std::string name_;
+};
+
+// The mid-game state the round benchmarks start from: a new game on the given seed, then
+// `runden` rounds with a passive player.
+inline void mittlerePartie(Regelwerk& regeln, int runden = 100) {
+    regeln.CmNeu();
+    for (int i = 0; i < runden; ++i) regeln.CmWeiter();
+}
+
+} // namespace sudko::bench

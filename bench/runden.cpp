@@ -1,0 +1,24 @@
+// Plays a new game of seed 1, 100 rounds to reach the middle of a game, then N rounds
+// (argument, default 1000) with a silent seam. Run under callgrind with collection limited
+// to gemesseneRunden, its instruction count divided by N is the cost of one round.
+#include "bench/bench_oberflaeche.h"
+#include "game/regelwerk.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+// Kept out of line so that callgrind can limit its collection to the measured rounds
+// (--toggle-collect=gemesseneRunden).
+__attribute__((noinline)) void gemesseneRunden(sudko::Regelwerk& regeln, long n) {
+    for (long i = 0; i < n; ++i) regeln.CmWeiter();
+}
+
+int main(int argc, char** argv) {
+    const long n = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
+    sudko::bench::NamensOberflaeche ui;
+    sudko::Regelwerk regeln(ui, 1);
+    sudko::bench::mittlerePartie(regeln);
+    gemesseneRunden(regeln, n);
+    std::printf("%d\n", regeln.st.runde);
+    return 0;
+}

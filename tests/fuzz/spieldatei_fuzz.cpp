@@ -1,0 +1,106 @@
+// Fuzz target of the save-file reader. Any text either loads or is refused with the file
+// error message; on refusal the running game is exactly as it was. A game that loads must
+// hold indices inside its tables: it is played on for a few rounds, its city window and
+// statistics are opened, and it is saved and read back.
+#include "bench/bench_oberflaeche.h"
+#include "game/regelwerk.h"
+#include "game/welt.h"
+#include "savegame/spieldatei.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+using namespace sudko;
+
+// Confirms every file dialog and every window; remembers the warnings.
+class LadeOberflaeche : public StilleOberflaeche {
+public:
+    int meldung(std::string_view text, std::string_view, int stil) override {
+        if (stil == MB_WARNUNG) letzteWarnung = std::string(text);
+        return stil == MB_FRAGE ? IDNO : IDOK;
+    }
+    int dialog(int vorlage, Transfersatz* satz, std::string_view t) override {
+        if (vorlage == 1) return namen.dialog(vorlage, satz, t);
+        return IDOK;
+    }
+    bool dateiOeffnen(FileDaten&) override { return true; }
+    std::string letzteWarnung;
+
+private:
+    bench::NamensOberflaeche namen;
+};
+
+void pruefe(bool bedingung, const char* was) {
+    if (!bedingung) {
+        std::fprintf(stderr, "Fehler: %s\n", was);
+        __builtin_trap();
+    }
+}
+
+struct Umgebung {
+    LadeOberflaeche ui;
+    Regelwerk regeln{ui, 1};
+    Spielstand laufend;
+    Zufall zufall;
+    std::string datei;
+
+    Umgebung() {
+        bench::mittlerePartie(regeln, 20);
+        laufend = regeln.st;
+        zufall = regeln.zufall;
+        const char* tmp = std::getenv("TMPDIR");
+        datei =
+            std::string(tmp ? tmp : "/tmp") + "/sudko-fuzz-" + std::to_string(::getpid()) + ".SKO";
+        regeln.fileDaten.dateiname = datei;
+    }
+    ~Umgebung() { std::remove(datei.c_str()); }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    static Umgebung u;
+    const std::string_view text(reinterpret_cast<const char*>(daten), groesse);
+
+    // The reader on its own, into a fresh state as loading does.
+    Spielstand neu;
+    Namen(neu);
+    const bool lesbar = spielstandLesen(text, neu);
+    if (lesbar) {
+        pruefe(neu.spieler >= 0 && neu.spieler < FIRMEN, "spieler außerhalb");
+        pruefe(neu.instadt >= 0 && neu.instadt < STAEDTE, "instadt außerhalb");
+    }
+
+    // The command "Öffnen" on the same text as a file.
+    std::FILE* f = std::fopen(u.datei.c_str(), "wb");
+    pruefe(f != nullptr, "Datei nicht anlegbar");
+    std::fwrite(daten, 1, groesse, f);
+    std::fclose(f);
+    u.regeln.st = u.laufend;
+    u.regeln.zufall = u.zufall;
+    u.ui.letzteWarnung.clear();
+    u.regeln.CmLaden();
+    if (!lesbar) {
+        pruefe(u.ui.letzteWarnung == "Datei kann nicht geöffnet werden", "keine Meldung");
+        pruefe(u.regeln.st == u.laufend, "das laufende Spiel wurde verändert");
+        return 0;
+    }
+    pruefe(u.ui.letzteWarnung.empty(), "lesbare Datei abgelehnt");
+
+    // Play the loaded game a little and look at everything that indexes by its values.
+    Regelwerk& r = u.regeln;
+    r.EvRButtonDown(-1, -1);
+    r.CmStat();
+    for (int i = 0; i < 3; ++i) r.CmWeiter();
+    const std::string wieder = spielstandText(r.st);
+    Spielstand zurueck;
+    Namen(zurueck);
+    pruefe(spielstandLesen(wieder, zurueck), "ein geladenes Spiel liest sich nicht zurück");
+    return 0;
+}

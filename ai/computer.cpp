@@ -53,8 +53,8 @@ private:
     // A warehouse wherever the company offered beer last month and has none yet.
     void lagerhaeuser() {
         for (int k = 0; k < STAEDTE; ++k) {
-            const bool angeboten = st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 ||
-                                   st_.angebot[c_][2][k] > 0;
+            const bool angeboten =
+                st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 || st_.angebot[c_][2][k] > 0;
             const long double kosten = static_cast<long double>(st_.stqual[k]) * 500 + 4500;
             if (angeboten && st_.lagerhaus[c_][k] == 0 && cgeld_ >= kosten) {
                 st_.lagerhaus[c_][k] = 1;
@@ -87,9 +87,9 @@ private:
                                         static_cast<long double>(0.15) + qzug);
         if (qual < 0.5) qual = 0.5;
         const float pzug = static_cast<float>(zufall_.zieh(100)) / 1000;
-        const float produ = static_cast<float>(
-            (3 * static_cast<long double>(qual) - 1) / st_.stqual[m] -
-            static_cast<long double>(0.05) + pzug);
+        const float produ =
+            static_cast<float>((3 * static_cast<long double>(qual) - 1) / st_.stqual[m] -
+                               static_cast<long double>(0.05) + pzug);
 
         if (qual == st_.bierqual[c_][0]) return;
         if (slot == 2 && qual == st_.bierqual[c_][1]) return;
@@ -153,7 +153,8 @@ private:
                     st_.bierqual[c_][s] != 0) {
                     zahlt(static_cast<long double>(st_.stqual[k]) * 3000 + 15000, k);
                     st_.kapazitaet[c_][s][k] = 1000;
-                    st_.aktang[c_][s][k] = summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
+                    st_.aktang[c_][s][k] =
+                        summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
                 }
             }
     }
@@ -166,12 +167,13 @@ private:
             wert_ = 100.0;
             max_ = STAEDTE;
             for (int j = 0; j < STAEDTE; ++j) {
+                if (!(lager[j] < st_.bedarf[j])) continue;
                 const std::int16_t fracht =
                     transkosten(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j));
+                if (!(fracht < wert_)) continue;
                 const long double geschmack =
                     static_cast<long double>(st_.stqual[j]) - st_.bierqual[c_][s];
-                if (lager[j] < st_.bedarf[j] && fracht < wert_ && -0.35 < geschmack &&
-                    geschmack < 0.35) {
+                if (-0.35 < geschmack && geschmack < 0.35) {
                     max_ = static_cast<std::int16_t>(j);
                     wert_ = fracht;
                 }
@@ -185,8 +187,8 @@ private:
             const std::int64_t fehlt = static_cast<std::int64_t>(st_.bedarf[j]) - lager[j];
             if (static_cast<long double>(fehlt) < menge) menge = static_cast<float>(fehlt);
             lager[j] = liter(lager[j] + static_cast<long double>(menge));
-            st_.geld[c_][k] -= static_cast<long double>(transkosten(
-                                   static_cast<std::int16_t>(k), static_cast<std::int16_t>(j))) *
+            st_.geld[c_][k] -= static_cast<long double>(transkosten(static_cast<std::int16_t>(k),
+                                                                    static_cast<std::int16_t>(j))) *
                                menge / 100;
             lager[k] = liter(lager[k] - static_cast<long double>(menge));
         }
@@ -234,6 +236,8 @@ private:
 
 } // namespace
 
-void computer(Spielstand& st, Zufall& zufall, std::int16_t c) { Zug(st, zufall, c).spielen(); }
+void computer(Spielstand& st, Zufall& zufall, std::int16_t c) {
+    Zug(st, zufall, c).spielen();
+}
 
 } // namespace sudko

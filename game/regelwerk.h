@@ -31,6 +31,10 @@ public:
     void CmStat();                                  // 106
     void CmHelpAbout();                             // 108
 
+    // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
+    // file argument.
+    void CmLadenDatei(const std::string& name);
+
     // The eight command buttons.
     void CmBrBauen();     // 1
     void CmBrErweitern(); // 2
@@ -60,6 +64,8 @@ public:
     Oberflaeche& ui() { return ui_; }
 
 private:
+    void ladeGewaehlteDatei();
+
     Oberflaeche& ui_;
 };
 

@@ -38,7 +38,17 @@ void Regelwerk::CmSpeichernals() {
 }
 
 void Regelwerk::CmLaden() {
-    if (!ui_.dateiOeffnen(fileDaten)) return;
+    if (ui_.dateiOeffnen(fileDaten)) ladeGewaehlteDatei();
+}
+
+void Regelwerk::CmLadenDatei(const std::string& name) {
+    // The name is remembered as the dialog would remember it, so "Speichern" writes back
+    // there.
+    fileDaten.dateiname = name;
+    ladeGewaehlteDatei();
+}
+
+void Regelwerk::ladeGewaehlteDatei() {
     // Everything is read into a fresh state; the running game is replaced only when all
     // values are in.
     const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);

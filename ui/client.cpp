@@ -1,14 +1,19 @@
 #include "ui/client.h"
 
+#include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
 #include "ui/karte.h"
 #include "ui/meldungen.h"
 #include "ui/vorlagendialog.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace sudko::ui {
 
@@ -33,6 +38,35 @@ Client::Client(std::uint32_t saat, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, id] { befehl(id); });
         knoepfe_[slot] = b;
     }
+    // Tab goes through the buttons as they are read: the upper row from left to right, then
+    // the lower one.
+    std::array<QPushButton*, 8> folge = knoepfe_;
+    std::stable_sort(folge.begin(), folge.end(), [](QPushButton* a, QPushButton* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+    tastenEinrichten();
+}
+
+void Client::tastenEinrichten() {
+    // Plain keys without Alt, so that none takes a menu's mnemonic.
+    const auto taste = [this](QKeySequence folge, auto wirkung) {
+        auto* s = new QShortcut(folge, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, wirkung);
+    };
+    taste(QKeySequence(Qt::Key_F6), [this] { naechsteStadt(1); });
+    taste(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { naechsteStadt(-1); });
+    for (int k = 0; k < STAEDTE; ++k)
+        taste(QKeySequence(Qt::Key_0 + k), [this, k] { waehleStadt(k); });
+    // The keys that open a context menu stand for the right mouse button.
+    taste(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { zeigeStadtinfo(); });
+    taste(QKeySequence(Qt::Key_Menu), [this] { zeigeStadtinfo(); });
+}
+
+QPoint Client::stadtMitte(int k) {
+    const Stadtgebiet g = stadtgebiet(k);
+    return {(g.links + g.rechts) / 2, (g.oben + g.unten) / 2};
 }
 
 QPushButton* Client::knopfMitId(int id) const {
@@ -79,18 +113,55 @@ void Client::befehl(int id) {
     emit zustandGeaendert();
 }
 
+void Client::ladeDatei(const std::string& name) {
+    regeln_.CmLadenDatei(name);
+    emit zustandGeaendert();
+}
+
+void Client::naechsteStadt(int schritt) {
+    const int n = STAEDTE;
+    waehleStadt(((regeln_.st.instadt + schritt) % n + n) % n);
+}
+
+void Client::waehleStadt(int k) {
+    klick(stadtMitte(k), Qt::LeftButton);
+}
+
+void Client::zeigeStadtinfo() {
+    klick(stadtMitte(regeln_.st.instadt), Qt::RightButton);
+}
+
+// Qt gives the position in the window's own (logical) pixels at any device pixel ratio,
+// which are the map's pixels.
 void Client::mousePressEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    const auto x = static_cast<std::int16_t>(p.x());
-    const auto y = static_cast<std::int16_t>(p.y());
-    if (e->button() == Qt::LeftButton)
-        regeln_.EvLButtonDown(x, y);
-    else if (e->button() == Qt::RightButton)
-        regeln_.EvRButtonDown(x, y);
-    else
+    if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
         return QWidget::mousePressEvent(e);
     e->accept();
+    klick(e->position().toPoint(), e->button());
+}
+
+void Client::klick(QPoint p, Qt::MouseButton taste) {
+    const auto x = static_cast<std::int16_t>(p.x());
+    const auto y = static_cast<std::int16_t>(p.y());
+    if (taste == Qt::LeftButton)
+        regeln_.EvLButtonDown(x, y);
+    else
+        regeln_.EvRButtonDown(x, y);
     emit zustandGeaendert();
+}
+
+void Client::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the command button that has the focus, as the space bar does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        for (QPushButton* b : knoepfe_)
+            if (b->hasFocus() && b->isEnabled()) {
+                e->accept();
+                b->click();
+                return;
+            }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 int Client::meldung(std::string_view text, std::string_view titel, int stil) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class QPushButton;
 
@@ -28,6 +29,9 @@ public:
     // The command button with command id 1..8, or nullptr.
     QPushButton* knopfMitId(int id) const;
     const QString& titelzeile() const { return titel_; }
+    // The point a click stands for when a city is chosen from the keyboard: the middle of
+    // its area on the map.
+    static QPoint stadtMitte(int k);
 
     // Oberflaeche
     int meldung(std::string_view text, std::string_view titel, int stil) override;
@@ -42,6 +46,14 @@ public slots:
     void kommando(int id);
     // A command button's command, 1..8.
     void befehl(int id);
+    // Loads a file as "Öffnen" does once it is chosen: the program's file argument.
+    void ladeDatei(const std::string& name);
+    // The keyboard's way to the map: the next or previous city in the order of their
+    // numbers, a city by its number, the information window of the selected city. Each is
+    // the click at the middle of the city's area, so the rules run as for the mouse.
+    void naechsteStadt(int schritt);
+    void waehleStadt(int k);
+    void zeigeStadtinfo();
 
 signals:
     void titelGeaendert(const QString& titel);
@@ -52,8 +64,12 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void klick(QPoint p, Qt::MouseButton taste);
+    void tastenEinrichten();
+
     Regelwerk regeln_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};

@@ -7,9 +7,12 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
+#include <QTimer>
 
 namespace sudko::ui {
 
@@ -23,6 +26,12 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     setWindowIcon(symbol());
     setCentralWidget(client_);
     menueAufbauen();
+    // F10 opens the first menu, as in other desktop programs; the arrow keys go on from
+    // there to "Statistik", which has no mnemonic.
+    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menueTaste, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions()[0]);
+    });
     connect(client_, &Client::titelGeaendert, this, &QWidget::setWindowTitle);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
@@ -44,6 +53,16 @@ QIcon Hauptfenster::symbol() {
     for (const QString& name : bilder.entryList({QStringLiteral("*.png")}, QDir::Files))
         icon.addFile(bilder.filePath(name));
     return icon;
+}
+
+std::string Hauptfenster::dateinameAusArgument(const QString& argument) {
+    if (argument.isEmpty()) return {};
+    return QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath()).toStdString();
+}
+
+void Hauptfenster::beimStartLaden(const QString& argument) {
+    const std::string name = dateinameAusArgument(argument);
+    QTimer::singleShot(0, client_, [this, name] { client_->ladeDatei(name); });
 }
 
 void Hauptfenster::menueAufbauen() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class QAction;
 
@@ -25,6 +26,13 @@ public:
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
 
     static QIcon symbol();
+
+    // The program's file argument: loaded as "Öffnen" loads a file, once the event loop runs
+    // and the window is on the screen, so that a message about a bad file stands over it.
+    void beimStartLaden(const QString& argument);
+    // The name the open dialog would give for the argument: absolute, so that the save
+    // dialogs start in the file's folder.
+    static std::string dateinameAusArgument(const QString& argument);
 
 public slots:
     // The save items are available only while a game exists.

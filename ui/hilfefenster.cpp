@@ -1,6 +1,7 @@
 #include "ui/hilfefenster.h"
 
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +21,9 @@ Hilfefenster::Hilfefenster(QWidget* parent)
     browser_->setFont(schrift);
     browser_->setSource(QUrl(QStringLiteral("qrc:/sudko/handbuch.html")));
     resize(620, 520);
+    // A window of its own has no Cancel button; Escape closes it as it closes a dialog.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
 }
 
 void Hilfefenster::zeigeInhalt() {

@@ -1,4 +1,8 @@
 // The desktop program: the main window on the rules, with the generator seeded from the clock.
+//
+//   sudko [Qt options] [FILE]
+//
+// FILE, a saved game, is loaded as "Öffnen" loads it.
 #include "ui/hauptfenster.h"
 #include "ui/sprache.h"
 
@@ -34,6 +38,8 @@ int main(int argc, char** argv) {
     // keep the decimal point.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("SUDKO!"));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("de.sudko.Sudko"));
     QApplication::setWindowIcon(sudko::ui::Hauptfenster::symbol());
     sudko::ui::deutschEinrichten(app);
 
@@ -42,5 +48,7 @@ int main(int argc, char** argv) {
     ErstesBildBeendet beenden;
     if (qEnvironmentVariableIsSet("SUDKO_BENCH_QUIT_AFTER_PAINT")) app.installEventFilter(&beenden);
     fenster.show();
+    // QApplication has taken its own options out of argv; what is left is the file.
+    if (argc > 1) fenster.beimStartLaden(QString::fromLocal8Bit(argv[1]));
     return app.exec();
 }

@@ -3,6 +3,10 @@
 // has no window manager to draw one).
 //
 //   sudko-screenshots [DIRECTORY]
+//
+// On a screen with more than one device pixel per logical pixel (QT_SCALE_FACTOR=2) only the
+// main window and the city information are pictured, in device pixels, named with the ratio
+// ("hauptfenster-2x.png").
 #include "game/regeln.h"
 #include "ui/client.h"
 #include "ui/hauptfenster.h"
@@ -32,6 +36,8 @@ namespace {
 
 QString ziel;
 int gespeichert = 0;
+// Empty at one device pixel per logical pixel, else "-2x" and so on.
+QString zusatz;
 
 void warte(int ms) {
     QElapsedTimer t;
@@ -39,23 +45,32 @@ void warte(int ms) {
     while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// The picture of a window under a caption bar in the colours of the 16-bit system.
+// The picture of a window under a caption bar in the colours of the 16-bit system. It is
+// drawn in logical pixels on an image of the window's device pixels, so that at a higher
+// ratio the window's picture is copied one to one and the caption is as sharp.
 void speichere(QWidget* w, const QString& name) {
+    if (!zusatz.isEmpty() && name != QStringLiteral("hauptfenster") &&
+        name != QStringLiteral("dialog02-stadtinfo"))
+        return;
     const QPixmap inhalt = w->grab();
+    const qreal verhaeltnis = inhalt.devicePixelRatio();
+    const QSize groesse = inhalt.deviceIndependentSize().toSize();
     const int leiste = 20;
-    QImage bild(inhalt.width() + 2, inhalt.height() + leiste + 2, QImage::Format_RGB32);
+    QImage bild((QSizeF(groesse.width() + 2, groesse.height() + leiste + 2) * verhaeltnis).toSize(),
+                QImage::Format_RGB32);
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::black);
     QPainter p(&bild);
-    p.fillRect(1, 1, inhalt.width(), leiste, QColor(0, 0, 128));
+    p.fillRect(1, 1, groesse.width(), leiste, QColor(0, 0, 128));
     QFont f(QStringLiteral("Liberation Sans"));
     f.setPixelSize(12);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(1, 1, inhalt.width(), leiste), Qt::AlignCenter, w->windowTitle());
+    p.drawText(QRect(1, 1, groesse.width(), leiste), Qt::AlignCenter, w->windowTitle());
     p.drawPixmap(1, 1 + leiste, inhalt);
     p.end();
-    const QString datei = QDir(ziel).filePath(name + QStringLiteral(".png"));
+    const QString datei = QDir(ziel).filePath(name + zusatz + QStringLiteral(".png"));
     if (bild.save(datei))
         ++gespeichert;
     else
@@ -107,6 +122,8 @@ int main(int argc, char** argv) {
     Hauptfenster fenster(19930401u);
     fenster.show();
     warte(300);
+    if (fenster.devicePixelRatio() != 1.0)
+        zusatz = QStringLiteral("-%1x").arg(fenster.devicePixelRatio());
     Client& client = *fenster.client();
     ModalHelfer helfer;
 

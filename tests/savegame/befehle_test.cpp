@@ -162,6 +162,70 @@ TEST_F(savegame_Befehle, AbgelehnteDateienLassenDasSpielUnberuehrt) {
     EXPECT_EQ(st.runde, 37);
 }
 
+// Loading a named file, as the program does with its argument, behaves as "Öffnen" does
+// once the dialog has given that name: the same state, messages, buttons and title, and the
+// name remembered for "Speichern"; only no dialog is shown.
+TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
+    const std::string gut = spielstandText(vollerStand());
+    schreibe("gut.SKO", gut);
+    schreibe("abc.SKO", mitZeile(gut, 1, "abc"));
+    schreibe("leer.SKO", "");
+    const char* dateien[] = {"gut.SKO", "abc.SKO", "leer.SKO", "fehlt.SKO"};
+    for (bool spielLaeuft : {true, false}) {
+        for (const char* datei : dateien) {
+            SCOPED_TRACE(std::string(datei) + (spielLaeuft ? " im Spiel" : " vor dem Spiel"));
+            st = Spielstand{};
+            if (spielLaeuft) laufendesSpiel();
+            const Spielstand vorher = st;
+
+            ui = TestOberflaeche{};
+            ui.dateiAntworten.push_back(pfad(datei));
+            rw.CmLaden();
+            const TestOberflaeche mitDialog = ui;
+            const Spielstand nachDialog = st;
+
+            TestOberflaeche ohne;
+            Regelwerk direkt{ohne, 11};
+            direkt.st = vorher;
+            direkt.CmLadenDatei(pfad(datei));
+
+            EXPECT_EQ(ohne.dateidialoge, 0);
+            EXPECT_TRUE(direkt.st == nachDialog);
+            ASSERT_EQ(ohne.meldungen.size(), mitDialog.meldungen.size());
+            for (std::size_t i = 0; i < ohne.meldungen.size(); ++i) {
+                EXPECT_EQ(ohne.meldungen[i].text, mitDialog.meldungen[i].text);
+                EXPECT_EQ(ohne.meldungen[i].titel, mitDialog.meldungen[i].titel);
+                EXPECT_EQ(ohne.meldungen[i].stil, mitDialog.meldungen[i].stil);
+            }
+            EXPECT_EQ(ohne.titelZeilen, mitDialog.titelZeilen);
+            EXPECT_EQ(ohne.knopfWechsel, mitDialog.knopfWechsel);
+            EXPECT_EQ(direkt.fileDaten.dateiname, pfad(datei));
+
+            if (std::string(datei) == "gut.SKO") {
+                EXPECT_TRUE(ohne.meldungen.empty());
+                EXPECT_EQ(direkt.st.runde, 37);
+                EXPECT_EQ(ohne.knopfWechsel, std::vector<bool>{true});
+            } else {
+                ASSERT_EQ(ohne.meldungen.size(), 1u);
+                EXPECT_EQ(ohne.meldungen[0].text, "Datei kann nicht geöffnet werden");
+                EXPECT_EQ(ohne.meldungen[0].titel, "Dateifehler");
+                EXPECT_EQ(ohne.meldungen[0].stil, MB_WARNUNG);
+                EXPECT_TRUE(direkt.st == vorher);
+                EXPECT_TRUE(ohne.titelZeilen.empty());
+            }
+        }
+    }
+
+    // "Speichern" then writes back into the named file without asking.
+    TestOberflaeche ohne;
+    Regelwerk direkt{ohne, 11};
+    direkt.CmLadenDatei(pfad("gut.SKO"));
+    direkt.st.runde = 38;
+    direkt.CmSpeichern();
+    EXPECT_EQ(ohne.dateidialoge, 0);
+    EXPECT_EQ(zeilenVon(inhalt("gut.SKO")).at(0), "38");
+}
+
 TEST_F(savegame_Befehle, AngebotDerRundeBleibtVerbraucht) {
     Spielstand gespeichert = vollerStand();
     gespeichert.bierqual[4][1] = 0;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -145,6 +146,111 @@ private slots:
         QCOMPARE(st().name[st().spieler], std::string("Hans Meier"));
         QVERIFY(f->windowTitle().startsWith(QStringLiteral("SUDKO! - Hans Meier in ")));
         QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+    }
+
+    // "sudko FILE": the file is loaded as "Öffnen" loads it, once the window is shown.
+    void dateiAlsArgument() {
+        // A game saved by the program itself.
+        neuesSpiel(*f, *helfer, QStringLiteral("Greta"));
+        f->client()->befehl(5);
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("greta.SKO"));
+        f->client()->regelwerk().fileDaten.dateiname = datei.toStdString();
+        f->client()->regelwerk().CmSpeichern();
+        QVERIFY(QFile::exists(datei));
+        const Spielstand gespeichert = st();
+
+        // A new program, given the name relative to the current directory.
+        f = std::make_unique<ui::Hauptfenster>(5u);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        QVERIFY(!f->client()->knopf(0)->isEnabled());
+        f->beimStartLaden(QStringLiteral("greta.SKO"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!")); // not before the event loop runs
+        QTRY_VERIFY(f->windowTitle().startsWith(QStringLiteral("SUDKO! - Greta in ")));
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+        QCOMPARE(st().runde, std::int16_t{2});
+        QCOMPARE(st().Spiel, std::int16_t{1});
+        QCOMPARE(st().name[st().spieler], gespeichert.name[gespeichert.spieler]);
+        QCOMPARE(st().spieler, gespeichert.spieler);
+        for (int slot = 0; slot < 8; ++slot) QVERIFY(f->client()->knopf(slot)->isEnabled());
+        QVERIFY(f->aktion(103)->isEnabled());
+        // The name is remembered as the open dialog gives it: "Speichern" writes back there.
+        QCOMPARE(QString::fromStdString(f->client()->regelwerk().fileDaten.dateiname), datei);
+        f->client()->befehl(5);
+        f->aktion(103)->trigger();
+        QCOMPARE(dateizeilen(datei).value(0), QStringLiteral("3"));
+
+        // A bad file: the open command's message, and the game goes on as it was.
+        QFile kaputt(QDir(ordner.path()).filePath(QStringLiteral("kaputt.SKO")));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly));
+        kaputt.write("kein Spielstand\n");
+        kaputt.close();
+        for (const QString& name : {kaputt.fileName(), QStringLiteral("fehlt.SKO")}) {
+            const Spielstand vorher = st();
+            const QString titel = f->windowTitle();
+            QString text, ueberschrift;
+            QMessageBox::Icon symbol = QMessageBox::NoIcon;
+            helfer->dann([&](QWidget* w) {
+                text = ModalHelfer::meldungstext(w);
+                ueberschrift = w->windowTitle();
+                symbol = static_cast<QMessageBox*>(w)->icon();
+                QTest::keyClick(w, Qt::Key_Return);
+            });
+            f->beimStartLaden(name);
+            QTRY_COMPARE(text, QStringLiteral("Datei kann nicht geöffnet werden"));
+            QCOMPARE(ueberschrift, QStringLiteral("Dateifehler"));
+            QCOMPARE(symbol, QMessageBox::Warning);
+            QVERIFY(st() == vorher);
+            QCOMPARE(f->windowTitle(), titel);
+        }
+    }
+
+    // The same message before any game, and the program stays as it started.
+    void kaputteDateiAlsArgumentVorDemSpiel() {
+        QString text;
+        helfer->dann([&](QWidget* w) {
+            text = ModalHelfer::meldungstext(w) + "|" + w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        f->beimStartLaden(QDir(ordner.path()).filePath(QStringLiteral("nirgends.SKO")));
+        QTRY_COMPARE(text, QStringLiteral("Datei kann nicht geöffnet werden|Dateifehler"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+        QCOMPARE(st().Spiel, std::int16_t{0});
+        QVERIFY(!f->client()->knopf(0)->isEnabled());
+        QVERIFY(!f->aktion(103)->isEnabled());
+    }
+
+    void argumentWirdAbsolut() {
+        const QString hier = QDir::currentPath();
+        QCOMPARE(QString::fromStdString(ui::Hauptfenster::dateinameAusArgument("a.SKO")),
+                 hier + QStringLiteral("/a.SKO"));
+        QCOMPARE(QString::fromStdString(ui::Hauptfenster::dateinameAusArgument("x/../b.sko")),
+                 hier + QStringLiteral("/b.sko"));
+        QCOMPARE(ui::Hauptfenster::dateinameAusArgument("/tmp/c.SKO"), std::string("/tmp/c.SKO"));
+        QCOMPARE(ui::Hauptfenster::dateinameAusArgument(""), std::string());
+    }
+
+    // Escape in the file dialogs cancels, as in every other dialog.
+    void escapeBrichtDenDateidialogAb() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Ida"));
+        const int runde = st().runde;
+        for (int id : {102, 104}) {
+            bool gesehen = false, geschlossen = false;
+            helfer->dann([&](QWidget* w) {
+                gesehen = qobject_cast<QFileDialog*>(w) != nullptr;
+                w->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(w));
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
+                                Qt::Key_Escape);
+                geschlossen = !w->isVisible();
+                if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+            });
+            f->aktion(id)->trigger();
+            QVERIFY(gesehen);
+            QVERIFY(geschlossen);
+        }
+        QCOMPARE(st().runde, runde);
+        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, std::string());
     }
 
     void ladenOhneSpielMachtEinSpiel() {

@@ -8,12 +8,14 @@
 #include "ui/karte.h"
 
 #include <QCollator>
+#include <QDialog>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <algorithm>
 #include <memory>
 
 using namespace sudko;
@@ -40,6 +42,12 @@ class HauptfensterTest : public QObject {
         return QString::fromStdString("SUDKO! - " + st().name[st().spieler] + " in " +
                                       st().stadt[st().instadt] + ", " + std::to_string(st().runde) +
                                       ".Runde");
+    }
+    // Keys go to the active window; the offscreen platform has no window manager that gives
+    // the main window back its activation when a dialog closes.
+    void aktivieren() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
     }
     void alleKnoepfe(bool an) {
         for (int slot = 0; slot < 8; ++slot) QCOMPARE(client().knopf(slot)->isEnabled(), an);
@@ -329,6 +337,207 @@ private slots:
         QTest::mouseClick(client().karte(), Qt::RightButton, {}, QPoint(290, 250));
         QCOMPARE(titel, QString::fromStdString(st().stadt[4]));
         QCOMPARE(f->windowTitle(), erwarteterTitel());
+    }
+
+    // The keyboard's way to the cities: F6 and Shift+F6 step through them in the order of
+    // their numbers, a digit picks one; each is a left click at the middle of its area.
+    void tastaturWaehltStaedte_data() {
+        QTest::addColumn<int>("von");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::addColumn<int>("stadt");
+        QTest::newRow("F6") << 2 << int(Qt::Key_F6) << 0 << 3;
+        QTest::newRow("F6 nach der letzten") << 9 << int(Qt::Key_F6) << 0 << 0;
+        QTest::newRow("Umschalt+F6") << 4 << int(Qt::Key_F6) << 1 << 3;
+        QTest::newRow("Umschalt+F6 vor der ersten") << 0 << int(Qt::Key_F6) << 1 << 9;
+        QTest::newRow("0") << 5 << int(Qt::Key_0) << 0 << 0;
+        QTest::newRow("7") << 5 << int(Qt::Key_7) << 0 << 7;
+        QTest::newRow("9") << 5 << int(Qt::Key_9) << 0 << 9;
+    }
+    void tastaturWaehltStaedte() {
+        QFETCH(int, von);
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        QFETCH(int, stadt);
+        const Qt::KeyboardModifiers mod = umschalt ? Qt::ShiftModifier : Qt::NoModifier;
+        aktivieren();
+        // Before any game the keys change nothing, as clicks do.
+        QTest::keyClick(f.get(), Qt::Key(taste), mod);
+        QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
+
+        neuesSpiel(*f, *helfer, QStringLiteral("Tilda"));
+        aktivieren();
+        st().instadt = static_cast<std::int16_t>(von);
+        // Also while a command button has the focus.
+        client().knopf(0)->setFocus();
+        QTest::keyClick(f.get(), Qt::Key(taste), mod);
+        QCOMPARE(int(st().instadt), stadt);
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+        QVERIFY(f->windowTitle().contains(QString::fromStdString(" in " + st().stadt[stadt])));
+    }
+
+    // Ten steps of F6 visit every city once and come back.
+    void f6BesuchtJedeStadt() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Tilda"));
+        aktivieren();
+        const int start = st().instadt;
+        QList<int> besucht;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(f.get(), Qt::Key_F6);
+            besucht << st().instadt;
+        }
+        QCOMPARE(besucht.last(), start);
+        std::sort(besucht.begin(), besucht.end());
+        QCOMPARE(besucht, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+
+    // The keys that open a context menu show the selected city's information, as a right
+    // click at its middle would.
+    void tastaturZeigtStadtinfo_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("umschalt");
+        QTest::newRow("Umschalt+F10") << int(Qt::Key_F10) << 1;
+        QTest::newRow("Menütaste") << int(Qt::Key_Menu) << 0;
+    }
+    void tastaturZeigtStadtinfo() {
+        QFETCH(int, taste);
+        QFETCH(int, umschalt);
+        const Qt::KeyboardModifiers mod = umschalt ? Qt::ShiftModifier : Qt::NoModifier;
+        aktivieren();
+        QTest::keyClick(f.get(), Qt::Key(taste), mod); // no game: nothing is shown
+
+        neuesSpiel(*f, *helfer, QStringLiteral("Rita"));
+        aktivieren();
+        QTest::keyClick(f.get(), Qt::Key_6);
+        QString titel, text1;
+        bool verkaufszahlen = false;
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 2);
+            titel = w->windowTitle();
+            text1 = feld(w, 109)->text();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        helfer->dann([&](QWidget* w) {
+            verkaufszahlen = ModalHelfer::vorlage(w) == 3;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(f.get(), Qt::Key(taste), mod);
+        QCOMPARE(titel, QString::fromStdString(st().stadt[6]));
+        QVERIFY(text1.startsWith(
+            QString::fromStdString("Bedarf: " + std::to_string(st().bedarf[6]) + " l")));
+        QVERIFY(verkaufszahlen);
+        QCOMPARE(int(st().instadt), 6);
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+    }
+
+    // Tab goes through the command buttons as they are read, row by row; Enter and the
+    // space bar press the button that has the focus.
+    void tabUndEnterAufDenKnoepfen() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Tabea"));
+        aktivieren();
+        client().knopfMitId(1)->setFocus();
+        QStringList folge;
+        for (int i = 0; i < 8; ++i) {
+            auto* b = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            QVERIFY(b);
+            folge << b->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(folge, (QStringList{"Brauerei bauen", "Lagerhaus bauen", "Geldtransfer",
+                                     "Neue Biersorte", "Brauerei erweitern", "Bier transportieren",
+                                     "Preise ändern", "Nächste Runde"}));
+        QCOMPARE(QApplication::focusWidget(), client().knopfMitId(1)); // round again
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), client().knopfMitId(5));
+
+        const int runde = st().runde;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(int(st().runde), runde + 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(int(st().runde), runde + 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(int(st().runde), runde + 3);
+        QCOMPARE(f->windowTitle(), erwarteterTitel());
+
+        // A button that opens a dialog: Enter opens it, Escape closes it.
+        client().knopfMitId(8)->setFocus();
+        int gesehen = 0;
+        helfer->dann([&](QWidget* w) {
+            gesehen = ModalHelfer::vorlage(w);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gesehen, 7);
+    }
+
+    // Every menu item without the mouse: Alt and the mnemonics, F10 and the arrow keys to
+    // "Statistik", which has no mnemonic of its own.
+    void menueMitTastatur() {
+        aktivieren();
+        QMenuBar* leiste = f->menuBar();
+        QMenu* spiel = leiste->actions().at(0)->menu();
+
+        // Alt+S, N: the name dialog, taken with Enter.
+        helfer->dann([](QWidget* w) {
+            // A failed check must not leave the dialog open.
+            struct Schliessen {
+                QWidget* w;
+                ~Schliessen() {
+                    if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                }
+            } schliessen{w};
+            QCOMPARE(ModalHelfer::vorlage(w), 1);
+            QTest::keyClicks(feld(w, 101), QStringLiteral("Kim"));
+            QTest::keyClick(feld(w, 101), Qt::Key_Return);
+        });
+        helfer->dann([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        QTest::keyClick(f.get(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(spiel->isVisible());
+        QTest::keyClick(spiel, Qt::Key_N);
+        QTRY_COMPARE(st().name[st().spieler], std::string("Kim"));
+        aktivieren();
+
+        // F10 opens "Spiel"; Right goes to "Statistik", Enter runs it.
+        bool firmenwerte = false;
+        helfer->dann([&](QWidget* w) {
+            firmenwerte = ModalHelfer::vorlage(w) == 8;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(f.get(), Qt::Key_F10);
+        QTRY_VERIFY(spiel->isVisible());
+        QTest::keyClick(spiel, Qt::Key_Right);
+        QTRY_VERIFY(!spiel->isVisible());
+        QCOMPARE(leiste->activeAction()->text(), QStringLiteral("Statistik"));
+        QTest::keyClick(leiste, Qt::Key_Return);
+        QTRY_VERIFY(firmenwerte);
+        aktivieren();
+
+        // Alt+H, O: the information window; Alt+H, I: the manual, which Escape closes.
+        bool info = false;
+        helfer->dann([&](QWidget* w) {
+            info = ModalHelfer::vorlage(w) == 9;
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        QMenu* hilfe = leiste->actions().at(2)->menu();
+        QTest::keyClick(f.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(hilfe->isVisible());
+        QTest::keyClick(hilfe, Qt::Key_O);
+        QTRY_VERIFY(info);
+        aktivieren();
+        QTest::keyClick(f.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(hilfe->isVisible());
+        QTest::keyClick(hilfe, Qt::Key_I);
+        QTRY_VERIFY(f->hilfe()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f->hilfe()));
+        QTest::keyClick(f->hilfe(), Qt::Key_Escape);
+        QTRY_VERIFY(!f->hilfe()->isVisible());
+
+        // Alt+S, E ends the program.
+        aktivieren();
+        QTest::keyClick(f.get(), Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(spiel->isVisible());
+        QTest::keyClick(spiel, Qt::Key_E);
+        QTRY_VERIFY(!f->isVisible());
     }
 
     void statistik() {

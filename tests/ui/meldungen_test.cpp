@@ -69,6 +69,35 @@ private slots:
         QCOMPARE(ui::zeigeMeldung(nullptr, "Annehmen ?", "", MB_FRAGE), IDYES);
     }
 
+    // Escape answers a question with No and closes a message; the mnemonics of Ja and Nein
+    // answer too.
+    void tasten_data() {
+        QTest::addColumn<int>("stil");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<int>("ergebnis");
+        QTest::newRow("Frage, Escape") << MB_FRAGE << int(Qt::Key_Escape) << IDNO;
+        QTest::newRow("Frage, J") << MB_FRAGE << int(Qt::Key_J) << IDYES;
+        QTest::newRow("Frage, N") << MB_FRAGE << int(Qt::Key_N) << IDNO;
+        QTest::newRow("Warnung, Escape") << MB_WARNUNG << int(Qt::Key_Escape) << IDOK;
+        QTest::newRow("Warnung, Enter") << MB_WARNUNG << int(Qt::Key_Return) << IDOK;
+        QTest::newRow("Information, Escape") << MB_INFO << int(Qt::Key_Escape) << IDOK;
+    }
+    void tasten() {
+        QFETCH(int, stil);
+        QFETCH(int, taste);
+        QFETCH(int, ergebnis);
+        bool zu = false;
+        helfer.dann([&](QWidget* w) {
+            QTest::keyClick(w, Qt::Key(taste));
+            // A mnemonic presses its button with a short animation.
+            for (int i = 0; i < 100 && w->isVisible(); ++i) QTest::qWait(10);
+            zu = !w->isVisible();
+            if (!zu) w->close();
+        });
+        QCOMPARE(ui::zeigeMeldung(nullptr, "Text", "Titel", stil), ergebnis);
+        QVERIFY(zu);
+    }
+
     // Qt's own texts come in German whatever the user's locale: the entry fields' context
     // menu is one of them.
     void qtTexteAufDeutsch() {

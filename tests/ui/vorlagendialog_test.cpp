@@ -203,6 +203,17 @@ private slots:
         QTest::newRow("6 Enter") << 6 << int(Qt::Key_Enter) << IDOK;
         QTest::newRow("9 Enter") << 9 << int(Qt::Key_Return) << IDOK;
         QTest::newRow("8 Escape") << 8 << int(Qt::Key_Escape) << IDCANCEL;
+        // Every other template both ways, the focus where the dialog puts it first (a list
+        // or an entry field in most of them).
+        for (int v : {3, 4, 5, 6, 7, 8, 9, 10}) {
+            if (v != 6 && v != 9)
+                QTest::newRow(qPrintable(QStringLiteral("%1 Enter").arg(v)))
+                    << v << int(Qt::Key_Return) << IDOK;
+            if (v != 8)
+                QTest::newRow(qPrintable(QStringLiteral("%1 Escape").arg(v)))
+                    << v << int(Qt::Key_Escape) << IDCANCEL;
+        }
+        QTest::newRow("4 Enter der Zehnertastatur") << 4 << int(Qt::Key_Enter) << IDOK;
     }
     void tasten() {
         QFETCH(int, vorlage);

@@ -24,25 +24,42 @@ std::int16_t Anteile(float qualdiff, float preisdiff) {
     if (!(p <= 1.2)) return 0;
 
     int qd;
-    if (q < 0.05) qd = 0;
-    else if (q < 0.1) qd = 1;
-    else if (q < 0.15) qd = 2;
-    else if (q < 0.2) qd = 3;
-    else if (q < 0.25) qd = 4;
-    else if (q < 0.3) qd = 5;
-    else qd = 6;
+    if (q < 0.05)
+        qd = 0;
+    else if (q < 0.1)
+        qd = 1;
+    else if (q < 0.15)
+        qd = 2;
+    else if (q < 0.2)
+        qd = 3;
+    else if (q < 0.25)
+        qd = 4;
+    else if (q < 0.3)
+        qd = 5;
+    else
+        qd = 6;
 
     int pd;
-    if (p > 1.1) pd = 0;
-    else if (p > 1.0) pd = 1;
-    else if (p > 0.9) pd = 2;
-    else if (p > 0.8) pd = 3;
-    else if (p > 0.7) pd = 4;
-    else if (p > 0.6) pd = 5;
-    else if (p > 0.5) pd = 6;
-    else if (p > 0.4) pd = 7;
-    else if (p > 0.3) pd = 8;
-    else pd = 9;
+    if (p > 1.1)
+        pd = 0;
+    else if (p > 1.0)
+        pd = 1;
+    else if (p > 0.9)
+        pd = 2;
+    else if (p > 0.8)
+        pd = 3;
+    else if (p > 0.7)
+        pd = 4;
+    else if (p > 0.6)
+        pd = 5;
+    else if (p > 0.5)
+        pd = 6;
+    else if (p > 0.4)
+        pd = 7;
+    else if (p > 0.3)
+        pd = 8;
+    else
+        pd = 9;
 
     return Tabelle[qd][pd];
 }

@@ -15,9 +15,9 @@ struct Gebiet {
     std::int16_t links, rechts, oben, unten;
 };
 constexpr Gebiet gebiete[STAEDTE] = {
-    {1, 69, 156, 127, 151}, {2, 174, 251, 99, 141}, {0, 163, 234, 197, 223},
-    {3, 132, 206, 21, 41},  {4, 313, 386, 30, 66},  {9, 309, 368, 136, 170},
-    {5, 438, 501, 0, 33},   {8, 470, 545, 73, 100}, {7, 468, 544, 149, 175},
+    {1, 69, 156, 127, 151},  {2, 174, 251, 99, 141}, {0, 163, 234, 197, 223},
+    {3, 132, 206, 21, 41},   {4, 313, 386, 30, 66},  {9, 309, 368, 136, 170},
+    {5, 438, 501, 0, 33},    {8, 470, 545, 73, 100}, {7, 468, 544, 149, 175},
     {6, 425, 503, 215, 249},
 };
 
@@ -82,12 +82,11 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
     for (int f = 0; f < FIRMEN; ++f)
         for (int s = 0; s < SORTEN; ++s)
             if (st.angebot[f][s][k] > 0) {
-                const std::string hilftext = formatiere("%s's %s, %1.2f, %1.2f, %ld, %ld",
-                              st.name[f].c_str(), st.brauerei[f][s].c_str(),
-                              static_cast<double>(st.bierqual[f][s]),
-                              static_cast<double>(st.preis[f][s][k]),
-                              static_cast<long>(st.angebot[f][s][k]),
-                              static_cast<long>(st.verkauf[f][s][k]));
+                const std::string hilftext = formatiere(
+                    "%s's %s, %1.2f, %1.2f, %ld, %ld", st.name[f].c_str(),
+                    st.brauerei[f][s].c_str(), static_cast<double>(st.bierqual[f][s]),
+                    static_cast<double>(st.preis[f][s][k]), static_cast<long>(st.angebot[f][s][k]),
+                    static_cast<long>(st.verkauf[f][s][k]));
                 VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
             }
     ui_.dialog(3, &VerInfo, "");
@@ -97,19 +96,38 @@ void Regelwerk::Paint() {
     if (st.Spiel == 0) ui_.knoepfe(false);
 }
 
-void Regelwerk::CmHelpAbout() { ui_.dialog(9, nullptr, ""); }
+void Regelwerk::CmHelpAbout() {
+    ui_.dialog(9, nullptr, "");
+}
 
 void Regelwerk::befehl(int id) {
     switch (id) {
-    case 1: CmBrBauen(); break;
-    case 2: CmBrErweitern(); break;
-    case 3: CmLagerhaus(); break;
-    case 4: CmGeld(); break;
-    case 5: CmWeiter(); break;
-    case 6: CmBierTrans(); break;
-    case 7: CmSorteNeu(); break;
-    case 8: CmPreise(); break;
-    default: break;
+    case 1:
+        CmBrBauen();
+        break;
+    case 2:
+        CmBrErweitern();
+        break;
+    case 3:
+        CmLagerhaus();
+        break;
+    case 4:
+        CmGeld();
+        break;
+    case 5:
+        CmWeiter();
+        break;
+    case 6:
+        CmBierTrans();
+        break;
+    case 7:
+        CmSorteNeu();
+        break;
+    case 8:
+        CmPreise();
+        break;
+    default:
+        break;
     }
 }
 

@@ -23,10 +23,10 @@ public:
     TInfoFen InfoText;
 
     // Menu "Spiel".
-    void CmNeu();          // 101
-    void CmLaden();        // 102
-    void CmSpeichern();    // 103
-    void CmSpeichernals(); // 104
+    void CmNeu();                                   // 101
+    void CmLaden();                                 // 102
+    void CmSpeichern();                             // 103
+    void CmSpeichernals();                          // 104
     bool CmEnable() const { return st.Spiel != 0; } // enabling of 103 and 104
     void CmStat();                                  // 106
     void CmHelpAbout();                             // 108

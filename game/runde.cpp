@@ -33,7 +33,9 @@ void buchung(Spielstand& st, Zufall& zufall) {
 }
 
 namespace {
-bool gewonnen(const Spielstand& st, std::int16_t c) { return marktanteil(absatz(st, c)) >= 60; }
+bool gewonnen(const Spielstand& st, std::int16_t c) {
+    return marktanteil(absatz(st, c)) >= 60;
+}
 } // namespace
 
 void Regelwerk::CmWeiter() {

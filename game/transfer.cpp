@@ -3,7 +3,9 @@
 namespace sudko {
 
 namespace {
-bool folgeByte(unsigned char b) { return (b & 0xC0u) == 0x80u; }
+bool folgeByte(unsigned char b) {
+    return (b & 0xC0u) == 0x80u;
+}
 } // namespace
 
 std::string_view schneideZeichen(std::string_view text, std::size_t n) {
@@ -23,7 +25,9 @@ std::size_t zeichenZahl(std::string_view text) {
     return n;
 }
 
-void Textfeld::setze(std::string_view neu) { text_ = schneideZeichen(neu, maxZeichen()); }
+void Textfeld::setze(std::string_view neu) {
+    text_ = schneideZeichen(neu, maxZeichen());
+}
 
 std::string ListenDaten::gewaehlt(std::size_t bytes) const {
     if (auswahl.empty() || auswahl.front() < 0 ||

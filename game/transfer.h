@@ -59,8 +59,7 @@ struct TDiaUeTraPu : Transfersatz {
 
 // Dialog 2, the city information window.
 struct TInfoFen : Transfersatz {
-    Textfeld text1{70}, text2{50}, text3{50}, text4{50}, text5{50}, text6{50}, text7{50},
-        text8{50};
+    Textfeld text1{70}, text2{50}, text3{50}, text4{50}, text5{50}, text6{50}, text7{50}, text8{50};
     std::vector<Feld> felder() override {
         return {&text1, &text2, &text3, &text4, &text5, &text6, &text7, &text8};
     }

@@ -17,12 +17,12 @@ const char* const brandNamen[FIRMEN][SORTEN] = {
     {"Kha's", "Cr'zke Zekk", "Donestani"},
 };
 
-const char* const besitzerNamen[FIRMEN] = {"Vellinger", "Rauhe",    "Dornig",      "Larnhus",
-                                           "Plomek",    "Mirelle",  "ElCapero",    "Bergstoller",
+const char* const besitzerNamen[FIRMEN] = {"Vellinger", "Rauhe",     "Dornig",   "Larnhus",
+                                           "Plomek",    "Mirelle",   "ElCapero", "Bergstoller",
                                            "Sonnwald",  "Vrak'Dunov"};
 
-const char* const stadtNamen[STAEDTE] = {"Lügstein",  "Thomsdorf", "Fotzingfors", "Seewehr",
-                                         "Breitburg", "LaMiella",  "Freistatt",   "Wolfsburg",
+const char* const stadtNamen[STAEDTE] = {"Lügstein",     "Thomsdorf", "Fotzingfors", "Seewehr",
+                                         "Breitburg",    "LaMiella",  "Freistatt",   "Wolfsburg",
                                          "Melkerstiege", "Kha'Sar"};
 
 } // namespace

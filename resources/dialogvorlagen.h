@@ -19,14 +19,14 @@ enum class Art {
 // Style bits of a control.
 enum Stil : unsigned {
     KEIN = 0,
-    GESPERRT = 1u << 0,   // disabled
-    RAHMEN = 1u << 1,     // border
+    GESPERRT = 1u << 0, // disabled
+    RAHMEN = 1u << 1,   // border
     TABSTOP = 1u << 2,
     MEHRZEILIG = 1u << 3, // multi-line edit
     SORTIERT = 1u << 4,   // sorted list box
     MELDET = 1u << 5,     // list box notifies
     VSCROLL = 1u << 6,
-    ABBRUCH = 1u << 7,    // the button acts as Cancel
+    ABBRUCH = 1u << 7, // the button acts as Cancel
 };
 
 struct Steuerelement {
@@ -41,8 +41,8 @@ struct Dialogvorlage {
     int id;
     int x, y, cx, cy;
     std::string_view titel;
-    int schriftGrad;           // font size in points
-    std::string_view schrift;  // "MS Sans Serif" or "Courier New"
+    int schriftGrad;          // font size in points
+    std::string_view schrift; // "MS Sans Serif" or "Courier New"
     bool systemModal;
     std::span<const Steuerelement> elemente; // in template order
 };

@@ -57,8 +57,9 @@ int SimOberflaeche::dialog(int vorlage, Transfersatz* satz, std::string_view tit
 
 std::string mitEndung(const std::string& name, const std::string& endung) {
     const auto schnitt = name.rfind('/');
-    const std::string_view letzte =
-        schnitt == std::string::npos ? std::string_view(name) : std::string_view(name).substr(schnitt + 1);
+    const std::string_view letzte = schnitt == std::string::npos
+                                        ? std::string_view(name)
+                                        : std::string_view(name).substr(schnitt + 1);
     if (letzte.find('.') != std::string_view::npos) return name;
     return name + "." + endung;
 }

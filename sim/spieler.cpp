@@ -25,10 +25,13 @@ template <class Passt> void waehle(ListenDaten& liste, Passt passt, const std::s
 }
 
 void waehleText(ListenDaten& liste, const std::string& text) {
-    waehle(liste, [&](const std::string& e) { return e == text; }, text);
+    waehle(
+        liste, [&](const std::string& e) { return e == text; }, text);
 }
 
-bool nurAbbruch(const Zeile& z) { return z.felder.size() == 1 && z.felder[0] == "-"; }
+bool nurAbbruch(const Zeile& z) {
+    return z.felder.size() == 1 && z.felder[0] == "-";
+}
 
 } // namespace
 
@@ -152,13 +155,13 @@ void Skriptspieler::transport(const Zeile& z) {
         if (!marke.empty()) {
             const std::string erstes(schneideZeichen(marke, 1));
             waehle(
-                r.braunamen,
-                [&](const std::string& e) { return schneideZeichen(e, 1) == erstes; }, marke);
+                r.braunamen, [&](const std::string& e) { return schneideZeichen(e, 1) == erstes; },
+                marke);
         }
         if (!stadt.empty())
             waehle(
-                r.stadtname,
-                [&](const std::string& e) { return e.rfind(stadt + ",", 0) == 0; }, stadt);
+                r.stadtname, [&](const std::string& e) { return e.rfind(stadt + ",", 0) == 0; },
+                stadt);
         if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
         return IDOK;
     };

@@ -80,7 +80,8 @@ public:
     static std::function<int(Transfersatz*)> abbruch() {
         return [](Transfersatz*) { return IDCANCEL; };
     }
-    template <class Satz> static std::function<int(Transfersatz*)> mit(std::function<void(Satz&)> f) {
+    template <class Satz>
+    static std::function<int(Transfersatz*)> mit(std::function<void(Satz&)> f) {
         return [f](Transfersatz* s) {
             f(dynamic_cast<Satz&>(*s));
             return IDOK;

@@ -20,9 +20,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // Settings of the open and save file dialogs, shared by both; the file name is the one of
-// the last confirmed dialog and is kept for the program's lifetime.
+// the last confirmed dialog and is kept for the program's lifetime. The dialogs show no
+// read-only check box.
 struct FileDaten {
-    bool hideReadOnly = true;
     std::string filter = "Bier-Daten (*.SKO)|*.sko|";
     std::string initialDir;
     std::string defExt = "SKO";

@@ -24,7 +24,6 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text; whatever does not fit the field is cut off.
     void setze(std::string_view neu);
-    bool leer() const { return text_.empty(); }
 
 private:
     std::size_t groesse_;

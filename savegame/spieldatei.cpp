@@ -1,5 +1,6 @@
 #include "savegame/spieldatei.h"
 
+#include "game/ganzzahl.h"
 #include "game/transfer.h"
 #include "game/zahlen.h"
 #include "savegame/format_konstanten.h"
@@ -54,16 +55,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A whole word as a decimal integer in [min, max].
-bool ganzzahl(std::string_view wort, long long min, long long max, long long& wert) {
-    if (!wort.empty() && wort.front() == '+') {
-        wort.remove_prefix(1);
-        if (wort.empty() || wort.front() == '+' || wort.front() == '-') return false;
-    }
-    const auto [ende, fehler] = std::from_chars(wort.data(), wort.data() + wort.size(), wert);
-    return fehler == std::errc() && ende == wort.data() + wort.size() && wert >= min && wert <= max;
-}
-
 // A whole word as a finite decimal real: sign, digits, point, exponent. No "inf", no "nan",
 // no hexadecimal, none of which the writer produces.
 bool reell(std::string_view wort, float& wert) {
@@ -86,17 +77,18 @@ public:
     explicit Leser(std::string_view text) : woerter_(text) {}
     bool i16(std::int16_t& z, long long min = std::numeric_limits<std::int16_t>::min(),
              long long max = std::numeric_limits<std::int16_t>::max()) {
-        long long w;
-        if (!naechstes() || !ganzzahl(wort_, min, max, w)) return false;
-        z = static_cast<std::int16_t>(w);
+        if (!naechstes()) return false;
+        const auto w = ganzeZahl(wort_, min, max);
+        if (!w) return false;
+        z = static_cast<std::int16_t>(*w);
         return true;
     }
     bool i32(std::int32_t& z) {
-        long long w;
-        if (!naechstes() || !ganzzahl(wort_, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max(), w))
-            return false;
-        z = static_cast<std::int32_t>(w);
+        if (!naechstes()) return false;
+        const auto w = ganzeZahl(wort_, std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max());
+        if (!w) return false;
+        z = static_cast<std::int32_t>(*w);
         return true;
     }
     bool f32(float& z) { return naechstes() && reell(wort_, z); }

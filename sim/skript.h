@@ -1,5 +1,7 @@
 #pragma once
 // The lines of a game script: a keyword, then after one blank the fields separated by "|".
+#include "game/ganzzahl.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,8 +18,8 @@ struct Zeile {
 // Splits a line. Nothing for a line to skip (empty, or a comment).
 std::optional<Zeile> zeileLesen(std::string_view text);
 
-// A decimal integer of the script within [min, max]; anything else is nothing.
-std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t min, std::int64_t max);
+// The script's numbers are whole decimal numbers within their range.
+using sudko::ganzeZahl;
 
 // A script line that a player could not perform, or a malformed one.
 struct Skriptfehler {

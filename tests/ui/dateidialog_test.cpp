@@ -88,8 +88,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     }
     void cleanup() {
-        QVERIFY2(helfer->unerwartet().isEmpty(), qPrintable(helfer->unerwartet().join(", ")));
-        QCOMPARE(helfer->offen(), std::size_t{0});
+        helferFertig(*helfer);
         helfer.reset();
         f.reset();
     }

@@ -35,8 +35,7 @@ private slots:
     }
 
     void cleanup() {
-        QVERIFY2(helfer->unerwartet().isEmpty(), qPrintable(helfer->unerwartet().join(", ")));
-        QCOMPARE(helfer->offen(), std::size_t{0});
+        helferFertig(*helfer);
         helfer.reset();
         f.reset();
     }

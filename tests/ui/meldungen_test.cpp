@@ -16,10 +16,7 @@ class MeldungenTest : public QObject {
 
 private slots:
     void initTestCase() { programmEinstellungen(); }
-    void cleanup() {
-        QVERIFY2(helfer.unerwartet().isEmpty(), qPrintable(helfer.unerwartet().join(", ")));
-        QCOMPARE(helfer.offen(), std::size_t{0});
-    }
+    void cleanup() { helferFertig(helfer); }
 
     void stile_data() {
         QTest::addColumn<int>("stil");

@@ -25,6 +25,12 @@ inline void programmEinstellungen() {
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
 }
 
+// After each test: every window the helper was told to expect came, and none is left open.
+inline void helferFertig(const ModalHelfer& helfer) {
+    QVERIFY2(helfer.unerwartet().isEmpty(), qPrintable(helfer.unerwartet().join(", ")));
+    QCOMPARE(helfer.offen(), std::size_t{0});
+}
+
 inline QLineEdit* feld(QWidget* dialog, int id) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id));
 }

@@ -76,10 +76,7 @@ class VorlagendialogTest : public QObject {
 
 private slots:
     void initTestCase() { programmEinstellungen(); }
-    void cleanup() {
-        QVERIFY2(helfer.unerwartet().isEmpty(), qPrintable(helfer.unerwartet().join(", ")));
-        QCOMPARE(helfer.offen(), std::size_t{0});
-    }
+    void cleanup() { helferFertig(helfer); }
 
     // Record field i appears in the control that the dialog creates i-th.
     void felderInIhrenSteuerelementen_data() {

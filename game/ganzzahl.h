@@ -1,0 +1,14 @@
+#pragma once
+// Whole decimal numbers read from text that must be nothing else: a script's numbers and
+// the integer values of a save file.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace sudko {
+
+// The whole text as a decimal integer within [min, max], with at most one sign; anything
+// else is nothing.
+std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t min, std::int64_t max);
+
+} // namespace sudko

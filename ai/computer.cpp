@@ -34,7 +34,7 @@ public:
     }
 
 private:
-    void zahlt(long double betrag, int k) {
+    void zahlt(Taler betrag, int k) {
         st_.geld[c_][k] -= betrag;
         cgeld_ -= betrag;
     }
@@ -42,7 +42,7 @@ private:
     void budget() {
         cgeld_ = 0;
         for (int k = 0; k < STAEDTE; ++k) cgeld_ += st_.geld[c_][k];
-        cgeld_ = cgeld_ * 0.95L;
+        cgeld_ = cgeld_ * 0.95_tl;
         std::int64_t kapa = 0;
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) kapa += st_.kapazitaet[c_][s][k];
@@ -55,7 +55,7 @@ private:
         for (int k = 0; k < STAEDTE; ++k) {
             const bool angeboten =
                 st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 || st_.angebot[c_][2][k] > 0;
-            const long double kosten = static_cast<long double>(st_.stqual[k]) * 500 + 4500;
+            const Taler kosten = static_cast<Taler>(st_.stqual[k]) * 500 + 4500;
             if (angeboten && st_.lagerhaus[c_][k] == 0 && cgeld_ >= kosten) {
                 st_.lagerhaus[c_][k] = 1;
                 zahlt(kosten, k);
@@ -75,21 +75,19 @@ private:
         if (max_ >= STAEDTE) return;
         const int m = max_;
         const std::int16_t aufschlag = static_cast<std::int16_t>(1000 * zufall_.zieh(10));
-        const long double cpreis = (static_cast<long double>(aufschlag) +
-                                    static_cast<long double>(st_.stqual[m]) * 10000) +
-                                   60000;
+        const Taler cpreis =
+            (static_cast<Taler>(aufschlag) + static_cast<Taler>(st_.stqual[m]) * 10000) + 60000;
         if (cpreis >= cgeld_) {
             cgeld_ = 0;
             return;
         }
         const float qzug = static_cast<float>(zufall_.zieh(30)) / 100;
-        float qual = static_cast<float>(static_cast<long double>(st_.stqual[m]) -
-                                        static_cast<long double>(0.15) + qzug);
+        float qual =
+            static_cast<float>(static_cast<Taler>(st_.stqual[m]) - static_cast<Taler>(0.15) + qzug);
         if (qual < 0.5) qual = 0.5;
         const float pzug = static_cast<float>(zufall_.zieh(100)) / 1000;
-        const float produ =
-            static_cast<float>((3 * static_cast<long double>(qual) - 1) / st_.stqual[m] -
-                               static_cast<long double>(0.05) + pzug);
+        const float produ = static_cast<float>((3 * static_cast<Taler>(qual) - 1) / st_.stqual[m] -
+                                               static_cast<Taler>(0.05) + pzug);
 
         if (qual == st_.bierqual[c_][0]) return;
         if (slot == 2 && qual == st_.bierqual[c_][1]) return;
@@ -100,12 +98,10 @@ private:
     }
 
     // The cost of 100 litres more capacity in city k.
-    long double ausbauKosten(int k) const {
-        return static_cast<long double>(st_.stqual[k]) * 100 + 1000;
-    }
+    Taler ausbauKosten(int k) const { return static_cast<Taler>(st_.stqual[k]) * 100 + 1000; }
 
     void ausbauen(int s, int k, float einheiten) {
-        const long double mehr = 100 * static_cast<long double>(einheiten);
+        const Taler mehr = 100 * static_cast<Taler>(einheiten);
         st_.kapazitaet[c_][s][k] = liter(st_.kapazitaet[c_][s][k] + mehr);
         st_.aktang[c_][s][k] = liter(st_.aktang[c_][s][k] + mehr);
     }
@@ -114,7 +110,7 @@ private:
     // demand and sold close to its capacity. The loop ends when a unit cannot be paid.
     void heimatBrauerei() {
         const int k = c_;
-        const long double kosten = ausbauKosten(k);
+        const Taler kosten = ausbauKosten(k);
         const std::int32_t kap = st_.kapazitaet[c_][0][k];
         float einheiten = 0;
         while (kap < st_.bedarf[k] &&
@@ -131,7 +127,7 @@ private:
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
                 const std::int32_t kap = st_.kapazitaet[c_][s][k];
-                const long double kosten = ausbauKosten(k);
+                const Taler kosten = ausbauKosten(k);
                 float einheiten = 0;
                 // A unit that cost nothing would never use up the budget.
                 while (kap > 0 && st_.bierqual[c_][s] != 0 && st_.verkauf[c_][s][k] >= kap &&
@@ -148,10 +144,10 @@ private:
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
                 const float abstand = static_cast<float>(
-                    std::fabs(static_cast<long double>(st_.stqual[k]) - st_.bierqual[c_][s]));
+                    std::fabs(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
                 if (abstand < 0.15 && cgeld_ > 19000 && st_.kapazitaet[c_][s][k] == 0 &&
                     st_.bierqual[c_][s] != 0) {
-                    zahlt(static_cast<long double>(st_.stqual[k]) * 3000 + 15000, k);
+                    zahlt(static_cast<Taler>(st_.stqual[k]) * 3000 + 15000, k);
                     st_.kapazitaet[c_][s][k] = 1000;
                     st_.aktang[c_][s][k] =
                         summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
@@ -171,8 +167,7 @@ private:
                 const std::int16_t fracht =
                     transkosten(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j));
                 if (!(fracht < wert_)) continue;
-                const long double geschmack =
-                    static_cast<long double>(st_.stqual[j]) - st_.bierqual[c_][s];
+                const Taler geschmack = static_cast<Taler>(st_.stqual[j]) - st_.bierqual[c_][s];
                 if (-0.35 < geschmack && geschmack < 0.35) {
                     max_ = static_cast<std::int16_t>(j);
                     wert_ = fracht;
@@ -185,12 +180,12 @@ private:
             const int j = max_;
             float menge = static_cast<float>(static_cast<std::int64_t>(lager[k]) - st_.bedarf[k]);
             const std::int64_t fehlt = static_cast<std::int64_t>(st_.bedarf[j]) - lager[j];
-            if (static_cast<long double>(fehlt) < menge) menge = static_cast<float>(fehlt);
-            lager[j] = liter(lager[j] + static_cast<long double>(menge));
-            st_.geld[c_][k] -= static_cast<long double>(transkosten(static_cast<std::int16_t>(k),
-                                                                    static_cast<std::int16_t>(j))) *
+            if (static_cast<Taler>(fehlt) < menge) menge = static_cast<float>(fehlt);
+            lager[j] = liter(lager[j] + static_cast<Taler>(menge));
+            st_.geld[c_][k] -= static_cast<Taler>(transkosten(static_cast<std::int16_t>(k),
+                                                              static_cast<std::int16_t>(j))) *
                                menge / 100;
-            lager[k] = liter(lager[k] - static_cast<long double>(menge));
+            lager[k] = liter(lager[k] - static_cast<Taler>(menge));
         }
     }
 
@@ -198,16 +193,16 @@ private:
         float& preis = st_.preis[c_][s][k];
         if (static_cast<std::int64_t>(st_.verkauf[c_][s][k]) + 2500 < st_.angebot[c_][s][k] &&
             st_.verkauf[c_][s][k] < st_.bedarf[k] &&
-            static_cast<long double>(st_.kostenf[c_][s]) * st_.stqual[k] <
-                preis - static_cast<long double>(0.15))
-            preis = static_cast<float>(preis - static_cast<long double>(0.05));
+            static_cast<Taler>(st_.kostenf[c_][s]) * st_.stqual[k] <
+                preis - static_cast<Taler>(0.15))
+            preis = static_cast<float>(preis - static_cast<Taler>(0.05));
     }
 
     void preisErhoehen(int s, int k) {
         float& preis = st_.preis[c_][s][k];
         if (st_.verkauf[c_][s][k] == static_cast<std::int64_t>(st_.angebot[c_][s][k]) - 100 &&
-            static_cast<long double>(st_.bierqual[c_][s]) * 3 > preis)
-            preis = static_cast<float>(preis + static_cast<long double>(0.05));
+            static_cast<Taler>(st_.bierqual[c_][s]) * 3 > preis)
+            preis = static_cast<float>(preis + static_cast<Taler>(0.05));
     }
 
     // Overdrawn cities are covered from the positive ones in index order; 95 % arrives.
@@ -217,9 +212,9 @@ private:
             if (!(geld[k] < 0)) continue;
             for (int j = 0; j < STAEDTE; ++j) {
                 if (!(geld[j] > 0 && geld[k] < 0)) continue;
-                const long double bedarf = -geld[k] / 0.95L;
+                const Taler bedarf = -geld[k] / 0.95_tl;
                 const float betrag = static_cast<float>(bedarf < geld[j] ? bedarf : geld[j]);
-                geld[k] += betrag * static_cast<long double>(0.95);
+                geld[k] += betrag * static_cast<Taler>(0.95);
                 geld[j] -= betrag;
             }
         }
@@ -228,7 +223,7 @@ private:
     Spielstand& st_;
     Zufall& zufall_;
     const std::int16_t c_;
-    long double cgeld_ = 0;
+    Taler cgeld_ = 0;
     std::int32_t ckapa_ = 0;
     float wert_ = 0;
     std::int16_t max_ = STAEDTE;

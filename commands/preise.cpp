@@ -34,8 +34,8 @@ float preisLesen(const std::string& feld) {
     const double groesste = std::numeric_limits<float>::max();
     if (menge > groesste) menge = groesste;
     if (menge < -1.0) menge = -1.0;
-    const double hundertstel = static_cast<double>(static_cast<long double>(menge) * 100);
-    menge = static_cast<double>(static_cast<long double>(std::floor(hundertstel)) / 100);
+    const double hundertstel = static_cast<double>(static_cast<Taler>(menge) * 100);
+    menge = static_cast<double>(static_cast<Taler>(std::floor(hundertstel)) / 100);
     if (menge < 0) menge = 0;
     return static_cast<float>(menge);
 }

@@ -22,10 +22,10 @@ void markt(Spielstand& st, int k) {
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.aktang[c][s][k] <= 0) continue;
-                const long double q = st.bierqual[c][s];
+                const Taler q = st.bierqual[c][s];
                 const float qualdiff = static_cast<float>(q - st.stqual[k]);
                 const float preisdiff =
-                    static_cast<float>(static_cast<long double>(st.preis[c][s][k]) / (q * 3));
+                    static_cast<float>(static_cast<Taler>(st.preis[c][s][k]) / (q * 3));
                 st.anteil[c][s] = Anteile(qualdiff, preisdiff);
                 antg += st.anteil[c][s];
             }
@@ -34,14 +34,14 @@ void markt(Spielstand& st, int k) {
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.anteil[c][s] <= 0) continue;
                 const double wert = st.anteil[c][s];
-                const double menge = static_cast<double>(static_cast<long double>(wert) / antg *
-                                                         static_cast<long double>(rest));
+                const double menge =
+                    static_cast<double>(static_cast<Taler>(wert) / antg * static_cast<Taler>(rest));
                 std::int32_t& lager = st.aktang[c][s][k];
                 std::int32_t& verkauft = st.verkauf[c][s][k];
                 if (lager > menge) {
-                    verkauft = liter(static_cast<long double>(verkauft) + menge);
-                    lager = liter(static_cast<long double>(lager) - menge);
-                    vermeng = liter(static_cast<long double>(vermeng) + menge);
+                    verkauft = liter(static_cast<Taler>(verkauft) + menge);
+                    lager = liter(static_cast<Taler>(lager) - menge);
+                    vermeng = liter(static_cast<Taler>(vermeng) + menge);
                 } else {
                     verkauft = summe32(static_cast<std::int64_t>(verkauft) + lager);
                     vermeng = summe32(static_cast<std::int64_t>(vermeng) + lager);

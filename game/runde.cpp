@@ -12,10 +12,10 @@ void buchung(Spielstand& st, Zufall& zufall) {
             Taler& geld = st.geld[c][k];
             for (int s = 0; s < SORTEN; ++s) {
                 // The whole capacity is paid for, sold or not.
-                st.prokost[c][s][k] = static_cast<long double>(st.kapazitaet[c][s][k]) *
-                                      st.stqual[k] * st.kostenf[c][s];
+                st.prokost[c][s][k] =
+                    static_cast<Taler>(st.kapazitaet[c][s][k]) * st.stqual[k] * st.kostenf[c][s];
                 geld = geld - st.prokost[c][s][k];
-                geld = static_cast<long double>(st.verkauf[c][s][k]) * st.preis[c][s][k] + geld;
+                geld = static_cast<Taler>(st.verkauf[c][s][k]) * st.preis[c][s][k] + geld;
                 if (st.lagerhaus[c][k] != 0)
                     st.aktang[c][s][k] = summe32(static_cast<std::int64_t>(st.aktang[c][s][k]) +
                                                  st.kapazitaet[c][s][k]);
@@ -23,12 +23,12 @@ void buchung(Spielstand& st, Zufall& zufall) {
                     st.aktang[c][s][k] = st.kapazitaet[c][s][k];
             }
             // Overdraft interest: 15 % a round on what the city account is short.
-            if (geld < 0) geld = geld * static_cast<long double>(1.15);
+            if (geld < 0) geld = geld * static_cast<Taler>(1.15);
         }
         // The wage factor of the city with the company's index moves by -0.02..+0.02; the
         // companies after it book with the moved factor.
         const std::int32_t schritt = zufall.zieh(5) - 2;
-        st.stqual[c] = static_cast<float>(st.stqual[c] + static_cast<long double>(schritt) / 100);
+        st.stqual[c] = static_cast<float>(st.stqual[c] + static_cast<Taler>(schritt) / 100);
     }
 }
 

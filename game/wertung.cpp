@@ -49,7 +49,7 @@ std::int32_t absatz(const Spielstand& st, std::int16_t c) {
 }
 
 float marktanteil(std::int32_t absatz) {
-    return static_cast<float>(static_cast<long double>(absatz) / GESAMTBEDARF * 100);
+    return static_cast<float>(static_cast<Taler>(absatz) / GESAMTBEDARF * 100);
 }
 
 namespace {

@@ -253,7 +253,7 @@ bool spielstandLesen(std::string_view text, Spielstand& neu) {
         for (int k = 0; k < STAEDTE; ++k) {
             std::int32_t geld;
             if (!lies.i16(neu.lagerhaus[c][k]) || !lies.i32(geld)) return false;
-            neu.geld[c][k] = static_cast<long double>(geld) / datei::M - datei::A;
+            neu.geld[c][k] = static_cast<Taler>(geld) / datei::M - datei::A;
         }
     for (int c = 0; c < FIRMEN; ++c)
         for (int k = 0; k < STAEDTE; ++k)
@@ -263,7 +263,7 @@ bool spielstandLesen(std::string_view text, Spielstand& neu) {
                     !lies.i32(neu.angebot[c][s][k]) || !lies.i32(prokost) ||
                     !lies.i32(neu.verkauf[c][s][k]) || !lies.i32(neu.aktang[c][s][k]))
                     return false;
-                neu.prokost[c][s][k] = static_cast<long double>(prokost) / datei::D;
+                neu.prokost[c][s][k] = static_cast<Taler>(prokost) / datei::D;
             }
     return true;
 }

@@ -67,7 +67,7 @@ TEST_P(Lagerhaus, WoAngebotenUndBezahlbar) {
     st.lagerhaus[3][4] = f.lagerhaus;
     zug(3);
     EXPECT_EQ(st.lagerhaus[3][4], f.gebaut || f.lagerhaus ? 1 : 0);
-    const long double kosten = f.gebaut ? static_cast<long double>(f.stqual) * 500 + 4500 : 0;
+    const Taler kosten = f.gebaut ? static_cast<Taler>(f.stqual) * 500 + 4500 : 0;
     EXPECT_EQ(st.geld[3][4], 20000 - kosten);
     for (int k = 0; k < STAEDTE; ++k) {
         if (k != 4) {
@@ -89,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Lagerhaus,
 // 60000 + 2000 + 12000.0005, quality 1.06 and cost factor 1.8446667.
 constexpr float QUAL1 = 1.05000007152557373046875f;
 constexpr float PRODU1 = 1.75666677951812744140625f;
-constexpr long double PREIS1 = 79000.000476837158203125L;
+constexpr Taler PREIS1 = 79000.000476837158203125_tl;
 constexpr float QUAL2 = 1.06000006198883056640625f;
 constexpr float PRODU2 = 1.8446667194366455078125f;
-constexpr long double PREIS2 = 74000.000476837158203125L;
+constexpr Taler PREIS2 = 74000.000476837158203125_tl;
 
 class Sorte : public Computer {
 protected:
@@ -148,9 +148,9 @@ TEST_F(Sorte, DritteMarkeBeiFreierZweiter) {
 TEST_F(Sorte, PreisGleichBudgetIstZuTeuer) {
     // A wage factor of 1.5 makes the price 7000 + 15000 + 60000 = 82000; this balance gives
     // a budget of exactly 82000, the next larger one a budget just above it.
-    const long double genau = 86315.78947368421052743769905646331608295440673828125L;
+    const Taler genau = 86315.78947368421052743769905646331608295440673828125_tl;
     st.stqual[4] = 1.5f;
-    for (long double geld : {genau, std::nextafter(genau, 1e6L)}) {
+    for (Taler geld : {genau, std::nextafter(genau, 1e6_tl)}) {
         st.geld[3][4] = geld;
         st.bierqual[3][1] = 0;
         z.saat(4711);
@@ -216,7 +216,7 @@ class Heimbrauerei : public Computer, public ::testing::WithParamInterface<Heimf
 TEST_P(Heimbrauerei, NimmtDasGeldUeber1500) {
     const Heimfall f = GetParam();
     // LaMiella: a unit of 100 litres costs 1100; 10000 to spend.
-    const long double geld = 10000.0L / 0.95L;
+    const Taler geld = 10000.0_tl / 0.95_tl;
     st.bedarf[5] = f.bedarf;
     st.geld[5][5] = geld;
     st.bierqual[5][0] = 1.0f;
@@ -249,7 +249,7 @@ class AusverkaufteBrauerei : public Computer, public ::testing::WithParamInterfa
 
 TEST_P(AusverkaufteBrauerei, DieErsteNimmtAlles) {
     const Ausverkauft f = GetParam();
-    st.geld[5][2] = 10000.0L / 0.95L;
+    st.geld[5][2] = 10000.0_tl / 0.95_tl;
     st.bierqual[5][0] = 1.0f;
     st.kapazitaet[5][0][5] = 3000; // at home nothing was sold
     for (int k : {2, 4}) {
@@ -284,7 +284,7 @@ TEST_F(Computer, NeueBrauereienWoDieMarkePasst) {
     st.kapazitaet[5][0][0] = 500;
     st.kapazitaet[5][0][5] = 3000;
     st.aktang[5][0][6] = 200;
-    st.geld[5][5] = 40000.0L / 0.95L;
+    st.geld[5][5] = 40000.0_tl / 0.95_tl;
     zug(5);
     const std::int32_t erwartet[10] = {500, 0, 0, 1000, 0, 3000, 1000, 0, 0, 0};
     for (int k = 0; k < STAEDTE; ++k) {
@@ -296,9 +296,9 @@ TEST_F(Computer, NeueBrauereienWoDieMarkePasst) {
     // Both are paid where they are built; the money balancing then covers Seewehr from
     // LaMiella with the float 19263.158, and Freistatt first from what that left over in
     // Seewehr, then from LaMiella.
-    EXPECT_EQ(st.geld[5][3], 2.0552448631860897876322269439697265625E-12L);
-    EXPECT_EQ(st.geld[5][6], -0.0004470920598595995443247375078499317169189453125L);
-    EXPECT_EQ(st.geld[5][5], 4368.42136101973684247923301882110536098480224609375L);
+    EXPECT_EQ(st.geld[5][3], 2.0552448631860897876322269439697265625E-12_tl);
+    EXPECT_EQ(st.geld[5][6], -0.0004470920598595995443247375078499317169189453125_tl);
+    EXPECT_EQ(st.geld[5][5], 4368.42136101973684247923301882110536098480224609375_tl);
 }
 
 // --- Phase 6: stock and prices
@@ -306,7 +306,7 @@ TEST_F(Computer, NeueBrauereienWoDieMarkePasst) {
 struct Geschmack {
     float stqual9; // Kha'Sar, 8 Taler from Breitburg
     std::int32_t nach2, nach3, nach9;
-    long double fracht;
+    Taler fracht;
 };
 
 class Transport : public Computer, public ::testing::WithParamInterface<Geschmack> {};
@@ -387,8 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
 // --- Phase 7: money balancing
 
 struct Ausgleich {
-    long double vorher[3];
-    long double nachher[3];
+    Taler vorher[3];
+    Taler nachher[3];
 };
 
 class Geldausgleich : public Computer, public ::testing::WithParamInterface<Ausgleich> {};
@@ -415,7 +415,7 @@ TEST_F(Computer, AusgleichAufDenTalerGenau) {
     st.geld[5][1] = 2000;
     zug(5);
     EXPECT_EQ(st.geld[5][1], 1000);
-    EXPECT_EQ(st.geld[5][0], -4.44089209850062616169452667236328125E-14L);
+    EXPECT_EQ(st.geld[5][0], -4.44089209850062616169452667236328125E-14_tl);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(BauenTest, BautDieGewaehlteMarke) {
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(st.kapazitaet[SP][1][SP], 1000);
     EXPECT_EQ(st.aktang[SP][1][SP], 1250);
-    EXPECT_EQ(st.geld[SP][SP], 2000.0L);
+    EXPECT_EQ(st.geld[SP][SP], 2000.0_tl);
     EXPECT_EQ(st.preis[SP][1][SP], 0.9f * 3.0f);
     EXPECT_EQ(st.kapazitaet[SP][0][SP], 1000); // the first brand's brewery is untouched
 }
@@ -60,7 +60,7 @@ TEST_F(BauenTest, GeldGenauGleichDenKostenReicht) {
     ui.dialogAntworten.push_back(TestOberflaeche::ok());
     rw.CmBrBauen();
     EXPECT_EQ(st.kapazitaet[SP][1][SP], 1000);
-    EXPECT_EQ(st.geld[SP][SP], 0.0L);
+    EXPECT_EQ(st.geld[SP][SP], 0.0_tl);
 }
 
 // The cost is paid unrounded: 1.1 as a 32-bit real is a little above 1.1.
@@ -70,19 +70,19 @@ TEST_F(BauenTest, KostenAusDemLohnfaktorUngerundet) {
     ui.dialogAntworten.push_back(TestOberflaeche::ok());
     rw.CmBrBauen();
     EXPECT_EQ(ui.dialoge[0].felder[1], "bauen. Kosten: 18300");
-    EXPECT_EQ(st.geld[SP][SP], 20000.0L - (static_cast<long double>(1.1f) * 3000 + 15000));
-    EXPECT_LT(st.geld[SP][SP], 1700.0L);
+    EXPECT_EQ(st.geld[SP][SP], 20000.0_tl - (static_cast<Taler>(1.1f) * 3000 + 15000));
+    EXPECT_LT(st.geld[SP][SP], 1700.0_tl);
 }
 
 TEST_F(BauenTest, Ablehnungen) {
     // Money is looked at before the brands: too little money and nothing to build.
-    st.geld[SP][SP] = 17999.99L;
+    st.geld[SP][SP] = 17999.99_tl;
     erwarteAbgelehnt(&Regelwerk::CmBrBauen, "Sie haben nicht genügend Geld in der Stadt");
     zweiteMarke();
     erwarteAbgelehnt(&Regelwerk::CmBrBauen, "Sie haben nicht genügend Geld in der Stadt");
 
     // Plenty of money, but every owned brand brews here already.
-    st.geld[SP][SP] = 1e6L;
+    st.geld[SP][SP] = 1e6_tl;
     st.kapazitaet[SP][1][SP] = 300;
     erwarteAbgelehnt(&Regelwerk::CmBrBauen, "Sie können keine neue Brauerei bauen");
 
@@ -112,7 +112,7 @@ TEST_F(LagerhausTest, BautNachRueckfrage) {
     EXPECT_EQ(ui.meldungen[0].titel, "");
     EXPECT_EQ(ui.meldungen[0].stil, MB_FRAGE);
     EXPECT_EQ(st.lagerhaus[SP][SP], 1);
-    EXPECT_EQ(st.geld[SP][SP], 15000.0L);
+    EXPECT_EQ(st.geld[SP][SP], 15000.0_tl);
 }
 
 TEST_F(LagerhausTest, NeinAendertNichts) {
@@ -128,7 +128,7 @@ TEST_F(LagerhausTest, GeldGenauGleichDenKostenReicht) {
     ui.fragenAntworten.push_back(IDYES);
     rw.CmLagerhaus();
     EXPECT_EQ(st.lagerhaus[SP][SP], 1);
-    EXPECT_EQ(st.geld[SP][SP], 0.0L);
+    EXPECT_EQ(st.geld[SP][SP], 0.0_tl);
 }
 
 // The test uses the unrounded cost, the charge the 32-bit value shown.
@@ -137,7 +137,7 @@ TEST_F(LagerhausTest, BezahltDenGezeigtenBetrag) {
     ui.fragenAntworten.push_back(IDYES);
     rw.CmLagerhaus();
     EXPECT_EQ(ui.meldungen[0].text, "Möchten Sie für  5050 Taler ein Lagerhaus errichten ?");
-    EXPECT_EQ(st.geld[SP][SP], 14950.0L);
+    EXPECT_EQ(st.geld[SP][SP], 14950.0_tl);
 
     // So 5050 Taler, the amount shown, do not pay for it.
     st.lagerhaus[SP][SP] = 0;
@@ -151,7 +151,7 @@ TEST_F(LagerhausTest, Ablehnungen) {
     erwarteAbgelehnt(&Regelwerk::CmLagerhaus, "Sie haben bereits ein Lagerhaus in dieser Stadt");
 
     st.lagerhaus[SP][SP] = 0;
-    st.geld[SP][SP] = 4999.5L;
+    st.geld[SP][SP] = 4999.5_tl;
     erwarteAbgelehnt(&Regelwerk::CmLagerhaus, "Sie haben nicht genügend Geld in der Stadt");
 }
 

@@ -23,7 +23,7 @@ TEST_F(ErweiternTest, ErweitertUmDieGewaehlteZahl) {
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(st.kapazitaet[SP][0][SP], 1400);
     EXPECT_EQ(st.aktang[SP][0][SP], 1400);
-    EXPECT_EQ(st.geld[SP][SP], 600.0L);
+    EXPECT_EQ(st.geld[SP][SP], 600.0_tl);
 }
 
 TEST_F(ErweiternTest, OkOhneEingabeErweitertDieVorgewaehlteMarkeUmEinenSchritt) {
@@ -37,7 +37,7 @@ TEST_F(ErweiternTest, OkOhneEingabeErweitertDieVorgewaehlteMarkeUmEinenSchritt) 
     rw.CmBrErweitern();
     EXPECT_EQ(st.kapazitaet[SP][0][SP], 1100);
     EXPECT_EQ(st.kapazitaet[SP][1][SP], 200);
-    EXPECT_EQ(st.geld[SP][SP], 18900.0L);
+    EXPECT_EQ(st.geld[SP][SP], 18900.0_tl);
 
     antworte<TraErwPu>([](TraErwPu& s) {
         waehle(s.braunamen, "Feltlin's");
@@ -46,7 +46,7 @@ TEST_F(ErweiternTest, OkOhneEingabeErweitertDieVorgewaehlteMarkeUmEinenSchritt) 
     rw.CmBrErweitern();
     EXPECT_EQ(st.kapazitaet[SP][1][SP], 500);
     EXPECT_EQ(st.aktang[SP][1][SP], 350);
-    EXPECT_EQ(st.geld[SP][SP], 15600.0L);
+    EXPECT_EQ(st.geld[SP][SP], 15600.0_tl);
 }
 
 TEST_F(ErweiternTest, GeldFuerGenauEinenSchritt) {
@@ -56,7 +56,7 @@ TEST_F(ErweiternTest, GeldFuerGenauEinenSchritt) {
     EXPECT_EQ(ui.dialoge[0].felder[1],
               "mal um 100l erweitern. Kosten:  1100 Taler pro 100l, maximal 1 Erweiterungen");
     EXPECT_EQ(st.kapazitaet[SP][0][SP], 1100);
-    EXPECT_EQ(st.geld[SP][SP], 0.0L);
+    EXPECT_EQ(st.geld[SP][SP], 0.0_tl);
 }
 
 // With 5000 Taler and 1100 per step the maximum is 4; what the player types is floored.
@@ -87,7 +87,7 @@ TEST_F(ErweiternTest, EingabenWerdenAbgerundet) {
             rw.CmBrErweitern();
             EXPECT_EQ(st.kapazitaet[SP][0][SP], 1000 + 100 * f.schritte);
             EXPECT_EQ(st.aktang[SP][0][SP], 1000 + 100 * f.schritte);
-            EXPECT_EQ(st.geld[SP][SP], 5000.0L - 1100.0L * f.schritte);
+            EXPECT_EQ(st.geld[SP][SP], 5000.0_tl - 1100.0_tl * f.schritte);
         }
     }
 }
@@ -99,7 +99,7 @@ TEST_F(ErweiternTest, KostenAusDemLohnfaktorUngerundet) {
     rw.CmBrErweitern();
     EXPECT_EQ(ui.dialoge[0].felder[1],
               "mal um 100l erweitern. Kosten:  1110 Taler pro 100l, maximal 18 Erweiterungen");
-    EXPECT_EQ(st.geld[SP][SP], 20000.0L - (static_cast<long double>(1.1f) * 100 + 1000) * 10);
+    EXPECT_EQ(st.geld[SP][SP], 20000.0_tl - (static_cast<Taler>(1.1f) * 100 + 1000) * 10);
 }
 
 TEST_F(ErweiternTest, Ablehnungen) {
@@ -111,7 +111,7 @@ TEST_F(ErweiternTest, Ablehnungen) {
     erwarteAbgelehnt(&Regelwerk::CmBrErweitern, "Sie haben in dieser Stadt keine Brauerei");
 
     st.kapazitaet[SP][0][SP] = 1000;
-    st.geld[SP][SP] = 1099.99L;
+    st.geld[SP][SP] = 1099.99_tl;
     erwarteAbgelehnt(&Regelwerk::CmBrErweitern, "Sie haben nicht genügend Geld in der Stadt");
 
     st.geld[SP][SP] = 5000;
@@ -123,13 +123,13 @@ TEST_F(ErweiternTest, Ablehnungen) {
 
 // A rich city: the offered maximum stops at 32767 and the text with five digits fits whole.
 TEST_F(ErweiternTest, GrosserHoechstwertWirdGekappt) {
-    st.geld[SP][SP] = 1e12L;
+    st.geld[SP][SP] = 1e12_tl;
     antworte<TraErwPu>([](TraErwPu& s) { s.text3.setze("32767"); });
     rw.CmBrErweitern();
     EXPECT_EQ(ui.dialoge[0].felder[1], "mal um 100l erweitern. Kosten:  1100 Taler pro 100l, "
                                        "maximal 32767 Erweiterungen");
     EXPECT_EQ(st.kapazitaet[SP][0][SP], 1000 + 3276700);
-    EXPECT_EQ(st.geld[SP][SP], 1e12L - 1100.0L * 32767);
+    EXPECT_EQ(st.geld[SP][SP], 1e12_tl - 1100.0_tl * 32767);
 
     antworte<TraErwPu>([](TraErwPu& s) { s.text3.setze("32768"); });
     erwarteAbgelehnt(&Regelwerk::CmBrErweitern, "Sie haben nicht genügend Geld in der Stadt");
@@ -149,19 +149,19 @@ TEST(SchritteMoeglich, GleichtDemZaehlen) {
     };
     const Fall faelle[] = {
         {1100, 1100},
-        {1100, 2199.99L},
+        {1100, 2199.99_tl},
         {1100, 2200},
         {1100, 5000},
         {1100, 4400},
-        {1100, 4399.999L},
+        {1100, 4399.999_tl},
         {k11, k11 * 7},
-        {k11, k11 * 7 - 1e-12L},
-        {1100, 1100.0L * 32766},
-        {1100, 1100.0L * 32767},
-        {1100, 1100.0L * 32768},
-        {1100, 1e30L},
-        {1000.0001L, 32767 * 1000.0001L},
-        {1000.0001L, 32767 * 1000.0001L - 1e-9L},
+        {k11, k11 * 7 - 1e-12_tl},
+        {1100, 1100.0_tl * 32766},
+        {1100, 1100.0_tl * 32767},
+        {1100, 1100.0_tl * 32768},
+        {1100, 1e30_tl},
+        {1000.0001_tl, 32767 * 1000.0001_tl},
+        {1000.0001_tl, 32767 * 1000.0001_tl - 1e-9_tl},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(schritteMoeglich(f.kosten, f.geld), gezaehlt(f.kosten, f.geld))
@@ -173,7 +173,7 @@ TEST(SchritteMoeglich, GleichtDemZaehlen) {
     std::uniform_int_distribution<int> schritte(1, 40000);
     for (int i = 0; i < 5000; ++i) {
         const Taler kosten = static_cast<Taler>(lohn(gen)) * 100 + 1000;
-        const Taler geld = kosten * schritte(gen) + (i % 3 - 1) * 1e-9L;
+        const Taler geld = kosten * schritte(gen) + (i % 3 - 1) * 1e-9_tl;
         if (geld < kosten) continue;
         ASSERT_EQ(schritteMoeglich(kosten, geld), gezaehlt(kosten, geld))
             << static_cast<double>(kosten) << " " << static_cast<double>(geld);

@@ -13,7 +13,7 @@ auto ueberweisung(std::string stadt, std::string betrag) {
 }
 
 TEST_F(GeldTest, DialogListetDieAnderenStaedte) {
-    st.geld[SP][SP] = 1234.56L;
+    st.geld[SP][SP] = 1234.56_tl;
     rw.CmGeld();
     ASSERT_EQ(ui.dialoge.size(), 1u);
     EXPECT_EQ(ui.dialoge[0].vorlage, 6);
@@ -28,10 +28,10 @@ TEST_F(GeldTest, UeberweistMitFuenfProzentVerlust) {
     antworte<TraGeldPu>(ueberweisung("Seewehr", "1000"));
     rw.CmGeld();
     EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(st.geld[SP][SP], 19000.0L);
+    EXPECT_EQ(st.geld[SP][SP], 19000.0_tl);
     // The factor is the 64-bit real nearest 0.95, so 1000 Taler arrive as a hair under 950.
-    EXPECT_EQ(st.geld[SP][SEEWEHR], -200.0L + 1000.0L * static_cast<long double>(0.95));
-    EXPECT_NE(st.geld[SP][SEEWEHR], 750.0L);
+    EXPECT_EQ(st.geld[SP][SEEWEHR], -200.0_tl + 1000.0_tl * static_cast<Taler>(0.95));
+    EXPECT_NE(st.geld[SP][SEEWEHR], 750.0_tl);
 }
 
 TEST_F(GeldTest, BetraegeWerdenNichtGerundet) {
@@ -47,9 +47,8 @@ TEST_F(GeldTest, BetraegeWerdenNichtGerundet) {
         st = anfang;
         antworte<TraGeldPu>(ueberweisung("Breitburg", f.eingabe));
         rw.CmGeld();
-        EXPECT_EQ(st.geld[SP][SP], 20000.0L - f.betrag);
-        EXPECT_EQ(st.geld[SP][BREITBURG],
-                  static_cast<long double>(f.betrag) * static_cast<long double>(0.95));
+        EXPECT_EQ(st.geld[SP][SP], 20000.0_tl - f.betrag);
+        EXPECT_EQ(st.geld[SP][BREITBURG], static_cast<Taler>(f.betrag) * static_cast<Taler>(0.95));
     }
     EXPECT_TRUE(ui.meldungen.empty());
 }
@@ -57,7 +56,7 @@ TEST_F(GeldTest, BetraegeWerdenNichtGerundet) {
 TEST_F(GeldTest, AllesGeldDarfWeg) {
     antworte<TraGeldPu>(ueberweisung("Kha'Sar", "20000"));
     rw.CmGeld();
-    EXPECT_EQ(st.geld[SP][SP], 0.0L);
+    EXPECT_EQ(st.geld[SP][SP], 0.0_tl);
     erwarteAbgelehnt(&Regelwerk::CmGeld, "Sie haben kein Geld in der Stadt");
 }
 
@@ -69,7 +68,7 @@ TEST_F(GeldTest, Ablehnungen) {
     EXPECT_TRUE(ui.dialoge.empty());
 
     // The money is shown rounded up to 1235, but only 1234.56 are there.
-    st.geld[SP][SP] = 1234.56L;
+    st.geld[SP][SP] = 1234.56_tl;
     antworte<TraGeldPu>(ueberweisung("Seewehr", "1235"));
     erwarteAbgelehnt(&Regelwerk::CmGeld, "Soviel Geld haben Sie nicht in der Stadt");
     antworte<TraGeldPu>(ueberweisung("Seewehr", "1e999"));

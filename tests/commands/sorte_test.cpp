@@ -39,7 +39,7 @@ TEST_F(SorteTest, AngebotAnnehmen) {
     // 60000 + 1000 * 2 + 10000 * 1.0; quality 1.0 - 0.15 + 0.26; cost factor
     // (3 * quality - 1) / 1.0 - 0.05 + 0.029, each as the 32-bit real the steps give.
     EXPECT_EQ(st.SorteAngeboten, 1);
-    EXPECT_EQ(st.geld[SP][SP], 28000.0L);
+    EXPECT_EQ(st.geld[SP][SP], 28000.0_tl);
     EXPECT_EQ(st.bierqual[SP][1], std::bit_cast<float>(std::uint32_t{0x3f8e147b}));
     EXPECT_EQ(st.kostenf[SP][1], std::bit_cast<float>(std::uint32_t{0x4013c6a8}));
     for (int k = 0; k < STAEDTE; ++k)
@@ -69,7 +69,7 @@ TEST_F(SorteTest, QualitaetHatUntergrenze) {
     EXPECT_EQ(st.bierqual[SP][1], 0.5f);
     EXPECT_EQ(st.kostenf[SP][1], std::bit_cast<float>(std::uint32_t{0x3f50fb38}));
     EXPECT_EQ(st.preis[SP][1][0], 1.5f);
-    EXPECT_EQ(st.geld[SP][SP], 100000.0L - (static_cast<long double>(0.6f) * 10000 + 60000));
+    EXPECT_EQ(st.geld[SP][SP], 100000.0_tl - (static_cast<Taler>(0.6f) * 10000 + 60000));
 }
 
 TEST_F(SorteTest, AblehnenVerbrauchtDasAngebot) {
@@ -85,13 +85,13 @@ TEST_F(SorteTest, GeldGenauGleichDemPreis) {
     st.geld[SP][SP] = 72000;
     ui.fragenAntworten.push_back(IDYES);
     rw.CmSorteNeu();
-    EXPECT_EQ(st.geld[SP][SP], 0.0L);
+    EXPECT_EQ(st.geld[SP][SP], 0.0_tl);
     EXPECT_NE(st.bierqual[SP][1], 0.0f);
 }
 
 // Too little money: the offer is used up, and only the price's draw was made.
 TEST_F(SorteTest, ZuWenigGeldNachDemErstenZug) {
-    st.geld[SP][SP] = 71999.99L;
+    st.geld[SP][SP] = 71999.99_tl;
     const std::uint32_t danach = nachZuegen(1);
     Spielstand erwartet = st;
     erwartet.SorteAngeboten = 1;

@@ -44,12 +44,12 @@ TEST_F(TransportTest, BewegtBierUndBerechnetFracht) {
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(st.aktang[SP][0][SP], 850);
     EXPECT_EQ(st.aktang[SP][0][FREISTATT], 150);
-    EXPECT_EQ(st.geld[SP][SP], 19970.0L);
+    EXPECT_EQ(st.geld[SP][SP], 19970.0_tl);
 
     antworte<TraBierTraPu>(transport("Freistatt", "1.", "50"));
     rw.CmBierTrans();
     EXPECT_EQ(st.aktang[SP][0][FREISTATT], 200);
-    EXPECT_EQ(st.geld[SP][SP], 19960.0L);
+    EXPECT_EQ(st.geld[SP][SP], 19960.0_tl);
 }
 
 TEST_F(TransportTest, MengeWirdAbgerundet) {
@@ -69,7 +69,7 @@ TEST_F(TransportTest, MengeWirdAbgerundet) {
         rw.CmBierTrans();
         EXPECT_EQ(st.aktang[SP][0][SP], 1000 - f.liter);
         EXPECT_EQ(st.aktang[SP][0][SEEWEHR], f.liter);
-        EXPECT_EQ(st.geld[SP][SP], 20000.0L - 12.0L * f.liter / 100);
+        EXPECT_EQ(st.geld[SP][SP], 20000.0_tl - 12.0_tl * f.liter / 100);
         if (f.liter == 0) {
             EXPECT_TRUE(st == vorher);
         }
@@ -92,7 +92,7 @@ TEST_F(TransportTest, WaehltDieMarkeNachDerZifferIhrerZeile) {
     EXPECT_EQ(st.aktang[SP][0][SP], 1000);
     EXPECT_EQ(st.aktang[SP][1][SP], 0);
     EXPECT_EQ(st.aktang[SP][1][LAMIELLA], 400);
-    EXPECT_EQ(st.geld[SP][SP], 20000.0L - 76);
+    EXPECT_EQ(st.geld[SP][SP], 20000.0_tl - 76);
 }
 
 TEST_F(TransportTest, Ablehnungen) {
@@ -102,7 +102,7 @@ TEST_F(TransportTest, Ablehnungen) {
     erwarteAbgelehnt(&Regelwerk::CmBierTrans, "Sie haben in dieser Stadt kein Bier");
 
     st.aktang[SP][0][SP] = 1000;
-    st.geld[SP][SP] = -0.01L;
+    st.geld[SP][SP] = -0.01_tl;
     erwarteAbgelehnt(&Regelwerk::CmBierTrans, "Sie haben kein Geld in der Stadt");
     EXPECT_TRUE(ui.dialoge.empty());
 
@@ -112,7 +112,7 @@ TEST_F(TransportTest, Ablehnungen) {
     erwarteAbgelehnt(&Regelwerk::CmBierTrans, "Sie haben nicht genügend Geld in der Stadt");
 
     // Freight is tested before the quantity: 2000 l cost 240 Taler.
-    st.geld[SP][SP] = 239.99L;
+    st.geld[SP][SP] = 239.99_tl;
     antworte<TraBierTraPu>(transport("Seewehr", "1.", "2000"));
     erwarteAbgelehnt(&Regelwerk::CmBierTrans, "Sie haben nicht genügend Geld in der Stadt");
     st.geld[SP][SP] = 240;

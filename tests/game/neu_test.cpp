@@ -134,7 +134,7 @@ TEST_F(Neu, AbbruchImLaufendenSpiel) {
     tippe("Hans");
     rw.CmNeu();
     st.runde = 7;
-    st.geld[2][5] = 1234.5L;
+    st.geld[2][5] = 1234.5_tl;
     st.instadt = 5;
     const Spielstand vorher = st;
     const std::uint32_t zustand = rw.zufall.zustand();

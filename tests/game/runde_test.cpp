@@ -72,11 +72,11 @@ TEST_F(Buchung, KostenErloesUndLager) {
     st.aktang[0][0][4] = 300;
     buchung(st, z);
 
-    EXPECT_EQ(st.prokost[0][0][0], 2562.499940395355224609375L);
-    EXPECT_EQ(st.geld[0][0], 20437.500059604644775390625L);
+    EXPECT_EQ(st.prokost[0][0][0], 2562.499940395355224609375_tl);
+    EXPECT_EQ(st.geld[0][0], 20437.500059604644775390625_tl);
     EXPECT_EQ(st.aktang[0][0][0], 1000);
-    EXPECT_EQ(st.prokost[0][0][4], 1024.99997615814208984375L);
-    EXPECT_EQ(st.geld[0][4], -1178.749972581863312282024480737163685262203216552734375L);
+    EXPECT_EQ(st.prokost[0][0][4], 1024.99997615814208984375_tl);
+    EXPECT_EQ(st.geld[0][4], -1178.749972581863312282024480737163685262203216552734375_tl);
     EXPECT_EQ(st.aktang[0][0][4], 800);
 }
 
@@ -85,7 +85,7 @@ TEST_F(Buchung, UeberziehungKostetFuenfzehnProzent) {
     st.geld[6][7] = 1000; // a positive account pays no interest
     buchung(st, z);
     // 1.15 as a double, widened: a hair less than 1150.
-    EXPECT_EQ(st.geld[6][6], -1149.999999999999911182158029987476766109466552734375L);
+    EXPECT_EQ(st.geld[6][6], -1149.999999999999911182158029987476766109466552734375_tl);
     EXPECT_EQ(st.geld[6][7], 1000);
 }
 
@@ -99,8 +99,8 @@ TEST_F(Buchung, SpaetereFirmenBuchenMitDemNeuenLohnfaktor) {
     buchung(st, z);
     EXPECT_EQ(st.prokost[1][0][2], 2000);
     EXPECT_EQ(st.prokost[2][0][2], 2000);
-    EXPECT_EQ(st.prokost[3][0][2], 1980.000019073486328125L);
-    EXPECT_EQ(st.prokost[9][0][2], 1980.000019073486328125L);
+    EXPECT_EQ(st.prokost[3][0][2], 1980.000019073486328125_tl);
+    EXPECT_EQ(st.prokost[9][0][2], 1980.000019073486328125_tl);
 }
 
 // A game in round 4: the human is company 0 ("Hans") with Fotzingfors selected.

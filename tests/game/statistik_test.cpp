@@ -48,7 +48,7 @@ TEST_F(Statistik, ZeileEinerFirma) {
     st.verkauf[1][0][1] = 12000;
     st.verkauf[1][1][8] = 345;
     st.kapazitaet[1][0][1] = 20000;
-    st.geld[1][1] = 123456.7L - 224000; // the brewery is worth 15000 + 19000 * 11
+    st.geld[1][1] = 123456.7_tl - 224000; // the brewery is worth 15000 + 19000 * 11
     EXPECT_EQ(zeilen(), "Rauhe              12345/ 20000   11%  123457 Taler");
 }
 
@@ -56,7 +56,7 @@ TEST_F(Statistik, SiegschwelleNegativerWertUndLangeNamen) {
     st.name[2] = "Jürgen Müllerhausen"; // cut to 17 characters
     st.verkauf[2][0][2] = 68400;
     st.kapazitaet[2][0][2] = 1000;
-    st.geld[2][2] = -27345.4L;
+    st.geld[2][2] = -27345.4_tl;
     st.kapazitaet[4][2][0] = 1; // a brewery and nothing else
     EXPECT_EQ(zeilen(), "Jürgen Müllerhaus  68400/  1000   60%  -12345 Taler; "
                         "Plomek                 0/     1    0%   15000 Taler");

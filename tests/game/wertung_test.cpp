@@ -35,8 +35,8 @@ TEST(Wertung, BrauereienUndLagerhaeuser) {
     EXPECT_EQ(wertung(st, 2), 45500);
 
     st.kapazitaet[2][2][4] = 1;
-    st.geld[2][4] = 0.5L;
-    EXPECT_EQ(wertung(st, 2), 60500.5L);
+    st.geld[2][4] = 0.5_tl;
+    EXPECT_EQ(wertung(st, 2), 60500.5_tl);
 }
 
 class Ende : public ::testing::Test {

@@ -147,7 +147,7 @@ TEST(savegame_Format, GleitkommazahlenWieDieAllgemeineUmwandlung) {
     };
     auto erwartet = [](float f) {
         char puffer[64];
-        std::snprintf(puffer, sizeof puffer, "%.6Lg", static_cast<long double>(f));
+        std::snprintf(puffer, sizeof puffer, "%.6Lg", static_cast<Taler>(f));
         return std::string(puffer);
     };
     for (int runde = 0; runde < 200; ++runde) {
@@ -185,12 +185,12 @@ TEST(savegame_Format, GleitkommazahlenWieDieAllgemeineUmwandlung) {
 
 TEST(savegame_Format, GeldJenseitsDesBereichsWirdGekappt) {
     Spielstand st = vollerStand();
-    st.geld[0][0] = 1e12L;
-    st.geld[0][1] = -1e12L;
-    st.geld[0][2] = 268435455.875L; // the largest amount the file holds exactly
-    st.prokost[0][0][0] = 1e15L;
-    st.prokost[0][1][0] = -1e15L;
-    st.geld[4][1] = 1e12L; // lines 6 to 15 take the money itself
+    st.geld[0][0] = 1e12_tl;
+    st.geld[0][1] = -1e12_tl;
+    st.geld[0][2] = 268435455.875_tl; // the largest amount the file holds exactly
+    st.prokost[0][0][0] = 1e15_tl;
+    st.prokost[0][1][0] = -1e15_tl;
+    st.geld[4][1] = 1e12_tl; // lines 6 to 15 take the money itself
     const std::string text = spielstandText(st);
     const auto z = zeilenVon(text);
     EXPECT_EQ(z.at(97 - 1), "2147483647");
@@ -202,11 +202,11 @@ TEST(savegame_Format, GeldJenseitsDesBereichsWirdGekappt) {
 
     Spielstand neu;
     ASSERT_TRUE(lies(text, neu));
-    EXPECT_EQ(neu.geld[0][0], 268435455.875L);
-    EXPECT_EQ(neu.geld[0][1], -268435456.0L);
-    EXPECT_EQ(neu.geld[0][2], 268435455.875L);
-    EXPECT_EQ(neu.prokost[0][0][0], 2147483647.0L / 64);
-    EXPECT_EQ(neu.prokost[0][1][0], -2147483648.0L / 64);
+    EXPECT_EQ(neu.geld[0][0], 268435455.875_tl);
+    EXPECT_EQ(neu.geld[0][1], -268435456.0_tl);
+    EXPECT_EQ(neu.geld[0][2], 268435455.875_tl);
+    EXPECT_EQ(neu.prokost[0][0][0], 2147483647.0_tl / 64);
+    EXPECT_EQ(neu.prokost[0][1][0], -2147483648.0_tl / 64);
 }
 
 TEST(savegame_Format, SpeichernUndLadenGibtDenStandZurueck) {

@@ -40,9 +40,9 @@ inline Spielstand vollerStand() {
     for (int c = 0; c < FIRMEN; ++c)
         for (int k = 0; k < STAEDTE; ++k) {
             st.lagerhaus[c][k] = static_cast<std::int16_t>(10 * c + k);
-            st.geld[c][k] = 1000 * c + 10 * k + 0.375L;
+            st.geld[c][k] = 1000 * c + 10 * k + 0.375_tl;
         }
-    st.geld[4][0] = -12.75L; // the human's overdraft in city 0
+    st.geld[4][0] = -12.75_tl; // the human's overdraft in city 0
     for (int c = 0; c < FIRMEN; ++c)
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
@@ -51,7 +51,7 @@ inline Spielstand vollerStand() {
                 st.preis[c][s][k] = static_cast<float>((1000 + code) / 100.0);
                 st.angebot[c][s][k] = 200000 + code;
                 // Half a 64th above the code: the file keeps whole 64ths.
-                st.prokost[c][s][k] = (300000 + code + 0.5L) / 64;
+                st.prokost[c][s][k] = (300000 + code + 0.5_tl) / 64;
                 st.verkauf[c][s][k] = 400000 + code;
                 st.aktang[c][s][k] = 500000 + code;
             }
@@ -87,8 +87,8 @@ inline bool floatGleich(float a, float b) {
 }
 
 // Money and production costs come back truncated toward zero to whole steps of 1/schritt.
-inline bool geldGleich(long double a, long double b, long double schritt) {
-    const long double stufen = b * schritt;
+inline bool geldGleich(Taler a, Taler b, Taler schritt) {
+    const Taler stufen = b * schritt;
     return stufen == std::trunc(stufen) && std::fabs(a - b) < 1 / schritt &&
            (b == 0 || std::signbit(a) == std::signbit(b));
 }

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QtDebug>
 
 #include <algorithm>
@@ -46,6 +47,43 @@ std::vector<int> sortierteReihenfolge(const std::vector<std::string>& eintraege)
     });
     return r;
 }
+
+// A list box that, while nothing is selected, marks no entry as the current one: taking the
+// focus draws no frame on the first entry, which would look like a selection, and the first
+// arrow key selects the entry it lands on: Down, Up and Home the first, End the last, Page
+// Down the one a page below the first.
+class Listenfeld : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        const bool ohneAktuelle = !currentIndex().isValid();
+        QListWidget::focusInEvent(e);
+        if (ohneAktuelle && selectedItems().isEmpty() && currentIndex().isValid())
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+
+    QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override {
+        if (currentIndex().isValid() || count() == 0)
+            return QListWidget::moveCursor(aktion, tasten);
+        const QModelIndex erste = indexFromItem(item(0));
+        switch (aktion) {
+        case MoveEnd:
+            return indexFromItem(item(count() - 1));
+        case MovePageDown: {
+            // From the first entry, without telling anyone of the passing current entry.
+            const QSignalBlocker still(selectionModel());
+            selectionModel()->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+            const QModelIndex ziel = QListWidget::moveCursor(aktion, tasten);
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+            return ziel;
+        }
+        default:
+            return erste;
+        }
+    }
+};
 
 } // namespace
 
@@ -136,7 +174,7 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
         }
         break;
     case Art::Liste: {
-        auto* l = new QListWidget(this);
+        auto* l = new Listenfeld(this);
         l->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

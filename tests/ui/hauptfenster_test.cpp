@@ -247,6 +247,39 @@ private slots:
         }
     }
 
+    // A transfer by keyboard alone: the amount typed, Tab on to the list of cities, one arrow
+    // key, Enter. The money arrives in the city the arrow key selected.
+    void geldtransferMitDerTastatur() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Tina"));
+        const int sp = st().spieler;
+        st().instadt = static_cast<std::int16_t>(sp);
+        QString ziel, erste;
+        bool listeErreicht = false;
+        helfer->dann([&](QWidget* w) {
+            QCOMPARE(ModalHelfer::vorlage(w), 6);
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+            QListWidget* l = liste(w, 101);
+            for (int i = 0; i < 6 && QApplication::focusWidget() != l; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            listeErreicht = QApplication::focusWidget() == l;
+            erste = l->item(0)->text();
+            QTest::keyClick(l, Qt::Key_Down);
+            if (QListWidgetItem* i = l->currentItem()) ziel = i->text();
+            QTest::keyClick(l, Qt::Key_Return);
+        });
+        client().befehl(4);
+        QVERIFY(listeErreicht);
+        // Nothing was selected: the arrow key selects the first city of the list.
+        QCOMPARE(ziel, erste);
+        int nach = -1;
+        for (int k = 0; k < STAEDTE; ++k)
+            if (QString::fromStdString(st().stadt[k]) == ziel) nach = k;
+        QVERIFY(nach >= 0 && nach != sp);
+        QCOMPARE(static_cast<double>(st().geld[sp][sp]), 19000.0);
+        // A twentieth is lost on the way.
+        QVERIFY(qAbs(static_cast<double>(st().geld[sp][nach]) - 950.0) < 1e-6);
+    }
+
     void linksklickAufDieKarte_data() {
         QTest::addColumn<QPoint>("punkt");
         QTest::addColumn<int>("stadt"); // -1: the selection stays

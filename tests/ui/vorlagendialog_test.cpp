@@ -3,6 +3,7 @@
 #include "ui_helfer.h"
 
 #include "resources/dialogvorlagen.h"
+#include "ui/bindung.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/vorlagendialog.h"
 
@@ -177,6 +178,87 @@ private slots:
         QCOMPARE(d.ausfuehren(), IDOK);
         QVERIFY(satz.stadtname.auswahl.empty());
         QCOMPARE(satz.stadtname.gewaehlt(50), std::string());
+    }
+
+    // With nothing selected, the first arrow key in a list selects the entry it lands on,
+    // and OK hands that entry back; in every dialog that has a list.
+    void ersteTasteInDerListeWaehltAus_data() {
+        QTest::addColumn<int>("vorlage");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<QString>("erwartet"); // the entry shown then selected
+        // Lists of three entries "a1", "b2", "c3" added in the order c3, a1, b2.
+        QTest::newRow("3 Ab") << 3 << 101 << int(Qt::Key_Down) << "c3";
+        QTest::newRow("4 Ab") << 4 << 102 << int(Qt::Key_Down) << "a1";
+        QTest::newRow("4 Ende") << 4 << 102 << int(Qt::Key_End) << "c3";
+        QTest::newRow("5 Ziel Ab") << 5 << 101 << int(Qt::Key_Down) << "a1";
+        QTest::newRow("5 Sorte Auf") << 5 << 103 << int(Qt::Key_Up) << "a1";
+        QTest::newRow("6 Ab") << 6 << 101 << int(Qt::Key_Down) << "a1";
+        QTest::newRow("6 Pos1") << 6 << 101 << int(Qt::Key_Home) << "a1";
+        QTest::newRow("6 Bild ab") << 6 << 101 << int(Qt::Key_PageDown) << "c3";
+        QTest::newRow("6 Bild auf") << 6 << 101 << int(Qt::Key_PageUp) << "a1";
+        QTest::newRow("10 Ab") << 10 << 104 << int(Qt::Key_Down) << "a1";
+    }
+    void ersteTasteInDerListeWaehltAus() {
+        QFETCH(int, vorlage);
+        QFETCH(int, id);
+        QFETCH(int, taste);
+        QFETCH(QString, erwartet);
+        auto satz = satzFuer(vorlage);
+        std::vector<ListenDaten*> listen;
+        for (Feld f : satz->felder())
+            if (auto* l = std::get_if<ListenDaten*>(&f)) listen.push_back(*l);
+        for (ListenDaten* l : listen) {
+            *l = ListenDaten{};
+            for (const char* s : {"c3", "a1", "b2"}) l->hinzu(s);
+        }
+        QString vorher = QStringLiteral("?"), nachher;
+        helfer.dann([&](QWidget* w) {
+            QListWidget* l = liste(w, id);
+            l->setFocus();
+            vorher = l->selectedItems().isEmpty() ? QString() : l->selectedItems()[0]->text();
+            QTest::keyClick(l, Qt::Key(taste));
+            nachher = l->selectedItems().isEmpty() ? QString() : l->selectedItems()[0]->text();
+            ModalHelfer::klicke(w, 1);
+        });
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(vorlage), satz.get(), "", nullptr);
+        QCOMPARE(d.ausfuehren(), IDOK);
+        QCOMPARE(vorher, QString());
+        QCOMPARE(nachher, erwartet);
+        // The other lists of the dialog stay without a selection.
+        const std::span<const int> ids = ui::feldSteuerelemente(vorlage);
+        std::size_t i = 0;
+        for (Feld f : satz->felder()) {
+            if (auto* l = std::get_if<ListenDaten*>(&f)) {
+                if (ids[i] == id)
+                    QCOMPARE(QString::fromStdString((*l)->gewaehlt(50)), erwartet);
+                else
+                    QVERIFY((*l)->auswahl.empty());
+            }
+            ++i;
+        }
+    }
+
+    // "Firmenwerte" opens with the focus in its list (for scrolling by keyboard), but no line
+    // selected and none marked as the current one, whose frame would look like a selection.
+    void firmenwerteOhneAuswahl() {
+        ListenSatz satz;
+        for (const char* s : {"Zeta", "alpha", "Mitte"}) satz.zeilen.hinzu(s);
+        bool fokus = false, ohneAuswahl = false, ohneAktuelle = false;
+        helfer.dann([&](QWidget* w) {
+            QListWidget* l = liste(w, 101);
+            fokus = l->hasFocus();
+            ohneAuswahl = l->selectedItems().isEmpty();
+            ohneAktuelle = !l->currentIndex().isValid();
+            ModalHelfer::klicke(w, 1);
+        });
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(8), &satz, "", nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        d.ausfuehren();
+        QVERIFY(fokus);
+        QVERIFY(ohneAuswahl);
+        QVERIFY(ohneAktuelle);
     }
 
     void unsortierteListeBehaeltIhreReihenfolge() {

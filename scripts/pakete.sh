@@ -9,6 +9,7 @@ SUDKO_PAKETE=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    g++-aarch64-linux-gnu qemu-user-static
 )
 
 sudko_pakete_installieren() {

@@ -1,20 +1,28 @@
-# Plays one golden script in a fresh folder and compares its output.
-file(REMOVE_RECURSE ${ARBEIT})
-file(MAKE_DIRECTORY ${ARBEIT})
-# Files a script starts from (saved games) lie in NAME.dateien/ and are copied in first.
-get_filename_component(_ordner ${SKRIPT} DIRECTORY)
-get_filename_component(_name ${SKRIPT} NAME_WE)
-if(IS_DIRECTORY ${_ordner}/${_name}.dateien)
-    file(GLOB _vorlagen ${_ordner}/${_name}.dateien/*)
-    file(COPY ${_vorlagen} DESTINATION ${ARBEIT})
-endif()
-execute_process(COMMAND ${SIM} ${SKRIPT}
-    WORKING_DIRECTORY ${ARBEIT}
-    OUTPUT_FILE ${ARBEIT}/ausgabe.txt
-    ERROR_FILE ${ARBEIT}/fehler.txt
-    RESULT_VARIABLE rc)
-file(READ ${ARBEIT}/fehler.txt fehler)
-file(APPEND ${ARBEIT}/ausgabe.txt "exit ${rc}\n${fehler}")
+# Plays one golden script in a fresh folder and compares its output. EMULATOR (may be empty)
+# runs SIM; VERGLEICH (may be empty) is a second sudko-sim whose files must equal SIM's.
+
+# spielen(FOLDER PROGRAM...): plays the script in a fresh FOLDER; the transcript, the exit
+# code and standard error end up in FOLDER/ausgabe.txt.
+function(spielen ordner)
+    file(REMOVE_RECURSE ${ordner})
+    file(MAKE_DIRECTORY ${ordner})
+    # Files a script starts from (saved games) lie in NAME.dateien/ and are copied in first.
+    get_filename_component(_ordner ${SKRIPT} DIRECTORY)
+    get_filename_component(_name ${SKRIPT} NAME_WE)
+    if(IS_DIRECTORY ${_ordner}/${_name}.dateien)
+        file(GLOB _vorlagen ${_ordner}/${_name}.dateien/*)
+        file(COPY ${_vorlagen} DESTINATION ${ordner})
+    endif()
+    execute_process(COMMAND ${ARGN} ${SKRIPT}
+        WORKING_DIRECTORY ${ordner}
+        OUTPUT_FILE ${ordner}/ausgabe.txt
+        ERROR_FILE ${ordner}/fehler.txt
+        RESULT_VARIABLE rc)
+    file(READ ${ordner}/fehler.txt fehler)
+    file(APPEND ${ordner}/ausgabe.txt "exit ${rc}\n${fehler}")
+endfunction()
+
+spielen(${ARBEIT} ${EMULATOR} ${SIM})
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERWARTET} ${ARBEIT}/ausgabe.txt
     RESULT_VARIABLE anders)
 if(anders)
@@ -33,4 +41,27 @@ if(EXISTS ${GLEICH})
             message(FATAL_ERROR "${a} und ${b} sind nicht gleich (${ARBEIT})")
         endif()
     endforeach()
+endif()
+
+if(VERGLEICH)
+    # Every file both runs leave (transcript and save files) must be the same, byte for byte.
+    spielen(${ARBEIT}.vergleich ${VERGLEICH})
+    file(GLOB_RECURSE unsere RELATIVE ${ARBEIT} ${ARBEIT}/*)
+    file(GLOB_RECURSE andere RELATIVE ${ARBEIT}.vergleich ${ARBEIT}.vergleich/*)
+    list(SORT unsere)
+    list(SORT andere)
+    if(NOT unsere STREQUAL andere)
+        message(FATAL_ERROR "Andere Dateien als mit ${VERGLEICH}: ${unsere} / ${andere}")
+    endif()
+    foreach(datei IN LISTS unsere)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+            ${ARBEIT}/${datei} ${ARBEIT}.vergleich/${datei}
+            RESULT_VARIABLE verschieden)
+        if(verschieden)
+            message(FATAL_ERROR "${datei} weicht von ${VERGLEICH} ab: "
+                "diff ${ARBEIT}/${datei} ${ARBEIT}.vergleich/${datei}")
+        endif()
+    endforeach()
+    list(LENGTH unsere anzahl)
+    message(STATUS "${anzahl} Dateien gleich wie mit ${VERGLEICH}: ${unsere}")
 endif()

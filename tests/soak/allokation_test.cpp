@@ -34,21 +34,28 @@ void gezaehlt() {
 } // namespace
 
 // The C allocator is replaced too, so that the formatter or anything else calling malloc
-// directly is counted. glibc's own entry points do the work.
+// directly is counted. glibc's own entry points do the work. A static program cannot
+// define malloc beside the C library's own; there the linker wraps the calls instead
+// (--wrap=malloc and friends, SUDKO_C_ALLOKATOR_UMHUELLT).
+#if defined(SUDKO_C_ALLOKATOR_UMHUELLT)
+#define SUDKO_C(name) __wrap_##name
+#else
+#define SUDKO_C(name) name
+#endif
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
 void __libc_free(void*);
-void* malloc(std::size_t n) {
+void* SUDKO_C(malloc)(std::size_t n) {
     gezaehlt();
     return __libc_malloc(n);
 }
-void* calloc(std::size_t n, std::size_t g) {
+void* SUDKO_C(calloc)(std::size_t n, std::size_t g) {
     gezaehlt();
     return __libc_calloc(n, g);
 }
-void* realloc(void* p, std::size_t n) {
+void* SUDKO_C(realloc)(void* p, std::size_t n) {
     gezaehlt();
     return __libc_realloc(p, n);
 }
@@ -93,7 +100,8 @@ TEST(Allokation, DerZaehlerSiehtAllokationen) {
     anforderungen = 0;
     zaehlen = true;
     auto* p = new int(1);
-    void* q = std::malloc(10);
+    // volatile: a malloc whose block is only freed may otherwise be left out by the compiler.
+    void* volatile q = std::malloc(10);
     zaehlen = false;
     delete p;
     std::free(q);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The game on 64-bit Arm: cross-builds the rules, their tests and sudko-sim with
+# g++-aarch64-linux-gnu (static programs, build-arm64/), runs the rules' tests and the golden
+# scripts under qemu-aarch64-static, and plays every golden script with a native x86-64
+# sudko-sim on the hardware money type as well (build-arm64-x86/): each transcript and save
+# file of the two must be the same, byte for byte.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/pakete.sh
+sudko_pakete_installieren
+
+start=$(date +%s)
+jobs=$(nproc)
+nativ=$(realpath -m "${SUDKO_ARM64_NATIV:-build-arm64-x86}")
+bau=$(realpath -m "${SUDKO_ARM64_BAU:-build-arm64}")
+
+cmake -S . -B "$nativ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=OFF -DSUDKO_UI=OFF \
+    -DSUDKO_BENCH=OFF -DSUDKO_TALER_SOFTWARE=OFF >/dev/null
+cmake --build "$nativ" -j"$jobs" --target sudko-sim >/dev/null
+
+cmake -S . -B "$bau" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF -DSUDKO_BENCH=OFF \
+    -DSUDKO_VERGLEICH_SIM="$nativ/sim/sudko-sim" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build "$bau" -j"$jobs" >/dev/null
+# Every compile command of the cross build keeps products from being contracted into fused
+# multiply-adds (g++ contracts by default on aarch64).
+befehle=$(grep -c '"command"' "$bau/compile_commands.json")
+ohne=$(grep '"command"' "$bau/compile_commands.json" | grep -vc -- '-ffp-contract=off' || true)
+if [ "$befehle" -eq 0 ] || [ "$ohne" -ne 0 ]; then
+    echo "arm64: $ohne von $befehle Übersetzungsbefehlen ohne -ffp-contract=off" >&2
+    exit 1
+fi
+if ! readelf -h "$bau/sim/sudko-sim" | grep -q 'Machine:.*AArch64' ||
+    readelf -l "$bau/sim/sudko-sim" | grep -q INTERP; then
+    echo "arm64: $bau/sim/sudko-sim ist kein statisches aarch64-Programm" >&2
+    exit 1
+fi
+# The rules' tests and golden scripts (with the file comparison against the native runner)
+# and the templates' tests; the resource tests start generator programs and stay native.
+(cd "$bau" && ctest --output-on-failure -j"$jobs" -L 'regeln|vorlagen')
+echo "arm64 (qemu) bestanden in $(($(date +%s) - start)) s."

@@ -59,6 +59,8 @@ void Regelwerk::CmNeu() {
     st.instadt = st.spieler;
     st.name[st.spieler] = hilfe;
     titelSetzen();
+    verlauf.leeren();
+    verlauf.aufnehmen(st);
 
     ui_.meldung(formatiere("Sie übernehmen die %s-Brauerei in %s",
                            st.brauerei[st.spieler][0].c_str(), st.stadt[st.spieler].c_str()),

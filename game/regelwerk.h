@@ -5,6 +5,7 @@
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/transfer.h"
+#include "game/verlauf.h"
 #include "game/zufall.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     FileDaten fileDaten;
     TDiaUeTraPu uebertragung; // keeps the name confirmed last
     TInfoFen InfoText;
+    // The standings after every round of the game in progress, for the charts.
+    Verlauf verlauf;
 
     // Menu "Spiel".
     void CmNeu();                                   // 101

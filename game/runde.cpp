@@ -34,7 +34,7 @@ void buchung(Spielstand& st, Zufall& zufall) {
 
 namespace {
 bool gewonnen(const Spielstand& st, std::int16_t c) {
-    return marktanteil(absatz(st, c)) >= 60;
+    return marktanteil(absatz(st, c)) >= SIEG_ANTEIL;
 }
 } // namespace
 
@@ -59,6 +59,7 @@ void Regelwerk::CmWeiter() {
     // The counter stops at the largest round it can hold instead of turning negative.
     if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
     st.SorteAngeboten = 0;
+    verlauf.aufnehmen(st);
     titelSetzen();
 }
 

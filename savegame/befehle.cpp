@@ -2,6 +2,7 @@
 #include "game/welt.h"
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
+#include "savegame/verlaufdatei.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ void Regelwerk::CmSpeichern() {
     // file is written or the player cancels.
     for (;;) {
         const std::string name = st.name[st.spieler];
-        const std::string text = spielstandText(st);
+        const std::string text = spielstandText(st) + verlaufText(verlauf);
         switch (dateiSchreiben(fileDaten.dateiname, text)) {
         case Schreibergebnis::Geschrieben:
             st.name[st.spieler] = wandler2(wandler1(name));
@@ -56,12 +57,19 @@ void Regelwerk::ladeGewaehlteDatei() {
     Namen(neu);
     // The market's working storage is not in the file; it stays as it was.
     std::copy(&st.anteil[0][0], &st.anteil[0][0] + FIRMEN * SORTEN, &neu.anteil[0][0]);
-    if (!text || !spielstandLesen(*text, neu)) {
+    std::size_t ende = 0;
+    if (!text || !spielstandLesen(*text, neu, ende)) {
         ui_.meldung("Datei kann nicht geöffnet werden", "Dateifehler", MB_WARNUNG);
         return;
     }
+    // A damaged history never keeps a game from loading; a file without one starts it
+    // with the loaded standings.
+    Verlauf geladen;
+    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen) || geladen.leer())
+        geladen.aufnehmen(neu);
     neu.Spiel = 1;
     st = neu;
+    verlauf.ersetzen(std::move(geladen));
     ui_.knoepfe(true);
     titelSetzen();
 }

@@ -49,6 +49,7 @@ public:
         wort = text_.substr(anfang, pos_ - anfang);
         return true;
     }
+    std::size_t pos() const { return pos_; }
 
 private:
     std::string_view text_;
@@ -97,6 +98,8 @@ public:
         z.assign(wort_);
         return true;
     }
+    // Just after the last value read.
+    std::size_t pos() const { return woerter_.pos(); }
 
 private:
     bool naechstes() { return woerter_.naechstes(wort_); }
@@ -233,6 +236,11 @@ std::string spielstandText(const Spielstand& st) {
 }
 
 bool spielstandLesen(std::string_view text, Spielstand& neu) {
+    std::size_t ende;
+    return spielstandLesen(text, neu, ende);
+}
+
+bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende) {
     Leser lies(text);
     if (!lies.i16(neu.runde) || !lies.i16(neu.SorteAngeboten) ||
         !lies.i16(neu.spieler, 0, FIRMEN - 1) || !lies.i16(neu.instadt, 0, STAEDTE - 1))
@@ -265,6 +273,7 @@ bool spielstandLesen(std::string_view text, Spielstand& neu) {
                     return false;
                 neu.prokost[c][s][k] = static_cast<Taler>(prokost) / datei::D;
             }
+    ende = lies.pos();
     return true;
 }
 

@@ -17,6 +17,9 @@ std::string spielstandText(const Spielstand& st);
 // what it read half-done in `neu`, when the text breaks off early, holds a value that does
 // not read as its type, or holds a value that would index outside a table.
 bool spielstandLesen(std::string_view text, Spielstand& neu);
+// The same, giving the position just after the last of the 2095 values, where the text of
+// the sections that follow them begins.
+bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende);
 
 // The name conversions: blanks from the second character on become "~" and back. Both
 // work on at most the first 49 characters.

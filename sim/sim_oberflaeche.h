@@ -36,6 +36,11 @@ public:
     void titel(std::string_view text) override;
 
     bool knoepfeAn() const { return knoepfeAn_; }
+    // A line of the runner's own, not of the rules' user interface.
+    void ausgeben(std::string_view zeile) {
+        schreibe(zeile);
+        schreibe("\n");
+    }
 
 private:
     bool datei(std::string_view art, FileDaten& daten);

@@ -2,6 +2,7 @@
 
 #include "game/regeln.h"
 #include "game/transfer.h"
+#include "savegame/verlaufdatei.h"
 
 namespace sudko::sim {
 
@@ -85,6 +86,9 @@ void Skriptspieler::spiele(const Zeile& z) {
         dateien(z, true, &Regelwerk::CmSpeichernals);
     } else if (w == "laden") {
         dateien(z, false, &Regelwerk::CmLaden);
+    } else if (w == "verlauf") {
+        for (std::size_t i = 0; i < regeln_.verlauf.anzahl(); ++i)
+            ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf.zeile(i)));
     } else if (w == "hilfe") {
         ui_.dialogAntwort = [](int, Transfersatz*) { return IDOK; };
         regeln_.CmHelpAbout();

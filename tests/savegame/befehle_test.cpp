@@ -1,6 +1,7 @@
 // The open, save and save-as commands on real files in a folder of their own.
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
+#include "savegame/verlaufdatei.h"
 #include "tests/savegame/staende.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +274,9 @@ TEST_F(savegame_Befehle, NachDemLadenOhneDialogInDieGeoeffneteDatei) {
     st.runde = 38;
     rw.CmSpeichern();
     EXPECT_EQ(ui.dateidialoge, 1);
-    EXPECT_EQ(inhalt("a.SKO"), spielstandText(st));
+    // The loaded file had no history: it is written with the row of the loaded game.
+    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
+    EXPECT_EQ(inhalt("a.SKO"), spielstandText(st) + verlaufText(rw.verlauf));
     EXPECT_EQ(zeilenVon(inhalt("a.SKO")).at(0), "38");
 }
 

@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The standings over time: one row when a game begins and one after every completed round,
+// with what the company values window shows of each company at that moment. Both front
+// ends draw their charts from these rows; the save file keeps them after the game's values.
+//
+// Reading, for a front end (the desktop window and the browser page do just this):
+//
+//     const Verlauf& v = regelwerk.verlauf;
+//     for (std::size_t i = 0; i < v.anzahl(); ++i) {          // oldest row first
+//         const VerlaufZeile& z = v.zeile(i);
+//         z.runde;                                             // round number
+//         z.absatz[c]; z.kapazitaet[c];                        // litres, c = 0..9
+//         wertZahl(z.wert[c]);                                 // company value as a double
+//         wertText(z.wert[c]);                                 // ... exactly as shown, "-1234"
+//         anteilProzent(z.absatz[c]);                          // market share in percent
+//     }
+//     v.stand();  // changes with every change of the rows: redraw when it differs
+//
+// Owner names are regelwerk.st.name[c], the human's company regelwerk.st.spieler, the share
+// that wins SIEG_ANTEIL.
+#include "game/spielstand.h"
+#include "game/zahlen.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sudko {
+
+// The share of the whole market, in percent, at which a company wins.
+inline constexpr float SIEG_ANTEIL = 60;
+
+struct VerlaufZeile {
+    std::int16_t runde = 0;
+    std::int32_t absatz[FIRMEN] = {};     // sold in the last market, all cities and brands
+    std::int32_t kapazitaet[FIRMEN] = {}; // brewing capacity, litres a round
+    Taler wert[FIRMEN] = {};              // company value rounded to whole Taler
+
+    bool operator==(const VerlaufZeile&) const = default;
+};
+
+// The latest rows, at most KAPAZITAET of them; a full history drops its oldest row for a
+// new one. The storage is taken once, when the history is made, so recording a row in a
+// round allocates nothing.
+class Verlauf {
+public:
+    static constexpr std::size_t KAPAZITAET = 1200; // a hundred years of monthly rounds
+
+    Verlauf() : zeilen_(KAPAZITAET) {}
+
+    std::size_t anzahl() const { return anzahl_; }
+    bool leer() const { return anzahl_ == 0; }
+    // Row i, 0 the oldest kept; i below anzahl().
+    const VerlaufZeile& zeile(std::size_t i) const { return zeilen_[(anfang_ + i) % KAPAZITAET]; }
+    const VerlaufZeile& letzte() const { return zeile(anzahl_ - 1); }
+    // Grows by one with every change of the rows.
+    std::uint64_t stand() const { return stand_; }
+
+    void leeren();
+    void hinzu(const VerlaufZeile& z);
+    // Takes the rows of another history (a loaded one); `stand` still moves on.
+    void ersetzen(Verlauf&& anderer);
+    // A row of the standings of `st` as they are now.
+    void aufnehmen(const Spielstand& st);
+
+private:
+    std::vector<VerlaufZeile> zeilen_;
+    std::size_t anfang_ = 0;
+    std::size_t anzahl_ = 0;
+    std::uint64_t stand_ = 0;
+};
+
+// What the company values window shows of each company now.
+VerlaufZeile standZeile(const Spielstand& st);
+
+// Money rounded to whole Taler as "%.0Lf" rounds it: to nearest, ties to even, any
+// magnitude, the sign kept also where the result is zero ("-0").
+Taler ganzeTaler(Taler wert);
+// A whole Taler value as "%.0Lf" prints it.
+std::string wertText(Taler wert);
+// A whole number of Taler from its text: an optional "-", then digits; nothing when the
+// text is anything else or when the number is not exactly a money value.
+std::optional<Taler> wertLesen(std::string_view text);
+// For drawing: the nearest double.
+inline double wertZahl(Taler wert) {
+    return static_cast<double>(wert);
+}
+// The share of the whole market in percent, as the victory test forms it.
+float anteilProzent(std::int32_t absatz);
+
+} // namespace sudko

@@ -1,0 +1,122 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "savegame/verlaufdatei.h"
+
+#include "game/ganzzahl.h"
+
+#include <charconv>
+#include <limits>
+
+namespace sudko {
+
+namespace {
+
+constexpr std::string_view KOPF = "Verlauf";
+constexpr int WERTE_JE_ZEILE = 1 + 3 * FIRMEN;
+
+void zahl(std::string& text, long wert) {
+    char puffer[32];
+    const char* ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    text.append(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
+bool blank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+// The next line of the text, without its line end.
+bool naechsteZeile(std::string_view& text, std::string_view& zeile) {
+    if (text.empty()) return false;
+    const std::size_t ende = text.find('\n');
+    zeile = text.substr(0, ende);
+    text.remove_prefix(ende == std::string_view::npos ? text.size() : ende + 1);
+    return true;
+}
+
+// Splits a line into at most `n` words; false when it holds another number of them.
+bool woerter(std::string_view zeile, std::string_view* wort, int n) {
+    int gefunden = 0;
+    std::size_t i = 0;
+    for (;;) {
+        while (i < zeile.size() && blank(zeile[i])) ++i;
+        if (i == zeile.size()) break;
+        const std::size_t anfang = i;
+        while (i < zeile.size() && !blank(zeile[i])) ++i;
+        if (gefunden == n) return false;
+        wort[gefunden++] = zeile.substr(anfang, i - anfang);
+    }
+    return gefunden == n;
+}
+
+std::optional<std::int32_t> i32(std::string_view wort) {
+    const auto w = ganzeZahl(wort, std::numeric_limits<std::int32_t>::min(),
+                             std::numeric_limits<std::int32_t>::max());
+    if (!w) return std::nullopt;
+    return static_cast<std::int32_t>(*w);
+}
+
+} // namespace
+
+std::string verlaufZeileText(const VerlaufZeile& z) {
+    std::string text;
+    zahl(text, z.runde);
+    for (int c = 0; c < FIRMEN; ++c) {
+        text += ' ';
+        zahl(text, z.absatz[c]);
+        text += ' ';
+        zahl(text, z.kapazitaet[c]);
+        text += ' ';
+        text += wertText(z.wert[c]);
+    }
+    return text;
+}
+
+std::string verlaufText(const Verlauf& verlauf) {
+    std::string text;
+    // A history without rows writes no section: reading it back gives the same history.
+    if (verlauf.leer()) return text;
+    text.reserve(16 + verlauf.anzahl() * WERTE_JE_ZEILE * 8);
+    text += KOPF;
+    text += '\n';
+    for (std::size_t i = 0; i < verlauf.anzahl(); ++i) {
+        text += verlaufZeileText(verlauf.zeile(i));
+        text += '\n';
+    }
+    return text;
+}
+
+bool verlaufLesen(std::string_view rest, Verlauf& verlauf) {
+    // The section begins on the first line that is not empty after the game's values.
+    std::string_view zeile;
+    std::string_view wort[WERTE_JE_ZEILE];
+    do {
+        if (!naechsteZeile(rest, zeile)) return false;
+    } while (woerter(zeile, wort, 0));
+    if (!woerter(zeile, wort, 1) || wort[0] != KOPF) return false;
+
+    std::int64_t vorige = std::numeric_limits<std::int16_t>::min();
+    while (naechsteZeile(rest, zeile)) {
+        if (!woerter(zeile, wort, WERTE_JE_ZEILE)) break;
+        VerlaufZeile z;
+        const auto runde = ganzeZahl(wort[0], vorige, std::numeric_limits<std::int16_t>::max());
+        if (!runde) break;
+        z.runde = static_cast<std::int16_t>(*runde);
+        bool gut = true;
+        for (int c = 0; c < FIRMEN && gut; ++c) {
+            const auto absatz = i32(wort[1 + 3 * c]);
+            const auto kapa = i32(wort[2 + 3 * c]);
+            const auto wert = wertLesen(wort[3 + 3 * c]);
+            gut = absatz && kapa && wert;
+            if (!gut) break;
+            z.absatz[c] = *absatz;
+            z.kapazitaet[c] = *kapa;
+            z.wert[c] = *wert;
+        }
+        if (!gut) break;
+        verlauf.hinzu(z);
+        vorige = *runde;
+    }
+    return true;
+}
+
+} // namespace sudko

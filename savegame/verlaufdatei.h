@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The history in the save file, after the game's 2095 values: a line "Verlauf", then one
+// line a row, oldest first: the round, then for each company c = 0..9 its sales, capacity
+// and value, 31 whole numbers separated by single blanks. A reader that stops after the
+// game's values reads these files as before.
+#include "game/verlauf.h"
+
+#include <string>
+#include <string_view>
+
+namespace sudko {
+
+std::string verlaufText(const Verlauf& verlauf);
+// One row as the section writes it, without the line end.
+std::string verlaufZeileText(const VerlaufZeile& z);
+
+// Reads the section from the text that follows the game's values into an empty history.
+// Rows are taken up to the first damaged one (a value that is no number of its kind, a row
+// of other than 31 values, a round below the one before); the rest is dropped. Returns
+// false when the text holds no section at all.
+bool verlaufLesen(std::string_view rest, Verlauf& verlauf);
+
+} // namespace sudko

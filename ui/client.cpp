@@ -20,7 +20,7 @@ namespace sudko::ui {
 Client::Client(std::uint32_t saat, QWidget* parent)
     : QWidget(parent), regeln_(*this, saat), karte_(new Karte(this)) {
     setObjectName(QStringLiteral("client"));
-    setMinimumSize(Karte::BREITE, 325);
+    setMinimumSize(BREITE, HOEHE);
     karte_->move(0, 0);
     // Drawing the map keeps the buttons disabled while no game exists.
     connect(karte_, &Karte::gezeichnet, this, [this] { regeln_.Paint(); });

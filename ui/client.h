@@ -20,6 +20,11 @@ class Karte;
 class Client : public QWidget, public Oberflaeche {
     Q_OBJECT
 public:
+    // The client area of the 16-bit window: 550 x 370 less caption, menu bar and borders,
+    // which is the map and the two rows of buttons below it (they end at y = 320).
+    static constexpr int BREITE = 550;
+    static constexpr int HOEHE = 324;
+
     explicit Client(std::uint32_t saat, QWidget* parent = nullptr);
 
     Regelwerk& regelwerk() { return regeln_; }

@@ -1,5 +1,6 @@
 #include "ui/dialogeinheiten.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -41,6 +42,18 @@ QFont dialogSchrift(const vorlagen::Dialogvorlage& v) {
     int grad = v.schriftGrad;
     if (v.schrift == "MS Sans Serif") grad = std::max(grad, 8);
     return vorlagenSchrift(v.schrift, grad);
+}
+
+QFont programmSchrift() {
+    return vorlagenSchrift("MS Sans Serif", 8);
+}
+
+void schriftEinrichten() {
+    const QFont f = programmSchrift();
+    QApplication::setFont(f);
+    // A platform theme may name fonts of its own for these classes; ours wins.
+    for (const char* klasse : {"QMenuBar", "QMenu", "QMessageBox"})
+        QApplication::setFont(f, klasse);
 }
 
 Dialogeinheiten::Dialogeinheiten(const QFont& schrift) {

@@ -16,6 +16,10 @@ namespace sudko::ui {
 QFont vorlagenSchrift(std::string_view schrift, int grad);
 // The font a dialog is drawn with (see the note on small sizes in the source).
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v);
+// The dialogs' font, 8 points of the sans-serif, for every window of the program: menu,
+// command buttons and message boxes included, whatever the desktop's theme would give them.
+QFont programmSchrift();
+void schriftEinrichten();
 
 class Dialogeinheiten {
 public:

@@ -40,7 +40,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
         close();
     });
     move(50, 50);
-    resize(550, 370);
+    // The menu bar above the client area, and nothing below it.
+    resize(Client::BREITE, menuBar()->sizeHint().height() + Client::HOEHE);
 }
 
 Hauptfenster::~Hauptfenster() = default;

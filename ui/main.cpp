@@ -3,6 +3,7 @@
 //   sudko [Qt options] [FILE]
 //
 // FILE, a saved game, is loaded as "Öffnen" loads it.
+#include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"
 #include "ui/sprache.h"
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sudko.Sudko"));
     QApplication::setWindowIcon(sudko::ui::Hauptfenster::symbol());
     sudko::ui::deutschEinrichten(app);
+    sudko::ui::schriftEinrichten();
 
     sudko::ui::Hauptfenster fenster(static_cast<std::uint32_t>(std::time(nullptr)));
     // For the start-up benchmark: quit as soon as the first paint event has been handled.

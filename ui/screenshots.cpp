@@ -9,6 +9,7 @@
 // ("hauptfenster-2x.png").
 #include "game/regeln.h"
 #include "ui/client.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/modalhelfer.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName(QStringLiteral("SUDKO!"));
     deutschEinrichten(app);
+    schriftEinrichten();
     ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(ziel);
     ziel = QDir(ziel).absolutePath();

@@ -71,8 +71,16 @@ private slots:
 
     void startZustand() {
         QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
-        QCOMPARE(f->size(), QSize(550, 370));
         QCOMPARE(f->pos(), QPoint(50, 50));
+        // The menu bar, then the client area of 550 x 324: the map and the buttons, whose
+        // lower row ends 4 pixels above the window's lower edge, and nothing else.
+        QCOMPARE(f->menuBar()->geometry().bottom() + 1, client().y());
+        QCOMPARE(client().geometry(), QRect(0, client().y(), 550, 324));
+        QCOMPARE(f->size(), QSize(550, client().y() + 324));
+        int unten = 0;
+        for (QWidget* w : client().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            unten = std::max(unten, w->geometry().bottom() + 1);
+        QCOMPARE(unten, 320);
         QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!f->windowIcon().isNull());
@@ -83,6 +91,34 @@ private slots:
         alleKnoepfe(false);
         for (int id : {103, 104}) QVERIFY(!f->aktion(id)->isEnabled());
         for (int id : {101, 102, 105, 106, 107, 108}) QVERIFY(f->aktion(id)->isEnabled());
+    }
+
+    // One typeface throughout: the dialogs' font for the menu, its pop-ups, the command
+    // buttons and the message boxes, as for the dialogs.
+    void eineSchrift() {
+        const auto pruefe = [](QWidget* w, const char* was) {
+            const QFontInfo fi(w->font());
+            QVERIFY2(fi.family() == QStringLiteral("Liberation Sans"),
+                     qPrintable(QStringLiteral("%1: %2").arg(was, fi.family())));
+            QCOMPARE(fi.pixelSize(), 11);
+        };
+        pruefe(f->menuBar(), "Menüleiste");
+        pruefe(f->menuBar()->actions().at(0)->menu(), "Menü Spiel");
+        for (int slot = 0; slot < 8; ++slot) pruefe(client().knopf(slot), "Befehlsknopf");
+        QFont meldung, dialog;
+        helfer->dann([&](QWidget* w) {
+            meldung = static_cast<QMessageBox*>(w)->findChild<QLabel*>()->font();
+            ModalHelfer::klicke(w, QStringLiteral("ok"));
+        });
+        client().meldung("Probe", "", MB_INFO);
+        helfer->dann([&](QWidget* w) {
+            dialog = w->font();
+            ModalHelfer::klicke(w, 1);
+        });
+        f->aktion(108)->trigger();
+        QCOMPARE(QFontInfo(meldung).family(), QFontInfo(dialog).family());
+        QCOMPARE(QFontInfo(meldung).pixelSize(), QFontInfo(dialog).pixelSize());
+        QCOMPARE(QFontInfo(dialog).family(), QStringLiteral("Liberation Sans"));
     }
 
     void menueUndMnemonics() {

@@ -41,11 +41,12 @@ private slots:
     }
 
     void doppeltSoGross() {
-        QCOMPARE(f->size(), QSize(550, 370));
+        QCOMPARE(f->width(), 550);
+        QCOMPARE(client().size(), QSize(550, 324));
         QCOMPARE(client().karte()->geometry(), QRect(0, 0, 550, 270));
         const QPixmap bild = f->grab();
         QCOMPARE(bild.devicePixelRatio(), 2.0);
-        QCOMPARE(bild.size(), QSize(1100, 740));
+        QCOMPARE(bild.size(), f->size() * 2);
     }
 
     // Every device pixel of the map is the map pixel it lies on: no blending at the edges

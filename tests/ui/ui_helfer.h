@@ -2,6 +2,7 @@
 // Shared pieces of the desktop program's tests: the program's start-up settings, the
 // controls of a template dialog by id, and a new game started through the name dialog.
 #include "ui/client.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"
 #include "ui/modalhelfer.h"
 #include "ui/sprache.h"
@@ -23,6 +24,7 @@ using ui::ModalHelfer;
 inline void programmEinstellungen() {
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
+    ui::schriftEinrichten();
 }
 
 // After each test: every window the helper was told to expect came, and none is left open.

@@ -24,7 +24,13 @@ cmake --build "$nativ" -j"$jobs" --target sudko-sim >/dev/null
 cmake -S . -B "$bau" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF -DSUDKO_BENCH=OFF \
     -DSUDKO_VERGLEICH_SIM="$nativ/sim/sudko-sim" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$bau" -j"$jobs" >/dev/null
+# The linker notes that GoogleTest's result streaming (never used here) calls getaddrinfo in a
+# static program; every other line of a failed build, and every other warning, is shown.
+if ! cmake --build "$bau" -j"$jobs" >"$bau/bau.log" 2>&1; then
+    cat "$bau/bau.log"
+    exit 1
+fi
+grep -i 'warn' "$bau/bau.log" | grep -v "Using 'getaddrinfo' in statically linked" >&2 || true
 # Every compile command of the cross build keeps products from being contracted into fused
 # multiply-adds (g++ contracts by default on aarch64).
 befehle=$(grep -c '"command"' "$bau/compile_commands.json")

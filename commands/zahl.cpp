@@ -1,8 +1,11 @@
 #include "commands/zahl.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace sudko {
@@ -77,8 +80,18 @@ double zahlLesen(std::string_view text) {
     double wert = 0.0;
     const char* von = text.data() + anfang;
     const char* bis = text.data() + i;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     auto [ende, fehler] = std::from_chars(von, bis, wert, std::chars_format::general);
     (void)ende;
+#else
+    // A standard library without the floating-point from_chars (the WebAssembly one): the
+    // C library's conversion rounds as correctly, and says "out of range" by ERANGE.
+    const std::string ziffern(von, bis);
+    errno = 0;
+    const double gelesen = std::strtod(ziffern.c_str(), nullptr);
+    const std::errc fehler = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+    if (fehler == std::errc()) wert = gelesen;
+#endif
     if (fehler == std::errc::result_out_of_range) {
         // Out of range means far beyond 1e300 or far below 1e-300; the decimal order of
         // magnitude tells which.

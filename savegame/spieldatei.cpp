@@ -5,9 +5,13 @@
 #include "game/zahlen.h"
 #include "savegame/format_konstanten.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace sudko {
 
@@ -27,8 +31,13 @@ void zeile(std::string& text, long wert) {
 // to_chars with that precision gives the same text and is much quicker.
 void zeile(std::string& text, float wert) {
     char puffer[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     char* ende =
         std::to_chars(puffer, puffer + sizeof puffer - 1, wert, std::chars_format::general, 6).ptr;
+#else
+    // A standard library without the floating-point to_chars (the WebAssembly one).
+    char* ende = puffer + std::snprintf(puffer, sizeof puffer - 1, "%.6g", double(wert));
+#endif
     *ende++ = '\n';
     text.append(puffer, static_cast<std::size_t>(ende - puffer));
 }
@@ -68,9 +77,23 @@ bool reell(std::string_view wort, float& wert) {
             return false;
     std::string_view rest = wort;
     if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto [ende, fehler] =
         std::from_chars(rest.data(), rest.data() + rest.size(), wert, std::chars_format::general);
     return fehler == std::errc() && ende == rest.data() + rest.size() && std::isfinite(wert);
+#else
+    // The C library's conversion, which rounds as correctly and says "out of range" by
+    // ERANGE; the word is whole only when it reads to its end.
+    const std::string ziffern(rest);
+    char* ende = nullptr;
+    errno = 0;
+    const float gelesen = std::strtof(ziffern.c_str(), &ende);
+    if (errno == ERANGE || ziffern.empty() || ende != ziffern.c_str() + ziffern.size() ||
+        !std::isfinite(gelesen))
+        return false;
+    wert = gelesen;
+    return true;
+#endif
 }
 
 class Leser {

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page in headless Chromium: a small static server for the page's folder on the
+// loopback address and the installed browser, driven by puppeteer-core (which never
+// downloads a browser).
+'use strict';
+
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const puppeteer = require('puppeteer-core');
+
+const ARTEN = {
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
+    '.ttf': 'font/ttf', '.json': 'application/json',
+};
+
+// Serves `ordner` on 127.0.0.1 at a free port; every request is counted with its size.
+function server(ordner) {
+    const geladen = [];
+    const s = http.createServer((anfrage, antwort) => {
+        const url = new URL(anfrage.url, 'http://127.0.0.1');
+        let datei = path.join(ordner, path.normalize(decodeURIComponent(url.pathname)));
+        if (!datei.startsWith(ordner)) {
+            antwort.writeHead(403).end();
+            return;
+        }
+        if (datei.endsWith(path.sep)) datei = path.join(datei, 'index.html');
+        fs.readFile(datei, (fehler, inhalt) => {
+                if (fehler) {
+                    antwort.writeHead(404).end();
+                    return;
+                }
+                geladen.push({ pfad: url.pathname, bytes: inhalt.length });
+                antwort.writeHead(200, {
+                    'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream',
+                    'Cache-Control': 'no-store',
+                });
+                antwort.end(inhalt);
+        });
+    });
+    return new Promise((fertig) => {
+        s.listen(0, '127.0.0.1', () => fertig({
+            url: `http://127.0.0.1:${s.address().port}/`,
+            geladen,
+            schliessen: () => new Promise((z) => s.close(z)),
+        }));
+    });
+}
+
+const CHROMIUM = process.env.SUDKO_CHROMIUM || '/usr/bin/chromium';
+
+// The browser with a fresh profile; downloads land in the returned folder.
+async function browser() {
+    const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-downloads-'));
+    const argumente = [
+        '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync',
+        `--user-data-dir=${profil}`,
+    ];
+    if (process.getuid && process.getuid() === 0) argumente.push('--no-sandbox');
+    const b = await puppeteer.launch({
+        executablePath: CHROMIUM, headless: true, args: argumente, userDataDir: profil,
+        defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
+    });
+    return {
+        b, downloads,
+        async schliessen() {
+            await b.close();
+            fs.rmSync(profil, { recursive: true, force: true });
+            fs.rmSync(downloads, { recursive: true, force: true });
+        },
+    };
+}
+
+// A new tab whose downloads go to `ordner`.
+async function seite(b, ordner) {
+    const p = await b.newPage();
+    const cdp = await p.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    p.on('pageerror', (e) => { p.seitenfehler = (p.seitenfehler || []).concat(String(e)); });
+    return p;
+}
+
+module.exports = { server, browser, seite };

@@ -1,0 +1,753 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page's window: title line, menu, map and the eight command buttons, and the
+// user-interface services the rules call (message boxes, template dialogs, file choice,
+// button enabling, title). Layout and texts come from the module's resource data; every
+// command goes to the rules in the module.
+'use strict';
+
+const SudkoSeite = (() => {
+    const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
+    const MB_YESNO = 0x04, MB_ICONMASKE = 0xf0;
+    const KARTE_BREITE = 550, KARTE_HOEHE = 270;
+    const LANGER_DRUCK_MS = 500;
+
+    let res = null;          // templates, menu, buttons (from the module)
+    let beschaeftigt = false; // a command of the rules is running
+    let offenesMenue = null; // the open pop-up menu, or null
+    const knoepfe = [];
+    const menuePunkte = new Map(); // id -> element of a menu item
+    let geoeffneteDatei = '';       // the chosen file in the module's file system
+
+    const $ = (id) => document.getElementById(id);
+    function element(tag, klasse, eltern, text) {
+        const e = document.createElement(tag);
+        if (klasse) e.className = klasse;
+        if (text !== undefined) e.textContent = text;
+        if (eltern) eltern.appendChild(e);
+        return e;
+    }
+
+    // ---- Fonts and dialog units -------------------------------------------------------
+
+    // The free font that stands in for a template font, in pixels at 96 dpi.
+    function vorlagenSchrift(schrift, grad) {
+        const familie = schrift === 'Courier New' ? '"Liberation Mono", monospace'
+                                                  : '"Liberation Sans", sans-serif';
+        return { familie, px: Math.max(1, Math.round(grad * 96 / 72)) };
+    }
+    // "MS Sans Serif" had no size below 8 points; a template asking for less was drawn in 8.
+    function dialogSchrift(v) {
+        const grad = v.schrift === 'MS Sans Serif' ? Math.max(v.grad, 8) : v.grad;
+        return vorlagenSchrift(v.schrift, grad);
+    }
+    const css = (s) => `${s.px}px ${s.familie}`;
+
+    const messKontext = document.createElement('canvas').getContext('2d');
+    // A template's units: quarters of the font's average letter width, eighths of its height.
+    function dialogeinheiten(schrift) {
+        messKontext.font = css(schrift);
+        const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+        const breite = Math.round(m.width);
+        const basisX = Math.max(1, Math.floor((Math.floor(breite / 26) + 1) / 2));
+        const basisY = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
+                                       Math.round(m.fontBoundingBoxDescent));
+        return {
+            basisX, basisY,
+            x: (du) => Math.round(du * basisX / 4),
+            y: (du) => Math.round(du * basisY / 8),
+        };
+    }
+
+    // ---- Text with a mnemonic ----------------------------------------------------------
+
+    function mitMnemonic(eltern, text) {
+        const i = text.indexOf('&');
+        if (i < 0 || i + 1 >= text.length) {
+            eltern.textContent = text;
+            return '';
+        }
+        eltern.append(text.slice(0, i));
+        element('u', '', eltern, text[i + 1]);
+        eltern.append(text.slice(i + 2));
+        return text[i + 1].toLowerCase();
+    }
+
+    // ---- Modal windows -----------------------------------------------------------------
+
+    const client = () => $('client');
+
+    // A modal window over the client window: a frame with a caption, `breite` x `hoehe`
+    // pixels of content (or its natural size), at `x`, `y` from the client's origin (or
+    // centred over it).
+    function fenster(titel, klasse, breite, hoehe, x, y) {
+        const schicht = element('div', 'schicht', document.body);
+        const f = element('div', 'fenster modal ' + klasse, schicht);
+        f.setAttribute('role', 'dialog');
+        f.setAttribute('aria-modal', 'true');
+        const kopf = element('div', 'fenstertitel', f, titel);
+        f.setAttribute('aria-label', titel);
+        kopf.id = 'dialogtitel';
+        const inhalt = element('div', 'inhalt', f);
+        if (breite !== undefined) {
+            inhalt.style.width = breite + 'px';
+            inhalt.style.height = hoehe + 'px';
+        }
+        const ursprung = client().getBoundingClientRect();
+        if (x === undefined) {
+            const r = f.getBoundingClientRect();
+            x = Math.max(0, Math.round((ursprung.width - r.width) / 2));
+            y = Math.max(0, Math.round((ursprung.height - r.height) / 3));
+        }
+        f.style.left = Math.round(ursprung.left + window.scrollX + x) + 'px';
+        f.style.top = Math.round(ursprung.top + window.scrollY + y) + 'px';
+        return { schicht, fenster: f, inhalt };
+    }
+
+    // Tab and Shift+Tab stay inside the modal window.
+    function fokusFalle(f, e) {
+        if (e.key !== 'Tab') return false;
+        const ziele = [...f.querySelectorAll('button, input, textarea, [tabindex="0"]')]
+            .filter((z) => !z.disabled && z.tabIndex >= 0);
+        if (!ziele.length) return true;
+        const i = ziele.indexOf(document.activeElement);
+        const n = e.shiftKey ? (i <= 0 ? ziele.length - 1 : i - 1)
+                             : (i < 0 || i === ziele.length - 1 ? 0 : i + 1);
+        ziele[n].focus();
+        return true;
+    }
+
+    // ---- Message boxes -----------------------------------------------------------------
+
+    const SYMBOLE = {
+        0x10: ['stop', '×'], 0x20: ['frage', '?'], 0x30: ['warnung', '!'], 0x40: ['info', 'i'],
+    };
+
+    function meldung(text, titel, stil) {
+        return new Promise((fertig) => {
+            const w = fenster(titel, 'meldung');
+            w.fenster.dataset.stil = String(stil);
+            const zeile = element('div', 'meldungszeile', w.inhalt);
+            const symbol = SYMBOLE[stil & MB_ICONMASKE];
+            if (symbol) {
+                const s = element('div', 'symbol ' + symbol[0], zeile, symbol[1]);
+                s.setAttribute('aria-hidden', 'true');
+            }
+            element('div', 'meldungstext', zeile, text);
+            const leiste = element('div', 'meldungsknoepfe', w.inhalt);
+            const knopf = (beschriftung, wert, name) => {
+                const b = element('button', 'knopf', leiste);
+                b.name = name;
+                const m = mitMnemonic(b, beschriftung);
+                b.addEventListener('click', () => schliessen(wert));
+                return { b, m, wert };
+            };
+            const frage = (stil & 0x0f) === MB_YESNO;
+            const knoepfe = frage ? [knopf('&Ja', IDYES, 'ja'), knopf('&Nein', IDNO, 'nein')]
+                                  : [knopf('OK', IDOK, 'ok')];
+            const abbruch = frage ? IDNO : IDOK;
+            function schliessen(wert) {
+                w.schicht.remove();
+                fertig(wert);
+            }
+            w.fenster.addEventListener('keydown', (e) => {
+                if (fokusFalle(w.fenster, e)) {
+                    e.preventDefault();
+                } else if (e.key === 'Escape') {
+                    e.preventDefault();
+                    schliessen(abbruch);
+                } else if (!e.ctrlKey && !e.metaKey && e.key.length === 1) {
+                    const k = knoepfe.find((x) => x.m && x.m === e.key.toLowerCase());
+                    if (k) {
+                        e.preventDefault();
+                        schliessen(k.wert);
+                    }
+                }
+            });
+            w.fenster.dataset.offen = '1';
+            knoepfe[0].b.focus();
+            // The window was measured before its text was in: centre it again.
+            const ursprung = client().getBoundingClientRect();
+            const r = w.fenster.getBoundingClientRect();
+            w.fenster.style.left = Math.round(ursprung.left + window.scrollX +
+                Math.max(0, (ursprung.width - r.width) / 2)) + 'px';
+            w.fenster.style.top = Math.round(ursprung.top + window.scrollY +
+                Math.max(0, (ursprung.height - r.height) / 3)) + 'px';
+        });
+    }
+
+    // ---- Template dialogs --------------------------------------------------------------
+
+    const sammler = new Intl.Collator('de-DE', { sensitivity: 'accent' });
+
+    function vorlage(id) {
+        return res.vorlagen.find((v) => v.id === id) || null;
+    }
+
+    function erzeuge(e, stile, du, zeile, eltern, schliessen) {
+        let w;
+        switch (e.art) {
+        case 'knopf':
+        case 'standardknopf':
+            w = element('button', 'knopf', eltern, e.text);
+            if (e.art === 'standardknopf') w.classList.add('standard');
+            w.addEventListener('click', () => schliessen(e.id));
+            break;
+        case 'text':
+        case 'textmitte':
+            w = element('div', 'text' + (e.art === 'textmitte' ? ' mitte' : ''), eltern, e.text);
+            break;
+        case 'edit':
+            w = element((e.stil & stile.mehrzeilig) ? 'textarea' : 'input', 'edit', eltern);
+            if (w.tagName === 'INPUT') w.type = 'text';
+            w.spellcheck = false;
+            w.autocomplete = 'off';
+            if (e.stil & stile.rahmen) w.classList.add('rahmen');
+            if (e.stil & stile.gesperrt) {
+                w.readOnly = true;
+                w.tabIndex = -1;
+                w.classList.add('anzeige');
+            }
+            break;
+        case 'liste':
+            w = element('div', 'liste', eltern);
+            w.setAttribute('role', 'listbox');
+            w.tabIndex = 0;
+            if (e.stil & stile.rahmen) w.classList.add('rahmen');
+            w.dataset.sortiert = (e.stil & stile.sortiert) ? '1' : '';
+            break;
+        default:
+            w = element('div', '', eltern);
+        }
+        w.style.left = du.x(e.rechteck[0]) + 'px';
+        w.style.top = du.y(e.rechteck[1]) + 'px';
+        w.style.width = du.x(e.rechteck[2]) + 'px';
+        let hoehe = du.y(e.rechteck[3]);
+        // A list box shows whole lines only: its height shrinks to a multiple of a line.
+        if (e.art === 'liste') hoehe = Math.max(1, Math.floor((hoehe - 2) / zeile)) * zeile + 2;
+        w.style.height = hoehe + 'px';
+        if (e.id !== -1) w.dataset.id = String(e.id);
+        return w;
+    }
+
+    // A list box on list data: the entries (sorted when the box sorts), each row knowing
+    // its index in the order added; the selection in that order.
+    function fuelleListe(liste, daten, zeile) {
+        let folge = daten.eintraege.map((_, i) => i);
+        if (liste.dataset.sortiert)
+            folge.sort((a, b) => sammler.compare(daten.eintraege[a], daten.eintraege[b]) || a - b);
+        const zeilen = folge.map((index) => {
+            const z = element('div', 'zeile', liste, daten.eintraege[index]);
+            z.setAttribute('role', 'option');
+            z.dataset.index = String(index);
+            z.style.height = zeile + 'px';
+            z.style.lineHeight = zeile + 'px';
+            z.addEventListener('mousedown', (ev) => {
+                ev.preventDefault();
+                waehle(zeilen.indexOf(z));
+                liste.focus();
+            });
+            return z;
+        });
+        function waehle(n) {
+            if (n < 0 || n >= zeilen.length) return;
+            zeilen.forEach((z, i) => z.setAttribute('aria-selected', i === n ? 'true' : 'false'));
+            const z = zeilen[n];
+            if (z.offsetTop < liste.scrollTop) liste.scrollTop = z.offsetTop;
+            else if (z.offsetTop + zeile > liste.scrollTop + liste.clientHeight)
+                liste.scrollTop = z.offsetTop + zeile - liste.clientHeight;
+        }
+        const aktuell = () => zeilen.findIndex((z) => z.getAttribute('aria-selected') === 'true');
+        liste.addEventListener('keydown', (ev) => {
+            const seite = Math.max(1, Math.floor(liste.clientHeight / zeile) - 1);
+            const n = aktuell();
+            const ziel = { ArrowDown: n + 1, ArrowUp: Math.max(0, n - 1), Home: 0,
+                           End: zeilen.length - 1, PageDown: Math.min(zeilen.length - 1, n + seite),
+                           PageUp: Math.max(0, n - seite) }[ev.key];
+            if (ziel !== undefined) {
+                ev.preventDefault();
+                waehle(ziel);
+            }
+        });
+        zeilen.forEach((z) => z.setAttribute('aria-selected', 'false'));
+        for (const gewaehlt of daten.auswahl)
+            waehle(zeilen.findIndex((z) => Number(z.dataset.index) === gewaehlt));
+        liste.auswahl = () => zeilen.filter((z) => z.getAttribute('aria-selected') === 'true')
+                                    .map((z) => Number(z.dataset.index));
+    }
+
+    // The modal dialog of template `id` on the fields of its record; the promise gives the
+    // id of the button that closed it. With OK the controls' contents are in `ergebnis`.
+    function dialog(id, felder, titel) {
+        const v = vorlage(id);
+        if (!v) return Promise.resolve(IDCANCEL);
+        return new Promise((fertig) => {
+            const schrift = dialogSchrift(v);
+            const du = dialogeinheiten(schrift);
+            const w = fenster(titel || v.titel, 'vorlage', du.x(v.rechteck[2]),
+                              du.y(v.rechteck[3]), du.x(v.rechteck[0]), du.y(v.rechteck[1]));
+            w.fenster.dataset.vorlage = String(id);
+            w.inhalt.style.font = css(schrift);
+            const steuer = new Map();
+            for (const e of v.elemente) {
+                const c = erzeuge(e, res.stile, du, du.basisY, w.inhalt, schliessen);
+                if (e.id !== -1) steuer.set(e.id, c);
+            }
+            const bindungen = [];
+            v.felder.forEach((sid, i) => {
+                const c = steuer.get(sid);
+                const f = felder[i];
+                if (!c || !f) return;
+                if ('text' in f && (c.tagName === 'INPUT' || c.tagName === 'TEXTAREA')) {
+                    c.maxLength = f.max;
+                    c.value = f.text;
+                    bindungen.push(() => ({ text: c.value }));
+                } else if ('eintraege' in f && c.classList.contains('liste')) {
+                    fuelleListe(c, f, du.basisY);
+                    bindungen.push(() => ({ auswahl: c.auswahl() }));
+                } else {
+                    bindungen.push(() => ({}));
+                }
+            });
+            function schliessen(knopf) {
+                if (knopf === IDOK) ergebnis.splice(0, ergebnis.length, ...bindungen.map((b) => b()));
+                w.schicht.remove();
+                fertig(knopf);
+            }
+            w.fenster.addEventListener('keydown', (e) => {
+                if (fokusFalle(w.fenster, e)) {
+                    e.preventDefault();
+                    return;
+                }
+                if (e.altKey || e.ctrlKey || e.metaKey) return;
+                if (e.key === 'Enter' && document.activeElement.tagName !== 'TEXTAREA') {
+                    // The focused button, else the default button, else the OK id.
+                    e.preventDefault();
+                    const fokus = document.activeElement;
+                    if (fokus.tagName === 'BUTTON' && w.fenster.contains(fokus)) fokus.click();
+                    else {
+                        const standard = w.inhalt.querySelector('button.standard');
+                        if (standard) standard.click();
+                        else if (steuer.get(IDOK)) steuer.get(IDOK).click();
+                        else schliessen(IDOK);
+                    }
+                } else if (e.key === 'Escape') {
+                    e.preventDefault();
+                    schliessen(IDCANCEL);
+                }
+            });
+            // The first field the player types into, else the first list, else OK.
+            const eingabe = v.elemente.find((e) => e.art === 'edit' && !(e.stil & res.stile.gesperrt));
+            const liste = v.elemente.find((e) => e.art === 'liste');
+            const erstes = eingabe ? steuer.get(eingabe.id)
+                                   : liste ? steuer.get(liste.id) : steuer.get(IDOK);
+            if (erstes) {
+                erstes.focus();
+                if (erstes.select) erstes.select();
+            }
+        });
+    }
+    const ergebnis = [];
+
+    // ---- Files -------------------------------------------------------------------------
+
+    // The player picks a file; it is copied into `ordner` of the module's file system.
+    function dateiOeffnen(ordner) {
+        return new Promise((fertig) => {
+            const wahl = element('input', 'unsichtbar', document.body);
+            wahl.type = 'file';
+            wahl.accept = '.sko,.SKO';
+            let erledigt = false;
+            const ende = (pfad) => {
+                if (erledigt) return;
+                erledigt = true;
+                wahl.remove();
+                fertig(pfad);
+            };
+            wahl.addEventListener('cancel', () => ende(''));
+            wahl.addEventListener('change', async () => {
+                const datei = wahl.files[0];
+                if (!datei) return ende('');
+                const inhalt = new Uint8Array(await datei.arrayBuffer());
+                const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
+                FS.writeFile(pfad, inhalt);
+                geoeffneteDatei = pfad;
+                ende(pfad);
+            });
+            wahl.click();
+        });
+    }
+
+    // The browser saves by downloading: the player only names the file. The name of the
+    // last chosen file is proposed; a name without an extension gets the default one.
+    function dateiSpeichern(vorschlag, endung) {
+        return new Promise((fertig) => {
+            const w = fenster('Speichern unter', 'speichern');
+            const zeile = element('label', 'speicherzeile', w.inhalt);
+            mitMnemonic(element('span', '', zeile), 'Datei&name:');
+            const name = element('input', 'edit rahmen', zeile);
+            name.type = 'text';
+            name.name = 'dateiname';
+            name.value = vorschlag;
+            name.spellcheck = false;
+            name.autocomplete = 'off';
+            const leiste = element('div', 'meldungsknoepfe', w.inhalt);
+            const ok = element('button', 'knopf standard', leiste);
+            ok.name = 'speichern';
+            mitMnemonic(ok, '&Speichern');
+            const abbruch = element('button', 'knopf', leiste, 'Abbrechen');
+            abbruch.name = 'abbrechen';
+            const gueltig = () => name.value.replace(/[/\\]/g, '').trim() !== '';
+            const pruefen = () => { ok.disabled = !gueltig(); };
+            name.addEventListener('input', pruefen);
+            pruefen();
+            const schliessen = (wert) => {
+                w.schicht.remove();
+                fertig(wert);
+            };
+            const bestaetigen = () => {
+                if (!gueltig()) return;
+                let n = name.value.replace(/[/\\]/g, '').trim();
+                if (!n.includes('.')) n += '.' + endung;
+                schliessen(n);
+            };
+            ok.addEventListener('click', bestaetigen);
+            abbruch.addEventListener('click', () => schliessen(''));
+            w.fenster.addEventListener('keydown', (e) => {
+                if (fokusFalle(w.fenster, e)) e.preventDefault();
+                else if (e.key === 'Escape') { e.preventDefault(); schliessen(''); }
+                else if (e.key === 'Enter') {
+                    e.preventDefault();
+                    if (document.activeElement === abbruch) schliessen('');
+                    else bestaetigen();
+                }
+            });
+            name.focus();
+            name.select();
+        });
+    }
+
+    function herunterladen(pfad) {
+        const daten = FS.readFile(pfad);
+        const a = element('a', 'unsichtbar', document.body);
+        a.href = URL.createObjectURL(new Blob([daten], { type: 'application/octet-stream' }));
+        a.download = pfad.slice(pfad.lastIndexOf('/') + 1);
+        a.click();
+        setTimeout(() => { URL.revokeObjectURL(a.href); a.remove(); }, 1000);
+    }
+
+    // ---- Buttons and title -------------------------------------------------------------
+
+    function knoepfeSetzen(an) {
+        for (const b of knoepfe) b.disabled = !an;
+    }
+    function titel(text) {
+        $('titel').textContent = text;
+        document.title = text;
+    }
+
+    // ---- Running the rules -------------------------------------------------------------
+
+    // One command at a time: while the rules wait for the player, nothing else starts.
+    async function ausfuehren(funktion, argumente) {
+        if (beschaeftigt) return;
+        beschaeftigt = true;
+        document.body.dataset.beschaeftigt = '1';
+        const typen = argumente.map(() => 'number');
+        try {
+            await Module.ccall(funktion, null, typen, argumente, { async: true });
+            nachBefehl();
+        } finally {
+            beschaeftigt = false;
+            delete document.body.dataset.beschaeftigt;
+            menueAktualisieren();
+        }
+    }
+
+    // A file the save commands wrote goes to the player as a download, and the file that
+    // was opened is read: neither stays in the module's file system.
+    function nachBefehl() {
+        const gespeichert = Module.ccall('sudko_gespeichert', 'string', [], []);
+        if (gespeichert) {
+            herunterladen(gespeichert);
+            FS.unlink(gespeichert);
+        }
+        if (geoeffneteDatei) {
+            try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
+            geoeffneteDatei = '';
+        }
+    }
+
+    function kommando(id) {
+        menueSchliessen();
+        if (id === 105) {
+            window.location.href = 'ende.html';
+        } else if (id === 107) {
+            window.open('handbuch.html', 'sudko-handbuch');
+        } else {
+            ausfuehren('sudko_kommando', [id]);
+        }
+    }
+
+    // ---- Menu --------------------------------------------------------------------------
+
+    function menueAufbauen() {
+        const leiste = $('menueleiste');
+        let popup = null;
+        for (const p of res.menue) {
+            if (p.ebene === 0) {
+                const kopf = element('div', 'menuekopf', leiste);
+                kopf.setAttribute('role', 'menuitem');
+                kopf.dataset.mnemonic = mitMnemonic(kopf, p.text);
+                if (p.id === 0) {
+                    popup = element('div', 'popup', kopf);
+                    popup.setAttribute('role', 'menu');
+                    kopf.addEventListener('mousedown', (e) => {
+                        if (e.button !== 0 || e.target.closest('.popup')) return;
+                        e.preventDefault();
+                        if (offenesMenue === kopf) menueSchliessen(); else menueOeffnen(kopf);
+                    });
+                } else {
+                    popup = null;
+                    kopf.dataset.id = String(p.id);
+                    kopf.addEventListener('mousedown', (e) => {
+                        if (e.button !== 0) return;
+                        e.preventDefault();
+                        kommando(p.id);
+                    });
+                }
+                continue;
+            }
+            if (!popup) continue;
+            if (p.text === '') {
+                element('div', 'trenner', popup);
+                continue;
+            }
+            const punkt = element('div', 'menuepunkt', popup);
+            punkt.setAttribute('role', 'menuitem');
+            punkt.dataset.id = String(p.id);
+            punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
+            if (p.anfangsGrau) punkt.classList.add('grau');
+            punkt.addEventListener('mouseup', (e) => {
+                if (e.button !== 0 || punkt.classList.contains('grau')) return;
+                kommando(p.id);
+            });
+            punkt.addEventListener('mouseenter', () => markiere(punkt));
+            menuePunkte.set(p.id, punkt);
+        }
+    }
+
+    // Saving needs a game: the two save items are grayed without one.
+    function menueAktualisieren() {
+        const spiel = Module.ccall('sudko_spiel', 'number', [], []) !== 0;
+        for (const id of [103, 104]) {
+            const p = menuePunkte.get(id);
+            if (p) p.classList.toggle('grau', !spiel);
+        }
+    }
+
+    const koepfe = () => [...$('menueleiste').children];
+    const punkteIn = (kopf) => [...kopf.querySelectorAll('.menuepunkt')];
+
+    function markiere(punkt) {
+        if (!offenesMenue) return;
+        for (const p of punkteIn(offenesMenue)) p.classList.toggle('markiert', p === punkt);
+    }
+
+    function menueOeffnen(kopf, ersterMarkiert) {
+        if (beschaeftigt) return;
+        menueSchliessen();
+        menueAktualisieren();
+        offenesMenue = kopf;
+        kopf.classList.add('offen');
+        if (ersterMarkiert) {
+            const erster = punkteIn(kopf).find((p) => !p.classList.contains('grau'));
+            if (erster) markiere(erster);
+        }
+    }
+
+    function menueSchliessen() {
+        if (!offenesMenue) return;
+        offenesMenue.classList.remove('offen');
+        for (const p of punkteIn(offenesMenue)) p.classList.remove('markiert');
+        offenesMenue = null;
+    }
+
+    // Keys while a menu is open or the bar is active: arrows, Enter, Escape, mnemonics.
+    function menueTaste(e) {
+        const alle = koepfe();
+        const i = alle.indexOf(offenesMenue);
+        const punkte = punkteIn(offenesMenue);
+        const m = punkte.findIndex((p) => p.classList.contains('markiert'));
+        const nutzbar = punkte.filter((p) => !p.classList.contains('grau'));
+        const taste = e.key;
+        if (taste === 'Escape' || taste === 'F10' || taste === 'Alt') {
+            menueSchliessen();
+        } else if (taste === 'ArrowRight' || taste === 'ArrowLeft') {
+            const n = (i + (taste === 'ArrowRight' ? 1 : -1) + alle.length) % alle.length;
+            menueOeffnen(alle[n], true);
+        } else if (taste === 'ArrowDown' || taste === 'ArrowUp') {
+            if (!nutzbar.length) return true;
+            const j = nutzbar.indexOf(punkte[m]);
+            const n = taste === 'ArrowDown' ? (j + 1) % nutzbar.length
+                                            : (j <= 0 ? nutzbar.length - 1 : j - 1);
+            markiere(nutzbar[n]);
+        } else if (taste === 'Enter' || taste === ' ') {
+            if (offenesMenue.dataset.id) kommando(Number(offenesMenue.dataset.id));
+            else if (m >= 0 && !punkte[m].classList.contains('grau'))
+                kommando(Number(punkte[m].dataset.id));
+        } else if (taste.length === 1) {
+            const p = nutzbar.find((x) => x.dataset.mnemonic === taste.toLowerCase());
+            if (p) kommando(Number(p.dataset.id));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // ---- Map and keyboard --------------------------------------------------------------
+
+    function karteZeichnen(bild) {
+        const leinwand = $('karte');
+        // Whole device pixels per map pixel: every map pixel a square, never blended.
+        const faktor = Math.max(1, Math.round(window.devicePixelRatio || 1));
+        leinwand.width = KARTE_BREITE * faktor;
+        leinwand.height = KARTE_HOEHE * faktor;
+        leinwand.dataset.faktor = String(faktor);
+        const g = leinwand.getContext('2d');
+        g.imageSmoothingEnabled = false;
+        if (bild) g.drawImage(bild, 0, 0, leinwand.width, leinwand.height);
+        else {
+            g.fillStyle = 'rgb(0,0,191)';
+            g.fillRect(0, 0, leinwand.width, leinwand.height);
+        }
+    }
+
+    function klickAuf(e) {
+        const r = client().getBoundingClientRect();
+        return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+    }
+
+    function mausEinrichten() {
+        const c = client();
+        let druck = null;
+        c.addEventListener('contextmenu', (e) => e.preventDefault());
+        c.addEventListener('pointerdown', (e) => {
+            if (e.target.closest('button') || beschaeftigt) return;
+            menueSchliessen();
+            const [x, y] = klickAuf(e);
+            if (e.pointerType === 'touch') {
+                // A tap is the left button, a long press the right one.
+                druck = { x, y, zeit: setTimeout(() => {
+                    druck = null;
+                    ausfuehren('sudko_klick', [x, y, 1]);
+                }, LANGER_DRUCK_MS) };
+                return;
+            }
+            if (e.button === 0 || e.button === 2) {
+                e.preventDefault();
+                ausfuehren('sudko_klick', [x, y, e.button === 2 ? 1 : 0]);
+            }
+        });
+        const loslassen = (e) => {
+            if (!druck) return;
+            clearTimeout(druck.zeit);
+            const { x, y } = druck;
+            druck = null;
+            if (e.type === 'pointerup') ausfuehren('sudko_klick', [x, y, 0]);
+        };
+        c.addEventListener('pointerup', loslassen);
+        c.addEventListener('pointercancel', loslassen);
+    }
+
+    function tastatur(e) {
+        if (document.querySelector('.schicht')) return; // a modal window has the keys
+        if (offenesMenue) {
+            if (menueTaste(e)) e.preventDefault();
+            return;
+        }
+        if (beschaeftigt) return;
+        const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
+        const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
+        if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
+            const kopf = koepfe().find((k) => k.dataset.mnemonic === e.key.toLowerCase());
+            if (kopf) {
+                e.preventDefault();
+                menueOeffnen(kopf, true);
+            }
+            return;
+        }
+        if (e.key === 'F10' && ohne) {
+            e.preventDefault();
+            menueOeffnen(koepfe()[0], true);
+        } else if (e.key === 'F6' && (ohne || nurShift)) {
+            e.preventDefault();
+            const k = Module.ccall('sudko_instadt', 'number', [], []);
+            ausfuehren('sudko_stadtklick', [(k + (e.shiftKey ? 9 : 1)) % 10, 0]);
+        } else if (ohne && /^[0-9]$/.test(e.key)) {
+            e.preventDefault();
+            ausfuehren('sudko_stadtklick', [Number(e.key), 0]);
+        } else if ((e.key === 'F10' && nurShift) || e.key === 'ContextMenu') {
+            e.preventDefault();
+            ausfuehren('sudko_stadtklick', [-1, 1]);
+        }
+    }
+
+    // ---- Start -------------------------------------------------------------------------
+
+    function knoepfeAufbauen() {
+        // Tab goes through the buttons as they are read: the upper row, then the lower.
+        const folge = res.knoepfe.map((k, slot) => ({ k, slot }))
+            .sort((a, b) => a.k.y - b.k.y || a.k.x - b.k.x);
+        for (const { k, slot } of folge) {
+            const b = element('button', 'knopf befehl', client(), k.text);
+            b.dataset.id = String(k.id);
+            b.style.left = k.x + 'px';
+            b.style.top = k.y + 'px';
+            b.addEventListener('click', () => ausfuehren('sudko_befehl', [k.id]));
+            knoepfe[slot] = b;
+        }
+    }
+
+    // The seed: `?seed=N` in the address fixes it (for tests); otherwise the clock's.
+    function saat() {
+        const wert = new URLSearchParams(window.location.search).get('seed');
+        if (wert === null || !/^[0-9]+$/.test(wert) || Number(wert) > 4294967295) return [0, 0];
+        return [1, Number(wert)];
+    }
+
+    async function start() {
+        res = JSON.parse(Module.ccall('sudko_ressourcen', 'string', [], []));
+        const bild = new Image();
+        bild.src = 'karte.bmp';
+        await Promise.all([
+            bild.decode().then(() => bild, () => null).then(karteZeichnen),
+            document.fonts.load('11px "Liberation Sans"'),
+            document.fonts.load('11px "Liberation Mono"'),
+        ]);
+        menueAufbauen();
+        knoepfeAufbauen();
+        mausEinrichten();
+        window.addEventListener('keydown', tastatur);
+        document.addEventListener('mousedown', (e) => {
+            if (offenesMenue && !e.target.closest('#menueleiste')) menueSchliessen();
+        });
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+            .addEventListener('change', () => karteZeichnen(bild.complete ? bild : null));
+        Module.ccall('sudko_start', null, ['number', 'number'], saat());
+        menueAktualisieren();
+        document.body.dataset.bereit = '1';
+    }
+
+    return {
+        meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel,
+        knoepfe: knoepfeSetzen,
+        dialogeinheiten: (schrift, grad) => {
+            const e = dialogeinheiten(vorlagenSchrift(schrift, grad));
+            return { basisX: e.basisX, basisY: e.basisY };
+        },
+    };
+})();
+
+var Module = { onRuntimeInitialized: () => { SudkoSeite.start(); } };

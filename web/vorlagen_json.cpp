@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "web/vorlagen_json.h"
+
+#include "resources/dialogvorlagen.h"
+#include "ui/bindung.h"
+
+#include <cstdio>
+
+namespace sudko::web {
+
+namespace {
+
+const char* artName(vorlagen::Art a) {
+    switch (a) {
+    case vorlagen::Art::Knopf:
+        return "knopf";
+    case vorlagen::Art::StandardKnopf:
+        return "standardknopf";
+    case vorlagen::Art::Text:
+        return "text";
+    case vorlagen::Art::TextMitte:
+        return "textmitte";
+    case vorlagen::Art::Edit:
+        return "edit";
+    case vorlagen::Art::Liste:
+        return "liste";
+    }
+    return "";
+}
+
+void zahlen(std::string& aus, std::initializer_list<int> werte) {
+    bool erste = true;
+    for (int w : werte) {
+        if (!erste) aus += ',';
+        erste = false;
+        aus += std::to_string(w);
+    }
+}
+
+void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
+    aus += "{\"id\":" + std::to_string(v.id) + ",\"rechteck\":[";
+    zahlen(aus, {v.x, v.y, v.cx, v.cy});
+    aus += "],\"titel\":" + jsonText(v.titel) + ",\"grad\":" + std::to_string(v.schriftGrad) +
+           ",\"schrift\":" + jsonText(v.schrift) +
+           ",\"systemModal\":" + (v.systemModal ? "true" : "false") + ",\"elemente\":[";
+    bool erstes = true;
+    for (const vorlagen::Steuerelement& e : v.elemente) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += "{\"id\":" + std::to_string(e.id) + ",\"art\":\"" + artName(e.art) +
+               "\",\"rechteck\":[";
+        zahlen(aus, {e.x, e.y, e.cx, e.cy});
+        aus += "],\"text\":" + jsonText(e.text) + ",\"stil\":" + std::to_string(e.stil) + "}";
+    }
+    aus += "],\"felder\":[";
+    erstes = true;
+    for (int id : ui::feldSteuerelemente(v.id)) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += std::to_string(id);
+    }
+    aus += "]}";
+}
+
+} // namespace
+
+std::string jsonText(std::string_view text) {
+    std::string aus = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            aus += '\\';
+            aus += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char puffer[8];
+            std::snprintf(puffer, sizeof puffer, "\\u%04x", c);
+            aus += puffer;
+        } else {
+            aus += static_cast<char>(c);
+        }
+    }
+    return aus + "\"";
+}
+
+std::string ressourcenJson() {
+    std::string aus = "{\"stile\":{";
+    aus += "\"gesperrt\":" + std::to_string(vorlagen::GESPERRT) +
+           ",\"rahmen\":" + std::to_string(vorlagen::RAHMEN) +
+           ",\"tabstop\":" + std::to_string(vorlagen::TABSTOP) +
+           ",\"mehrzeilig\":" + std::to_string(vorlagen::MEHRZEILIG) +
+           ",\"sortiert\":" + std::to_string(vorlagen::SORTIERT) +
+           ",\"vscroll\":" + std::to_string(vorlagen::VSCROLL) +
+           ",\"abbruch\":" + std::to_string(vorlagen::ABBRUCH) + "},\"vorlagen\":[";
+    for (int id = 1; id <= 10; ++id) {
+        const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(id);
+        if (!v) continue;
+        if (id > 1) aus += ',';
+        vorlage(aus, *v);
+    }
+    aus += "],\"knoepfe\":[";
+    bool erstes = true;
+    for (const vorlagen::Befehlsknopf& k : vorlagen::befehlsknoepfe()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += "{\"id\":" + std::to_string(k.id) + ",\"text\":" + jsonText(k.text) +
+               ",\"x\":" + std::to_string(k.x) + ",\"y\":" + std::to_string(k.y) + "}";
+    }
+    aus += "],\"menue\":[";
+    erstes = true;
+    for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += "{\"id\":" + std::to_string(p.id) + ",\"text\":" + jsonText(p.text) +
+               ",\"ebene\":" + std::to_string(p.ebene) +
+               ",\"anfangsGrau\":" + (p.anfangsGrau ? "true" : "false") + "}";
+    }
+    return aus + "]}";
+}
+
+std::string felderJson(Transfersatz& satz) {
+    std::string aus = "[";
+    bool erstes = true;
+    for (Feld f : satz.felder()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        if (auto* t = std::get_if<Textfeld*>(&f)) {
+            aus += "{\"text\":" + jsonText((*t)->text()) +
+                   ",\"max\":" + std::to_string((*t)->maxZeichen()) + "}";
+            continue;
+        }
+        const ListenDaten& l = *std::get<ListenDaten*>(f);
+        aus += "{\"eintraege\":[";
+        for (std::size_t i = 0; i < l.eintraege.size(); ++i) {
+            if (i > 0) aus += ',';
+            aus += jsonText(l.eintraege[i]);
+        }
+        aus += "],\"auswahl\":[";
+        for (std::size_t i = 0; i < l.auswahl.size(); ++i) {
+            if (i > 0) aus += ',';
+            aus += std::to_string(l.auswahl[i]);
+        }
+        aus += "]}";
+    }
+    return aus + "]";
+}
+
+} // namespace sudko::web

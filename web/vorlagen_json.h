@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The page's view of the resources: the dialog templates, the menu, the command buttons and
+// which control shows which field of a transfer record, as one JSON text. The page builds
+// its window and every dialog from this data, so the texts and layouts exist only once.
+#include "game/transfer.h"
+
+#include <string>
+#include <string_view>
+
+namespace sudko::web {
+
+// A JSON string literal (with its quotes) for a UTF-8 text.
+std::string jsonText(std::string_view text);
+// Templates, menu, buttons and field bindings.
+std::string ressourcenJson();
+// The fields of a transfer record in the order of its controls: a text field as
+// {"text": ..., "max": n}, a list as {"eintraege": [...], "auswahl": [...]}.
+std::string felderJson(Transfersatz& satz);
+
+} // namespace sudko::web

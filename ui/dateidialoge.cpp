@@ -3,7 +3,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
+#include <QTreeView>
 
 namespace sudko::ui {
 
@@ -28,6 +33,44 @@ QString namensfilter(const FileDaten& daten) {
 
 namespace {
 
+// The columns of the file list as the program's other texts: German whatever the user's
+// locale is (Qt's file list writes sizes and dates in the system's locale).
+class DeutscheDateiliste : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int rolle) const override {
+        if (rolle == Qt::DisplayRole && (index.column() == GROESSE || index.column() == DATUM)) {
+            if (auto* dateien = qobject_cast<QFileSystemModel*>(sourceModel())) {
+                const QFileInfo info = dateien->fileInfo(mapToSource(index));
+                const QLocale deutsch(QLocale::German, QLocale::Germany);
+                if (index.column() == DATUM)
+                    return deutsch.toString(info.lastModified(),
+                                            QStringLiteral("dd.MM.yyyy HH:mm"));
+                if (info.isDir()) return QString();
+                return deutsch.formattedDataSize(info.size());
+            }
+        }
+        return QIdentityProxyModel::data(index, rolle);
+    }
+
+private:
+    // The columns of Qt's file system model: name, size, type, date.
+    static constexpr int GROESSE = 1;
+    static constexpr int DATUM = 3;
+};
+
+// Size, type and date as wide as their contents and headers; the name takes the rest.
+void spaltenBreitGenug(QFileDialog& d) {
+    auto* liste = d.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!liste) return;
+    QHeaderView* kopf = liste->header();
+    kopf->setStretchLastSection(false);
+    kopf->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int spalte = 1; spalte < kopf->count(); ++spalte)
+        kopf->setSectionResizeMode(spalte, QHeaderView::ResizeToContents);
+}
+
 bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art) {
     QFileDialog d(besitzer);
     d.setObjectName(art == QFileDialog::AcceptOpen ? QStringLiteral("dateiOeffnen")
@@ -36,6 +79,8 @@ bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art
     // The save dialog overwrites without asking, as the rules expect.
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setWindowModality(Qt::ApplicationModal);
+    d.setProxyModel(new DeutscheDateiliste(&d));
+    spaltenBreitGenug(d);
     d.setAcceptMode(art);
     d.setFileMode(art == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);

@@ -7,10 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTreeView>
 
 #include <memory>
 
@@ -98,6 +100,59 @@ private slots:
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Bier-Daten (*.SKO)"));
         d.filter = "Alles|*.*|";
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*)"));
+    }
+
+    // The file list writes sizes and dates in German whatever the locale (this test runs
+    // with an English one), and size, type and date are wide enough for their contents and
+    // their headers.
+    void dateilisteDeutschUndBreitGenug() {
+        QTemporaryDir hier;
+        QVERIFY(hier.isValid());
+        QFile datei(hier.filePath(QStringLiteral("Meier.SKO")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(QByteArray(1536, '1'));
+        QVERIFY(datei.flush());
+        const QDateTime zeit(QDate(2026, 3, 7), QTime(9, 5));
+        QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        datei.close();
+
+        QString groesse, datum;
+        QStringList zuSchmal;
+        helfer->dann([&](QWidget* w) {
+            auto* liste = w->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(liste);
+            const auto suche = [liste] {
+                const QAbstractItemModel* m = liste->model();
+                const QModelIndex erste = m->index(0, 0, liste->rootIndex());
+                return erste.isValid() ? m->match(erste, Qt::DisplayRole, "Meier.SKO").value(0)
+                                       : QModelIndex();
+            };
+            QTRY_VERIFY(suche().isValid());
+            const QModelIndex zeile = suche();
+            groesse = zeile.siblingAtColumn(1).data().toString();
+            datum = zeile.siblingAtColumn(3).data().toString();
+            // A text is shown whole when its column holds it and the item's margins.
+            const int rand =
+                2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
+            QHeaderView* kopf = liste->header();
+            for (int spalte = 1; spalte <= 3; ++spalte) {
+                const QString text = zeile.siblingAtColumn(spalte).data().toString();
+                const int noetig = std::max(liste->fontMetrics().horizontalAdvance(text) + rand,
+                                            kopf->sectionSizeHint(spalte));
+                if (kopf->sectionSize(spalte) < noetig)
+                    zuSchmal << QStringLiteral("%1 (%2 < %3)")
+                                    .arg(text)
+                                    .arg(kopf->sectionSize(spalte))
+                                    .arg(noetig);
+            }
+            static_cast<QDialog*>(w)->reject();
+        });
+        FileDaten daten;
+        daten.initialDir = hier.path().toStdString();
+        QVERIFY(!ui::dateiOeffnen(f.get(), daten));
+        QCOMPARE(datum, QStringLiteral("07.03.2026 09:05"));
+        QCOMPARE(groesse, QStringLiteral("1,50 KiB"));
+        QVERIFY2(zuSchmal.isEmpty(), qPrintable(zuSchmal.join(", ")));
     }
 
     void speichernLadenUndDerGemerkteName() {

@@ -5,17 +5,22 @@
 
 namespace sudko {
 
-// The whole content of a file, or nothing when it cannot be opened or read. Reading stops
-// after `hoechstens` bytes: a save file is far smaller, and nothing after its last value
-// is used.
+// The whole content of a regular file, or nothing when it cannot be opened or read, is no
+// regular file (a folder, a pipe, a device: refused at once, without waiting for a writer),
+// or is longer than `hoechstens` bytes (refused rather than cut, so that no value past the
+// limit is read short).
 std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoechstens);
 
 enum class Schreibergebnis { Geschrieben, NichtZuOeffnen, Schreibfehler };
 
 // Writes a file so that the previous one is never lost: the text goes to a new file beside
 // the target, which replaces the target only after every byte was written and flushed.
-// NichtZuOeffnen: the target cannot be written at all (no name, no such folder, no right
-// to write); nothing was changed. Schreibfehler: writing failed; the old file is as it was.
+// Where no file can be made beside it (a folder the player may not write), an existing,
+// writable target is written in place instead, every write checked.
+// A symbolic link is followed, also one whose target does not exist yet.
+// NichtZuOeffnen: the target cannot be written at all (no name, no such folder, a folder,
+// no right to write); nothing was changed. Schreibfehler: writing failed, or the target is
+// no regular file (a device or a pipe is never replaced); a replaced file is as it was.
 Schreibergebnis dateiSchreiben(const std::string& pfad, const std::string& text);
 
 } // namespace sudko

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace sudko::test {
@@ -68,7 +70,6 @@ protected:
         st = gespielterStand(5, 3);
         st.anteil[2][1] = 77;
     }
-    static bool istRoot() { return ::geteuid() == 0; }
 };
 
 TEST_F(savegame_Befehle, LadenErsetztDasSpiel) {
@@ -131,10 +132,17 @@ TEST_F(savegame_Befehle, AbgelehnteDateienLassenDasSpielUnberuehrt) {
     schreibe("runde40000.SKO", mitZeile(gut, 1, "40000"));
     schreibe("lager40000.SKO", mitZeile(gut, 96 + 20 * 9 + 2 * 9, "40000"));
     fs::create_directory(pfad("ordner.SKO"));
+    // A pipe without a writer would block the program for ever.
+    ASSERT_EQ(::mkfifo(pfad("rohr.SKO").c_str(), 0666), 0);
+    // The last value, 1000, stands across the reading limit of 1 MiB: cut there, it would
+    // read as 1.
+    const std::string ohneLetzte = gut.substr(0, gut.rfind('\n', gut.size() - 2) + 1);
+    schreibe("lang.SKO",
+             ohneLetzte + std::string((1 << 20) - 1 - ohneLetzte.size(), ' ') + "1000\n");
     const char* dateien[] = {
         "leer.SKO",       "kurz.SKO",      "abc.SKO",          "bruch.SKO",     "nan.SKO",
         "inf.SKO",        "spieler10.SKO", "spielerminus.SKO", "instadt10.SKO", "runde40000.SKO",
-        "lager40000.SKO", "ordner.SKO",    "fehlt.SKO"};
+        "lager40000.SKO", "ordner.SKO",    "fehlt.SKO",        "rohr.SKO",      "lang.SKO"};
     for (bool spielLaeuft : {true, false}) {
         for (const char* datei : dateien) {
             ui = TestOberflaeche{};
@@ -310,31 +318,55 @@ TEST_F(savegame_Befehle, NichtSchreibbarFragtErneutBisAbbruch) {
     EXPECT_EQ(inhalt("gut.SKO"), spielstandText(st));
 }
 
-TEST_F(savegame_Befehle, SchreibgeschuetzterOrdnerFragtErneut) {
-    if (istRoot()) GTEST_SKIP() << "root may write into read-only folders";
-    laufendesSpiel();
-    fs::create_directory(pfad("nur"));
-    schreibe("nur/alt.SKO", "alt\n");
-    fs::permissions(pfad("nur"), fs::perms::owner_read | fs::perms::owner_exec);
-    ui.dateiAntworten = {pfad("nur/neu.SKO"), pfad("nur/alt.SKO"), pfad("gut.SKO")};
-    rw.CmSpeichernals();
-    EXPECT_EQ(ui.dateidialoge, 3);
-    EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(inhalt("nur/alt.SKO"), "alt\n");
-    EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
-    EXPECT_EQ(inhalt("gut.SKO"), spielstandText(st));
+// Runs `arbeit` in a child process and returns its exit code (-1 when it did not exit). A
+// root child becomes "nobody" first, so that file rights bind it as they bind a player.
+int alsSpielerImKind(const std::function<int()>& arbeit) {
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::alarm(10);
+        constexpr uid_t niemand = 65534;
+        if (::geteuid() == 0 && (::setgid(niemand) != 0 || ::setuid(niemand) != 0)) ::_exit(99);
+        ::_exit(arbeit());
+    }
+    int status = 0;
+    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
 }
 
+// In a folder the player may not write, a new file cannot be opened and the dialog comes
+// back; an existing, writable file is written in place, without a message.
+TEST_F(savegame_Befehle, SchreibgeschuetzterOrdner) {
+    laufendesSpiel();
+    const std::string erwartet = spielstandText(st);
+    fs::create_directory(pfad("nur"));
+    schreibe("nur/alt.SKO", "alt\n");
+    ::chmod(pfad("nur/alt.SKO").c_str(), 0666);
+    ::chmod(pfad("nur").c_str(), 0555);
+    ::chmod(ordner.c_str(), 0755);
+    ui.dateiAntworten = {pfad("nur/neu.SKO"), pfad("nur/alt.SKO")};
+    const int dialoge = alsSpielerImKind([&] {
+        rw.CmSpeichernals();
+        return ui.meldungen.empty() ? ui.dateidialoge : 50;
+    });
+    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(inhalt("nur/alt.SKO").rfind(erwartet, 0), 0u);
+    EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
+}
+
+// A read-only file cannot be opened for writing: the dialog comes back until cancelled.
 TEST_F(savegame_Befehle, SchreibgeschuetzteDateiFragtErneut) {
-    if (istRoot()) GTEST_SKIP() << "root may write read-only files";
     laufendesSpiel();
     schreibe("alt.SKO", "alt\n");
-    fs::permissions(pfad("alt.SKO"), fs::perms::owner_read);
+    ::chmod(pfad("alt.SKO").c_str(), 0444);
+    ::chmod(ordner.c_str(), 0777);
     ui.dateiAntworten = {pfad("alt.SKO")};
-    rw.CmSpeichernals();
-    EXPECT_EQ(ui.dateidialoge, 2);
-    EXPECT_TRUE(ui.meldungen.empty());
+    const int dialoge = alsSpielerImKind([&] {
+        rw.CmSpeichernals();
+        return ui.meldungen.empty() ? ui.dateidialoge : 50;
+    });
+    EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(inhalt("alt.SKO"), "alt\n");
+    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"alt.SKO"});
 }
 
 // Files may grow to `grenze` bytes while it lives; writing beyond fails with EFBIG instead of

@@ -118,7 +118,12 @@ private slots:
 
         QString groesse, datum;
         QStringList zuSchmal;
+        bool gesehen = false;
         helfer->dann([&](QWidget* w) {
+            struct Schliessen {
+                QDialog* d;
+                ~Schliessen() { d->reject(); }
+            } schliessen{static_cast<QDialog*>(w)};
             auto* liste = w->findChild<QTreeView*>(QStringLiteral("treeView"));
             QVERIFY(liste);
             const auto suche = [liste] {
@@ -131,25 +136,33 @@ private slots:
             const QModelIndex zeile = suche();
             groesse = zeile.siblingAtColumn(1).data().toString();
             datum = zeile.siblingAtColumn(3).data().toString();
-            // A text is shown whole when its column holds it and the item's margins.
+            // A text is shown whole when its column holds it and the item's margins. The
+            // columns follow their contents once the list has laid itself out.
             const int rand =
                 2 * (liste->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste) + 1);
             QHeaderView* kopf = liste->header();
-            for (int spalte = 1; spalte <= 3; ++spalte) {
-                const QString text = zeile.siblingAtColumn(spalte).data().toString();
-                const int noetig = std::max(liste->fontMetrics().horizontalAdvance(text) + rand,
-                                            kopf->sectionSizeHint(spalte));
-                if (kopf->sectionSize(spalte) < noetig)
-                    zuSchmal << QStringLiteral("%1 (%2 < %3)")
-                                    .arg(text)
-                                    .arg(kopf->sectionSize(spalte))
-                                    .arg(noetig);
-            }
-            static_cast<QDialog*>(w)->reject();
+            const auto schmal = [&] {
+                QStringList r;
+                for (int spalte = 1; spalte <= 3; ++spalte) {
+                    const QString text = zeile.siblingAtColumn(spalte).data().toString();
+                    const int noetig = std::max(liste->fontMetrics().horizontalAdvance(text) + rand,
+                                                kopf->sectionSizeHint(spalte));
+                    if (kopf->sectionSize(spalte) < noetig)
+                        r << QStringLiteral("%1 (%2 < %3)")
+                                 .arg(text)
+                                 .arg(kopf->sectionSize(spalte))
+                                 .arg(noetig);
+                }
+                return r;
+            };
+            QTest::qWaitFor([&] { return schmal().isEmpty(); }, 2000);
+            zuSchmal = schmal();
+            gesehen = true;
         });
         FileDaten daten;
         daten.initialDir = hier.path().toStdString();
         QVERIFY(!ui::dateiOeffnen(f.get(), daten));
+        QVERIFY(gesehen);
         QCOMPARE(datum, QStringLiteral("07.03.2026 09:05"));
         QCOMPARE(groesse, QStringLiteral("1,50 KiB"));
         QVERIFY2(zuSchmal.isEmpty(), qPrintable(zuSchmal.join(", ")));

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,12 +46,18 @@ int main(int argc, char** argv) {
     std::ifstream datei_strom;
     std::istream* ein = &std::cin;
     if (datei != nullptr && std::string(datei) != "-") {
-        datei_strom.open(datei, std::ios::binary);
-        if (!datei_strom) {
+        // A folder opens like a file but reads as nothing: that would be an empty script.
+        struct stat info {};
+        const bool ordner = ::stat(datei, &info) == 0 && S_ISDIR(info.st_mode);
+        if (!ordner) datei_strom.open(datei, std::ios::binary);
+        if (ordner || !datei_strom) {
             std::fprintf(stderr, "sudko-sim: %s kann nicht gelesen werden\n", datei);
             return 2;
         }
         ein = &datei_strom;
+    } else if (struct stat info{}; ::fstat(0, &info) == 0 && S_ISDIR(info.st_mode)) {
+        std::fprintf(stderr, "sudko-sim: - kann nicht gelesen werden\n");
+        return 2;
     }
 
     static char puffer[1 << 16];
@@ -61,8 +68,13 @@ int main(int argc, char** argv) {
 
     std::string text;
     long nummer = 0;
-    while (std::getline(*ein, text)) {
+    for (;;) {
+        const sim::Gelesen gelesen = sim::zeileHolen(*ein, text);
+        if (gelesen == sim::Gelesen::Ende) break;
         ++nummer;
+        if (gelesen == sim::Gelesen::ZuLang)
+            return fehler(nummer,
+                          "Zeile länger als " + std::to_string(sim::ZEILE_HOECHSTENS) + " Bytes");
         const auto zeile = sim::zeileLesen(text);
         if (!zeile) continue;
         try {

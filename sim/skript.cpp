@@ -20,4 +20,19 @@ std::optional<Zeile> zeileLesen(std::string_view text) {
     return zeile;
 }
 
+Gelesen zeileHolen(std::istream& ein, std::string& text, std::size_t hoechstens) {
+    text.clear();
+    std::streambuf* puffer = ein.rdbuf();
+    if (puffer == nullptr) return Gelesen::Ende;
+    using Zeichen = std::char_traits<char>;
+    for (;;) {
+        const auto z = puffer->sbumpc();
+        if (Zeichen::eq_int_type(z, Zeichen::eof()))
+            return text.empty() ? Gelesen::Ende : Gelesen::Zeile;
+        if (Zeichen::to_char_type(z) == '\n') return Gelesen::Zeile;
+        if (text.size() >= hoechstens) return Gelesen::ZuLang;
+        text.push_back(Zeichen::to_char_type(z));
+    }
+}
+
 } // namespace sudko::sim

@@ -74,6 +74,10 @@ void Skriptspieler::spiele(const Zeile& z) {
         if (!z.felder.empty()) {
             const auto zahl = ganzeZahl(z.felder[0], 0, INT64_MAX);
             if (!zahl) throw Skriptfehler{"keine Anzahl: " + z.felder[0]};
+            // A count that would run for days is a typing error, not a game.
+            if (*zahl > RUNDEN_HOECHSTENS)
+                throw Skriptfehler{"mehr als " + std::to_string(RUNDEN_HOECHSTENS) +
+                                   " Runden: " + z.felder[0]};
             n = *zahl;
         }
         for (std::int64_t i = 0; i < n; ++i) knopf(5);

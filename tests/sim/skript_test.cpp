@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,34 @@ TEST(sim_Skript, UebersprungeneZeilen) {
     for (const char* zeile :
          {"", " ", "    ", "\r", "  \r", "#", "# neu Hans", "   # weiter", "#weiter\r"})
         EXPECT_FALSE(zeileLesen(zeile).has_value()) << "[" << zeile << "]";
+}
+
+// Lines as the runner takes them from a script; a line past the limit ends the reading.
+TEST(sim_Skript, ZeilenHolen) {
+    struct Fall {
+        std::string text;
+        std::vector<std::string> zeilen;
+        bool zuLang; // the reading ends with a line past the limit of 8 bytes
+    };
+    const Fall faelle[] = {
+        {"", {}, false},
+        {"a\nbc\n", {"a", "bc"}, false},
+        {"a\nbc", {"a", "bc"}, false}, // a last line without its end
+        {"\n\nx\n", {"", "", "x"}, false},
+        {"12345678\nx", {"12345678", "x"}, false},
+        {"a\n123456789\nx\n", {"a"}, true},
+        {std::string(100000, '\0'), {}, true},
+    };
+    for (const Fall& f : faelle) {
+        std::istringstream ein(f.text);
+        std::vector<std::string> zeilen;
+        std::string zeile;
+        Gelesen g;
+        while ((g = zeileHolen(ein, zeile, 8)) == Gelesen::Zeile) zeilen.push_back(zeile);
+        EXPECT_EQ(zeilen, f.zeilen) << f.text.substr(0, 20);
+        EXPECT_EQ(g == Gelesen::ZuLang, f.zuLang) << f.text.substr(0, 20);
+        EXPECT_LE(zeile.size(), 8u);
+    }
 }
 
 TEST(sim_Skript, GanzeZahlen) {
@@ -165,15 +194,17 @@ TEST_F(sim_Spieler, FehlerImSpiel) {
     spiele("neu Hans");
     ASSERT_EQ(regeln.st.Spiel, 1);
     const char* fehler[] = {
-        "Neu Hans",        // keywords are spelt exactly
-        "lade spiel",      //
-        "weiter zwei",     // N of weiter
-        "weiter -1",       //
-        "weiter 1.5",      //
-        "klick 10",        // a coordinate missing
-        "klick 10|y",      //
-        "klick 10|40000",  // beyond 16 bits
-        "rklick 10|20|Ok", // a misspelt button
+        "Neu Hans",           // keywords are spelt exactly
+        "lade spiel",         //
+        "weiter zwei",        // N of weiter
+        "weiter -1",          //
+        "weiter 1.5",         //
+        "weiter 1000000001",  // would run for days
+        "weiter 99999999999", //
+        "klick 10",           // a coordinate missing
+        "klick 10|y",         //
+        "klick 10|40000",     // beyond 16 bits
+        "rklick 10|20|Ok",    // a misspelt button
         "rklick 10|20|Abbruch",
         "stadt 10",        //
         "stadt",           //

@@ -1,17 +1,32 @@
 #pragma once
 // The widths of the game's numbers and the conversions between them.
+#include "game/erweitert.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace sudko {
 
-// Money is an 80-bit x87 extended float; the rules depend on its 64-bit mantissa. Every
-// extended intermediate of the rules is spelled Taler too, and its constants carry the
-// suffix _tl (0.95_tl), so that one alias decides the type.
+// Money is the 80-bit x87 extended real: 64-bit significand, 15-bit exponent, round to
+// nearest even; the rules depend on every bit of it. Where the processor has it as long
+// double (x86-64) the build may use the hardware; elsewhere, or by choice, Erweitert
+// computes it in software with the same results. Every extended intermediate of the rules
+// is spelled Taler too, and its constants carry the suffix _tl (0.95_tl), so that this one
+// alias decides the type.
+#if SUDKO_TALER_SOFTWARE
+using Taler = Erweitert;
+
+inline namespace literale {
+template <char... Z> consteval Taler operator""_tl() {
+    constexpr char text[] = {Z...};
+    return Erweitert::ausDezimal(text, sizeof...(Z));
+}
+} // namespace literale
+#else
 using Taler = long double;
 static_assert(std::numeric_limits<long double>::digits == 64,
-              "money needs the x87 extended type with a 64-bit mantissa");
+              "hardware money needs the x87 extended type with a 64-bit mantissa");
 
 inline namespace literale {
 constexpr Taler operator""_tl(long double wert) {
@@ -21,6 +36,23 @@ constexpr Taler operator""_tl(unsigned long long wert) {
     return static_cast<Taler>(wert);
 }
 } // namespace literale
+
+inline Taler absolut(Taler wert) {
+    return std::fabs(wert);
+}
+inline Taler abgerundet(Taler wert) {
+    return std::floor(wert);
+}
+#endif
+
+// The text of "%.0Lf": the whole number nearest to the amount, ties to even, with a "-" for
+// every negative sign, "inf" or "nan" where the amount is one. For a field of width N the
+// rules print it with "%Ns".
+struct TalerText {
+    char text[Erweitert::TEXT_LAENGE];
+    const char* c_str() const { return text; }
+};
+TalerText talerText(Taler wert);
 
 // A real stored into a 32-bit integer (litres) is truncated toward zero. Values beyond the
 // range of the integer saturate and NaN gives 0, so no typed or computed number can put an

@@ -1,0 +1,336 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The 80-bit extended real of the x87 unit, in software: the same bits on every processor.
+//
+// Layout and meaning as the hardware stores it: a 64-bit significand with an explicit
+// integer bit, then 15 exponent bits (bias 16383) and the sign. Every operation rounds once,
+// to nearest with ties to even, at 64 bits of precision (the precision the unit is set to
+// on Linux), with gradual underflow into denormals and overflow to infinity, since every
+// exception is masked. Where the unit answers an invalid operation it gives its default
+// quiet NaN, the "real indefinite" (sign set, significand 0xC000000000000000); encodings the
+// unit refuses as operands (unnormals, pseudo-infinities, pseudo-NaNs) give it too. A NaN
+// operand comes back quieted, of two the one with the larger significand.
+//
+// The common case, two normal operands and a normal result, runs inline without any call;
+// zeros, denormals, infinities and NaNs take the out-of-line path.
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+
+namespace sudko {
+
+class Erweitert {
+public:
+    using u128 = unsigned __int128;
+
+    constexpr Erweitert() = default;
+    template <typename I>
+    requires std::is_integral_v<I>
+    constexpr Erweitert(I wert) { // NOLINT(google-explicit-constructor): money mixes with counts
+        if (wert == 0) return;
+        std::uint64_t betrag;
+        if constexpr (std::is_signed_v<I>) {
+            betrag =
+                wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
+            if (wert < 0) se_ = VORZEICHEN;
+        } else {
+            betrag = static_cast<std::uint64_t>(wert);
+        }
+        const int lz = std::countl_zero(betrag);
+        m_ = betrag << lz;
+        se_ = static_cast<std::uint16_t>(se_ | (BIAS + 63 - lz));
+    }
+    constexpr Erweitert(float wert) {
+        ausBinaer<std::uint32_t, 24, 8>(std::bit_cast<std::uint32_t>(wert));
+    }
+    constexpr Erweitert(double wert) {
+        ausBinaer<std::uint64_t, 53, 11>(std::bit_cast<std::uint64_t>(wert));
+    }
+    // The host's long double is another type on most processors: it never enters the rules.
+    Erweitert(long double) = delete;
+
+    static constexpr Erweitert ausBits(std::uint16_t vorzeichenExponent, std::uint64_t mantisse) {
+        Erweitert e;
+        e.se_ = vorzeichenExponent;
+        e.m_ = mantisse;
+        return e;
+    }
+    constexpr std::uint16_t vorzeichenExponent() const { return se_; }
+    constexpr std::uint64_t mantisse() const { return m_; }
+
+    explicit constexpr operator float() const {
+        return std::bit_cast<float>(zuBinaer<std::uint32_t, 24, 8>());
+    }
+    explicit constexpr operator double() const {
+        return std::bit_cast<double>(zuBinaer<std::uint64_t, 53, 11>());
+    }
+    // Truncated toward zero; NaN and values out of range give the unit's "integer
+    // indefinite", the smallest integer.
+    explicit constexpr operator std::int64_t() const {
+        const int e = exponent();
+        if (e == EXP_MAX || ungueltig()) return INT64_MIN_;
+        const int x = e - BIAS; // 2^x <= |value| < 2^(x+1), for denormals x is below -16000
+        if (m_ == 0 || x < 0) return 0;
+        if (x >= 63) return INT64_MIN_;
+        const std::uint64_t v = m_ >> (63 - x);
+        return negativ() ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
+    }
+    explicit constexpr operator std::int32_t() const {
+        const std::int64_t v = static_cast<std::int64_t>(*this);
+        if (v < INT32_MIN_ || v > -(INT32_MIN_ + 1)) return INT32_MIN_;
+        return static_cast<std::int32_t>(v);
+    }
+
+    friend Erweitert operator+(Erweitert a, Erweitert b) {
+        if (normal(a, b))
+            return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
+        return langsam(a, b, ADDITION);
+    }
+    friend Erweitert operator-(Erweitert a, Erweitert b) {
+        if (normal(a, b))
+            return summe(a.negativ(), a.exponent(), a.m_, !b.negativ(), b.exponent(), b.m_);
+        return langsam(a, b, SUBTRAKTION);
+    }
+    friend Erweitert operator*(Erweitert a, Erweitert b) {
+        if (normal(a, b))
+            return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
+                           b.m_);
+        return langsam(a, b, MULTIPLIKATION);
+    }
+    friend Erweitert operator/(Erweitert a, Erweitert b) {
+        if (normal(a, b))
+            return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
+                            b.m_);
+        return langsam(a, b, DIVISION);
+    }
+    Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
+    Erweitert& operator-=(Erweitert b) { return *this = *this - b; }
+    Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
+    Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
+    // Sign changes touch the sign bit only, as the unit's FCHS and FABS do, even for NaNs.
+    constexpr Erweitert operator-() const { return ausBits(se_ ^ VORZEICHEN, m_); }
+    constexpr Erweitert operator+() const { return *this; }
+    friend constexpr Erweitert absolut(Erweitert a) {
+        return ausBits(a.se_ & ~VORZEICHEN & 0xFFFF, a.m_);
+    }
+    // Rounded toward minus infinity to a whole number.
+    friend Erweitert abgerundet(Erweitert a);
+
+    // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
+    // both zeros are equal.
+    friend constexpr bool operator==(Erweitert a, Erweitert b) {
+        return !a.nan() && !b.nan() && a.schluessel() == b.schluessel();
+    }
+    friend constexpr bool operator<(Erweitert a, Erweitert b) {
+        return !a.nan() && !b.nan() && a.schluessel() < b.schluessel();
+    }
+    friend constexpr bool operator<=(Erweitert a, Erweitert b) {
+        return !a.nan() && !b.nan() && a.schluessel() <= b.schluessel();
+    }
+    friend constexpr bool operator>(Erweitert a, Erweitert b) { return b < a; }
+    friend constexpr bool operator>=(Erweitert a, Erweitert b) { return b <= a; }
+
+    // The whole-number decimal text of "%.0Lf": rounded to nearest with ties to even on the
+    // exact binary value, "-" for every negative sign (also "-0"), "inf" and "nan" with it.
+    // Returns the length; the buffer needs TEXT_LAENGE characters.
+    static constexpr int TEXT_LAENGE = 4960;
+    int ganzzahlText(char* puffer) const;
+
+    // A decimal constant, correctly rounded. Evaluated by the compiler for the _tl suffix.
+    static constexpr Erweitert ausDezimal(const char* text, int laenge);
+
+    static constexpr std::uint16_t VORZEICHEN = 0x8000;
+    static constexpr int EXP_MAX = 0x7FFF;
+    static constexpr int BIAS = 16383;
+    static constexpr std::uint64_t J = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t LEISE = std::uint64_t{1} << 62;
+    static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }
+    static constexpr Erweitert unendlich(bool negativ) {
+        return ausBits(static_cast<std::uint16_t>(EXP_MAX | (negativ ? VORZEICHEN : 0)), J);
+    }
+
+private:
+    static constexpr std::int64_t INT64_MIN_ = -0x7FFFFFFFFFFFFFFF - 1;
+    static constexpr std::int32_t INT32_MIN_ = -0x7FFFFFFF - 1;
+    enum Art { ADDITION, SUBTRAKTION, MULTIPLIKATION, DIVISION };
+
+    constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
+    constexpr int exponent() const { return se_ & EXP_MAX; }
+    // Unnormals, pseudo-infinities and pseudo-NaNs: a clear integer bit with a nonzero
+    // exponent. (Pseudo-denormals, the integer bit set with a zero exponent, are valid.)
+    constexpr bool ungueltig() const { return exponent() != 0 && !(m_ & J); }
+    constexpr bool nan() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
+    // Orders the values that are no NaN; a pseudo-denormal compares as the normal number it
+    // equals.
+    constexpr __int128 schluessel() const {
+        const std::uint64_t e =
+            static_cast<std::uint64_t>(exponent()) | ((exponent() == 0) & (m_ >> 63));
+        const __int128 k = static_cast<__int128>((u128{e} << 64) | m_);
+        return negativ() ? -k : k;
+    }
+    // Both operands normal numbers: exponent 1..32766 with the integer bit set.
+    static constexpr bool normal(Erweitert a, Erweitert b) {
+        return static_cast<unsigned>(a.exponent() - 1) < EXP_MAX - 1 &&
+               static_cast<unsigned>(b.exponent() - 1) < EXP_MAX - 1 && (a.m_ & b.m_ & J);
+    }
+    static Erweitert langsam(Erweitert a, Erweitert b, Art art);
+
+public:
+    // The building blocks, also for the out-of-line path. Exponents are biased and may be
+    // below 1 for normalised denormal operands; significands have their top bit set.
+
+    // q has its top bit at 127 and stands for q * 2^(e - BIAS - 127); klebt says that nonzero
+    // bits below q were lost. Rounds to nearest even and packs, denormal or infinite.
+    static constexpr Erweitert runde(bool negativ, int e, u128 q, bool klebt) {
+        const std::uint16_t s = negativ ? VORZEICHEN : 0;
+        if (e >= 1) [[likely]] {
+            std::uint64_t hi = static_cast<std::uint64_t>(q >> 64);
+            const std::uint64_t lo = static_cast<std::uint64_t>(q) | klebt;
+            hi += (lo > J) | ((lo == J) & hi);
+            if (hi == 0) {
+                hi = J;
+                ++e;
+            }
+            if (e >= EXP_MAX) [[unlikely]]
+                return unendlich(negativ);
+            return ausBits(static_cast<std::uint16_t>(s | e), hi);
+        }
+        const int schieben = 1 - e;
+        if (schieben >= 128) {
+            q = 0;
+            klebt = true;
+        } else {
+            klebt |= (q << (128 - schieben)) != 0;
+            q >>= schieben;
+        }
+        std::uint64_t hi = static_cast<std::uint64_t>(q >> 64);
+        const std::uint64_t lo = static_cast<std::uint64_t>(q) | klebt;
+        hi += (lo > J) | ((lo == J) & hi);
+        return ausBits(static_cast<std::uint16_t>(s | (hi >> 63)), hi);
+    }
+    static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma, bool sb, int eb,
+                                     std::uint64_t mb) {
+        if (ea < eb || (ea == eb && ma < mb)) {
+            const bool s = sa;
+            sa = sb;
+            sb = s;
+            const int e = ea;
+            ea = eb;
+            eb = e;
+            const std::uint64_t m = ma;
+            ma = mb;
+            mb = m;
+        }
+        const int d = ea - eb;
+        const u128 a = u128{ma} << 62;
+        u128 b = u128{mb} << 62;
+        if (d >= 128) {
+            b = 1;
+        } else if (d > 62) {
+            b = (b >> d) | ((b << (128 - d)) != 0);
+        } else {
+            b >>= d; // only zeros fall out
+        }
+        const u128 r = sa == sb ? a + b : a - b;
+        if (r == 0) return Erweitert();
+        const std::uint64_t hi = static_cast<std::uint64_t>(r >> 64);
+        const int lz =
+            hi ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(r));
+        return runde(sa, ea + 2 - lz, r << lz, false);
+    }
+    static constexpr Erweitert produkt(bool s, int e, std::uint64_t ma, std::uint64_t mb) {
+        const u128 p = u128{ma} * mb;
+        const int oben = static_cast<int>(p >> 127);
+        return runde(s, e + oben, p << (1 - oben), false);
+    }
+    static constexpr Erweitert quotient(bool s, int e, std::uint64_t ma, std::uint64_t mb) {
+        const std::uint64_t eins = ma >= mb;
+        const std::uint64_t rest = ma - (eins ? mb : 0);
+        std::uint64_t q;
+        std::uint64_t r;
+        teile(rest, mb, q, r);
+        if (eins) return runde(s, e, ((u128{1} << 64 | q) << 63), r != 0);
+        // Below 1: one more quotient bit.
+        const u128 r2 = u128{r} << 1;
+        const std::uint64_t bit = r2 >= mb;
+        const std::uint64_t r3 = static_cast<std::uint64_t>(r2 - (bit ? mb : 0));
+        return runde(s, e - 1, ((u128{q} << 1 | bit) << 63), r3 != 0);
+    }
+
+private:
+    // (hi * 2^64) / d with hi < d: the quotient fits 64 bits.
+    static constexpr void teile(std::uint64_t hi, std::uint64_t d, std::uint64_t& q,
+                                std::uint64_t& r) {
+#if defined(__x86_64__)
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t lo = 0;
+            __asm__("divq %[d]" : "=a"(q), "=d"(r) : [d] "r"(d), "a"(lo), "d"(hi));
+            return;
+        }
+#endif
+        const u128 n = u128{hi} << 64;
+        q = static_cast<std::uint64_t>(n / d);
+        r = static_cast<std::uint64_t>(n % d);
+    }
+
+    template <typename U, int P, int EB> constexpr void ausBinaer(U bits) {
+        constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+        constexpr U FRAC = (U{1} << (P - 1)) - 1;
+        const bool s = (bits >> (P - 1 + EB)) != 0;
+        const int e = static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1));
+        const std::uint64_t f = static_cast<std::uint64_t>(bits & FRAC);
+        const std::uint16_t vs = s ? VORZEICHEN : 0;
+        if (e == (1 << EB) - 1) {
+            // Infinity, or a NaN: loading quiets a signalling NaN and keeps the payload.
+            se_ = static_cast<std::uint16_t>(vs | EXP_MAX);
+            m_ = J | (f << (64 - P)) | (f ? LEISE : 0);
+        } else if (e == 0) {
+            se_ = vs;
+            if (f == 0) return;
+            const int lz = std::countl_zero(f);
+            m_ = f << lz;
+            se_ = static_cast<std::uint16_t>(vs | (BIAS - BIAS_B + 1 + 63 - lz - (P - 1)));
+        } else {
+            se_ = static_cast<std::uint16_t>(vs | (e - BIAS_B + BIAS));
+            m_ = J | (f << (64 - P));
+        }
+    }
+    // Stored into the binary format with P significand bits and EB exponent bits: rounded to
+    // nearest even, denormal or infinite as needed; a NaN keeps the top of its payload.
+    template <typename U, int P, int EB> constexpr U zuBinaer() const {
+        constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+        constexpr U EXP_B = (U{1} << EB) - 1;
+        const U s = negativ() ? U{1} << (P - 1 + EB) : 0;
+        if (ungueltig()) return U{1} << (P - 1 + EB) | EXP_B << (P - 1) | U{1} << (P - 2);
+        const int e = exponent();
+        if (e == EXP_MAX) {
+            if (m_ == J) return s | EXP_B << (P - 1);
+            const U f = static_cast<U>((m_ >> (64 - P)) & ((std::uint64_t{1} << (P - 1)) - 1));
+            return s | EXP_B << (P - 1) | f | U{1} << (P - 2);
+        }
+        if (m_ == 0) return s;
+        // Normalised: m * 2^(x - 63).
+        const int lz = std::countl_zero(m_);
+        const std::uint64_t m = m_ << lz;
+        const int x = (e == 0 ? 1 : e) - BIAS - lz;
+        if (x > BIAS_B) return s | EXP_B << (P - 1);
+        const int behalten = x >= 1 - BIAS_B ? P : P - (1 - BIAS_B - x);
+        if (behalten < 0) return s;
+        const int weg = 64 - behalten; // 64 - P ... 64
+        const u128 mm = m;
+        U r = static_cast<U>(mm >> weg);
+        const std::uint64_t rest = static_cast<std::uint64_t>(mm & ((u128{1} << weg) - 1));
+        const std::uint64_t halb = std::uint64_t{1} << (weg - 1);
+        r += static_cast<U>((rest > halb) | ((rest == halb) & static_cast<std::uint64_t>(r)));
+        if (x >= 1 - BIAS_B) return s | ((static_cast<U>(x + BIAS_B - 1) << (P - 1)) + r);
+        return s | r;
+    }
+
+    std::uint64_t m_ = 0;
+    std::uint16_t se_ = 0;
+};
+
+} // namespace sudko
+
+#include "game/erweitert_dezimal.h"

@@ -1,0 +1,593 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The software extended real against the x87 unit, operation by operation, to the bit.
+// Every operation sees the same operand sets: a table of hard cases (the operation's own
+// and the value classes crossed with each other), random bit patterns of every class,
+// pairs built to meet the operation's rounding edges, and amounts as the game produces
+// them. Operations on encodings the unit refuses (unnormals, pseudo-infinities,
+// pseudo-NaNs) are compared too: both give the real indefinite. The only operands left
+// out are those where C++ gives the hardware no defined result: integer conversions out of
+// range and the printing of refused encodings, which the rules never produce.
+#include "game/erweitert.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace sudko {
+namespace {
+
+using E = Erweitert;
+constexpr std::uint64_t J = E::J;
+constexpr int BIAS = E::BIAS;
+
+long double hw(E x) {
+    long double l = 0;
+    std::memset(&l, 0, sizeof l);
+    const std::uint64_t m = x.mantisse();
+    const std::uint16_t se = x.vorzeichenExponent();
+    std::memcpy(&l, &m, 8);
+    std::memcpy(reinterpret_cast<char*>(&l) + 8, &se, 2);
+    return l;
+}
+E sw(long double l) {
+    std::uint64_t m;
+    std::uint16_t se;
+    std::memcpy(&m, &l, 8);
+    std::memcpy(&se, reinterpret_cast<const char*>(&l) + 8, 2);
+    return E::ausBits(se, m);
+}
+E bits(std::uint16_t se, std::uint64_t m) {
+    return E::ausBits(se, m);
+}
+bool gleich(E a, E b) {
+    return a.vorzeichenExponent() == b.vorzeichenExponent() && a.mantisse() == b.mantisse();
+}
+
+std::string zeige(E x) {
+    char t[64];
+    std::snprintf(t, sizeof t, "%04x:%016llx", x.vorzeichenExponent(),
+                  static_cast<unsigned long long>(x.mantisse()));
+    return t;
+}
+
+// Counts the differences and reports the first few of them.
+class Abweichungen {
+public:
+    explicit Abweichungen(const char* operation) : operation_(operation) {}
+    ~Abweichungen() {
+        EXPECT_EQ(anzahl_, 0u) << operation_ << ": " << anzahl_ << " of " << geprueft_;
+    }
+    void pruefe(bool gleich, const std::function<std::string()>& text) {
+        ++geprueft_;
+        if (gleich) return;
+        if (anzahl_++ < 10) ADD_FAILURE() << operation_ << ": " << text();
+    }
+    std::size_t geprueft() const { return geprueft_; }
+
+private:
+    const char* operation_;
+    std::size_t anzahl_ = 0;
+    std::size_t geprueft_ = 0;
+};
+
+// The value classes, both signs: zeros, denormals and pseudo-denormals, the smallest and
+// largest normals, numbers around 1 and the game's constants, infinities, quiet and
+// signalling NaNs with and without payload, the real indefinite, and refused encodings.
+std::vector<E> klassen() {
+    const std::vector<E> positiv = {
+        bits(0, 0),
+        bits(0, 1),
+        bits(0, 2),
+        bits(0, 3),
+        bits(0, J - 1),
+        bits(0, J >> 1),
+        bits(0, J),     // pseudo-denormal: the smallest normal's value
+        bits(0, J | 1), // pseudo-denormal
+        bits(1, J),
+        bits(1, J | 1),
+        bits(1, ~0ull),
+        bits(2, J),
+        bits(64, J),
+        bits(BIAS - 64, J),
+        bits(BIAS - 1, J),
+        bits(BIAS - 1, ~0ull),
+        bits(BIAS, J),
+        bits(BIAS, J | 1),
+        bits(BIAS, ~0ull),
+        bits(BIAS + 1, J | (J >> 1)),
+        sw(0.1L),
+        sw(0.95L),
+        sw(1.15L),
+        sw(10.0L),
+        sw(100.0L),
+        sw(static_cast<long double>(0.95)),
+        sw(2147483647.0L),
+        sw(2147483648.0L),
+        sw(9223372036854775807.0L),
+        bits(BIAS + 63, J),
+        bits(BIAS + 64, J),
+        bits(0x7FFE, J),
+        bits(0x7FFE, ~0ull),
+        bits(0x7FFD, ~0ull),
+        bits(0x7FFF, J),                // infinity
+        bits(0x7FFF, J | E::LEISE),     // quiet NaN
+        bits(0x7FFF, J | E::LEISE | 5), // quiet NaN with payload
+        bits(0x7FFF, ~0ull),
+        bits(0x7FFF, J | 1), // signalling NaN
+        bits(0x7FFF, J | 0x123456789ull),
+        bits(0x7FFF, 0),        // pseudo-infinity
+        bits(0x7FFF, E::LEISE), // pseudo-NaN
+        bits(BIAS, J >> 1),     // unnormal
+        bits(1, 0),             // unnormal zero
+    };
+    std::vector<E> alle;
+    for (E x : positiv) {
+        alle.push_back(x);
+        alle.push_back(-x);
+    }
+    return alle;
+}
+
+// Random bit patterns, weighted toward the interesting exponents: near 0 (denormals and
+// pseudo-denormals), around 1, near overflow, all ones (infinity and NaNs), and anywhere.
+class Zufallsbits {
+public:
+    explicit Zufallsbits(std::uint64_t saat) : g_(saat) {}
+    std::uint64_t roh() { return g_(); }
+    int exponent() {
+        switch (g_() % 8) {
+        case 0:
+            return static_cast<int>(g_() % 4);
+        case 1:
+            return 0x7FFF;
+        case 2:
+            return 0x7FFF - static_cast<int>(g_() % 4);
+        case 3:
+            return static_cast<int>(g_() % 0x8000);
+        case 4:
+            return 1 + static_cast<int>(g_() % 70);
+        default:
+            return BIAS - 80 + static_cast<int>(g_() % 160);
+        }
+    }
+    std::uint64_t mantisse() {
+        const std::uint64_t r = g_();
+        switch (g_() % 16) {
+        case 0:
+            return r & ~J; // unnormal, denormal, pseudo-NaN
+        case 1:
+            return J;
+        case 2:
+            return ~0ull;
+        case 3:
+            return J | (r & 0xFF);
+        case 4:
+            return J | (r << 40); // short significands meet ties in products
+        default:
+            return r | J;
+        }
+    }
+    E wert() {
+        const std::uint16_t vorzeichen = (g_() & 1) ? E::VORZEICHEN : 0;
+        return bits(static_cast<std::uint16_t>(vorzeichen | exponent()), mantisse());
+    }
+    // A partner for x whose exponent lies within 70 of x's, so that the two overlap, cancel
+    // or meet at the rounding bit.
+    E nahe(E x) {
+        const int e = x.vorzeichenExponent() & 0x7FFF;
+        int f = e + static_cast<int>(g_() % 141) - 70;
+        if (f < 0) f = 0;
+        if (f > 0x7FFF) f = 0x7FFF;
+        std::uint64_t m = mantisse();
+        if (g_() % 4 == 0) m = x.mantisse() ^ (g_() & 0xF); // near-cancellation
+        const std::uint16_t vorzeichen = (g_() & 1) ? E::VORZEICHEN : 0;
+        return bits(static_cast<std::uint16_t>(vorzeichen | f), m);
+    }
+    double einheit() { return std::uniform_real_distribution<double>(0, 1)(g_); }
+    std::mt19937_64& g() { return g_; }
+
+private:
+    std::mt19937_64 g_;
+};
+
+// Amounts as the rules make them: prices and qualities as floats widened, litres, money
+// sums of those, the factors 0.95 and 1.15, eighths of a Taler from the save file.
+std::vector<E> spielwerte(std::size_t n) {
+    std::mt19937_64 g(7);
+    std::vector<E> w;
+    long double geld = 20000;
+    for (std::size_t i = 0; i < n; ++i) {
+        const float qual = static_cast<float>(0.5 + (g() % 1000) / 1000.0);
+        const float preis = static_cast<float>((g() % 300) / 100.0);
+        const long double liter =
+            static_cast<long double>(static_cast<std::int32_t>(g() % 200000) - 50000);
+        switch (g() % 6) {
+        case 0:
+            geld = geld * static_cast<long double>(1.15);
+            break;
+        case 1:
+            geld = static_cast<long double>(preis) * liter + geld;
+            break;
+        case 2:
+            geld -= static_cast<long double>(qual) * 3000 + 15000;
+            break;
+        case 3:
+            geld = geld * static_cast<long double>(0.95);
+            break;
+        case 4:
+            geld = static_cast<long double>(static_cast<std::int32_t>(g())) / 8;
+            break;
+        default:
+            geld = liter / (static_cast<long double>(qual) * 3);
+            break;
+        }
+        w.push_back(sw(geld));
+        w.push_back(sw(static_cast<long double>(qual)));
+        w.push_back(sw(liter));
+    }
+    return w;
+}
+
+using Binaer = std::function<E(E, E)>;
+using BinaerHw = std::function<long double(long double, long double)>;
+
+// Every binary operation against the unit: its table of hard cases, the value classes
+// crossed, random patterns, random near pairs, game values crossed with their neighbours.
+void vergleicheBinaer(const char* name, const Binaer& s, const BinaerHw& h,
+                      const std::vector<std::pair<E, E>>& tabelle) {
+    Abweichungen ab(name);
+    auto eins = [&](E a, E b) {
+        const E soll = sw(h(hw(a), hw(b)));
+        const E ist = s(a, b);
+        ab.pruefe(gleich(soll, ist), [&] {
+            return zeige(a) + " " + zeige(b) + ": unit " + zeige(soll) + ", software " + zeige(ist);
+        });
+    };
+    for (const auto& [a, b] : tabelle) eins(a, b);
+    const std::vector<E> k = klassen();
+    for (E a : k)
+        for (E b : k) eins(a, b);
+    Zufallsbits z(std::hash<std::string>{}(name));
+    for (int i = 0; i < 1000000; ++i) eins(z.wert(), z.wert());
+    for (int i = 0; i < 1500000; ++i) {
+        const E a = z.wert();
+        eins(a, z.nahe(a));
+    }
+    const std::vector<E> spiel = spielwerte(200000);
+    for (std::size_t i = 0; i + 1 < spiel.size(); ++i) eins(spiel[i], spiel[i + 1]);
+}
+
+// Odd integers whose exact product has 65 bits, so that its last bit is exactly half an
+// ulp, at exponents chosen by the caller: normal, denormal or overflowing results.
+std::vector<std::pair<E, E>>
+produktHalbe(int n, const std::function<std::pair<int, int>(std::mt19937_64&)>& exponenten) {
+    std::mt19937_64 g(11);
+    std::vector<std::pair<E, E>> t;
+    while (static_cast<int>(t.size()) < n) {
+        const std::uint64_t a = (g() >> 31) | 1, b = (g() >> 31) | 1;
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        if ((p >> 64) != 1) continue;
+        const auto [ea, eb] = exponenten(g);
+        t.push_back({bits(static_cast<std::uint16_t>(ea), E(a).mantisse()),
+                     bits(static_cast<std::uint16_t>(eb), E(b).mantisse())});
+    }
+    return t;
+}
+
+TEST(Erweitert, AdditionWieDieEinheit) {
+    std::vector<std::pair<E, E>> t = {
+        {bits(BIAS + 63, J), sw(0.5L)},              // 2^63 + 1/2: tie, stays even
+        {bits(BIAS + 63, J | 1), sw(0.5L)},          // odd: rounds up
+        {bits(BIAS + 63, J), sw(0.5L + 0x1p-60L)},   // just above the tie
+        {bits(BIAS, J), bits(BIAS - 64, J)},         // 1 + half an ulp
+        {bits(BIAS, ~0ull), bits(BIAS - 64, J)},     // carry into the next binade
+        {bits(0x7FFE, ~0ull), bits(0x7FFE - 64, J)}, // to infinity by rounding
+        {bits(0x7FFE, ~0ull), bits(0x7FFE - 65, J)}, // stays finite
+        {bits(1, J), -bits(0, 1)},                   // into the denormals
+        {bits(0, J - 1), bits(0, 1)},                // denormal to normal
+        {sw(1.0L), -sw(1.0L)},                       // +0
+        {-bits(0, 0), -bits(0, 0)},                  // -0
+        {bits(BIAS, J), -bits(BIAS - 1, ~0ull)},     // cancellation to one bit
+        {bits(BIAS + 100, J), -bits(BIAS, J | 1)},   // far below, just under half
+    };
+    vergleicheBinaer(
+        "+", [](E a, E b) { return a + b; }, [](long double a, long double b) { return a + b; }, t);
+}
+
+TEST(Erweitert, SubtraktionWieDieEinheit) {
+    const std::vector<std::pair<E, E>> t = {
+        {sw(1.0L), sw(1.0L)},
+        {-bits(0, 0), bits(0, 0)},
+        {bits(BIAS, J), bits(BIAS - 65, J | 1)},
+        {bits(BIAS, J), bits(BIAS - 64, J)},
+        {bits(1, J), bits(0, J - 1)},
+        {bits(0x7FFF, J), bits(0x7FFF, J)}, // inf - inf
+    };
+    vergleicheBinaer(
+        "-", [](E a, E b) { return a - b; }, [](long double a, long double b) { return a - b; }, t);
+}
+
+TEST(Erweitert, MultiplikationWieDieEinheit) {
+    std::vector<std::pair<E, E>> t = produktHalbe(20000, [](std::mt19937_64& g) {
+        return std::pair{BIAS + static_cast<int>(g() % 40), BIAS - static_cast<int>(g() % 40)};
+    });
+    for (const auto& p : produktHalbe(20000, [](std::mt19937_64& g) { // around the denormals
+             return std::pair{1 + static_cast<int>(g() % 40), BIAS - static_cast<int>(g() % 100)};
+         }))
+        t.push_back(p);
+    for (const auto& p : produktHalbe(5000, [](std::mt19937_64& g) { // around overflow
+             return std::pair{0x7FFE - static_cast<int>(g() % 4),
+                              BIAS + static_cast<int>(g() % 3) - 1};
+         }))
+        t.push_back(p);
+    const std::vector<std::pair<E, E>> fest = {
+        {bits(0x7FFE, ~0ull), sw(1.0L + 0x1p-63L)},
+        {bits(0x4000 + 8190, J), bits(0x4000 + 8192, J)},
+        {bits(1, J), sw(0.5L)},
+        {bits(1, J | 1), sw(0.5L)}, // tie in the denormals
+        {bits(1, J | 3), sw(0.5L)},
+        {bits(1, J), bits(BIAS - 64, J)}, // to the smallest denormal
+        {bits(1, J), bits(BIAS - 65, J)}, // half of it: tie to zero
+        {bits(1, J), bits(BIAS - 65, J | 1)},
+        {bits(0, 0), bits(0x7FFF, J)}, // 0 * inf
+        {-bits(0, 0), sw(3.0L)},
+    };
+    t.insert(t.end(), fest.begin(), fest.end());
+    vergleicheBinaer(
+        "*", [](E a, E b) { return a * b; }, [](long double a, long double b) { return a * b; }, t);
+}
+
+TEST(Erweitert, DivisionWieDieEinheit) {
+    std::vector<std::pair<E, E>> t = {
+        {sw(1.0L), sw(3.0L)},
+        {sw(2.0L), sw(3.0L)},
+        {sw(10000.0L), sw(0.95L)},
+        {sw(1.0L), bits(0, 0)},
+        {-sw(1.0L), bits(0, 0)},
+        {bits(0, 0), bits(0, 0)},
+        {bits(0x7FFF, J), bits(0x7FFF, J)},
+        {bits(0x7FFE, ~0ull), bits(BIAS - 1, ~0ull)}, // overflow
+        {bits(1, J), bits(BIAS + 63, J)},             // exact denormal
+        {bits(0, 3), sw(2.0L)},                       // tie in the denormals
+        {bits(0, 3), sw(4.0L)},
+        {bits(0, 5), sw(4.0L)},
+        {bits(0, 1), sw(2.0L)}, // half the smallest: tie to zero
+        {bits(0, 1), sw(-2.0L + 0x1p-62L)},
+    };
+    std::mt19937_64 g(5);
+    for (int i = 0; i < 20000; ++i) { // denormal quotients a power of two apart
+        const E a = bits(static_cast<std::uint16_t>(g() % 3), g() | (g() % 2 ? J : 0));
+        t.push_back({a, bits(static_cast<std::uint16_t>(BIAS + g() % 66), J)});
+    }
+    vergleicheBinaer(
+        "/", [](E a, E b) { return a / b; }, [](long double a, long double b) { return a / b; }, t);
+}
+
+TEST(Erweitert, VergleicheWieDieEinheit) {
+    const std::vector<std::pair<E, E>> t = {
+        {bits(0, J), bits(1, J)}, // pseudo-denormal equals the smallest normal
+        {bits(0, J | 7), bits(1, J | 7)}, {bits(0, 0), -bits(0, 0)},
+        {bits(0, 1), -bits(0, 1)},        {bits(BIAS, J), bits(BIAS, J | 1)},
+    };
+    struct Vergleich {
+        const char* name;
+        std::function<bool(E, E)> s;
+        std::function<bool(long double, long double)> h;
+    };
+    const Vergleich vergleiche[] = {
+        {"==", std::equal_to<E>(), std::equal_to<long double>()},
+        {"!=", std::not_equal_to<E>(), std::not_equal_to<long double>()},
+        {"<", std::less<E>(), std::less<long double>()},
+        {"<=", std::less_equal<E>(), std::less_equal<long double>()},
+        {">", std::greater<E>(), std::greater<long double>()},
+        {">=", std::greater_equal<E>(), std::greater_equal<long double>()},
+    };
+    for (const Vergleich& v : vergleiche) {
+        Abweichungen ab(v.name);
+        auto eins = [&](E a, E b) {
+            const bool soll = v.h(hw(a), hw(b)), ist = v.s(a, b);
+            ab.pruefe(soll == ist, [&] { return zeige(a) + " " + zeige(b); });
+        };
+        for (const auto& [a, b] : t) eins(a, b);
+        const std::vector<E> k = klassen();
+        for (E a : k)
+            for (E b : k) eins(a, b);
+        Zufallsbits z(3);
+        for (int i = 0; i < 500000; ++i) {
+            const E a = z.wert();
+            eins(a, z.nahe(a));
+            eins(a, a);
+        }
+    }
+}
+
+// One-operand operations: sign changes, floor, stores into float and double, truncation.
+TEST(Erweitert, EinstelligeWieDieEinheit) {
+    struct Einstellig {
+        const char* name;
+        std::function<bool(E)> gleichErgebnis;
+    };
+    const auto bitsGleich = [](auto a, auto b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const Einstellig ops[] = {
+        {"neg", [](E a) { return gleich(-a, sw(-hw(a))); }},
+        {"fabs", [](E a) { return gleich(absolut(a), sw(std::fabs(hw(a)))); }},
+        {"floor", [](E a) { return gleich(abgerundet(a), sw(std::floor(hw(a)))); }},
+        {"float",
+         [&](E a) { return bitsGleich(static_cast<float>(a), static_cast<float>(hw(a))); }},
+        {"double",
+         [&](E a) { return bitsGleich(static_cast<double>(a), static_cast<double>(hw(a))); }},
+        {"int32",
+         [](E a) {
+             const long double h = hw(a);
+             if (!(h > -2147483649.0L && h < 2147483648.0L)) return true; // undefined in C++
+             return static_cast<std::int32_t>(a) == static_cast<std::int32_t>(h);
+         }},
+        {"int64",
+         [](E a) {
+             const long double h = hw(a);
+             if (!(h >= -0x1p63L && h < 0x1p63L)) return true;
+             return static_cast<std::int64_t>(a) == static_cast<std::int64_t>(h);
+         }},
+    };
+    Zufallsbits z(9);
+    std::vector<E> werte = klassen();
+    for (int i = 0; i < 1000000; ++i) werte.push_back(z.wert());
+    for (int i = 0; i < 300000; ++i) {
+        // Around the float and double rounding boundaries: a double or float's bits with the
+        // dropped bits exactly half, just above or below, at every exponent the formats reach.
+        const std::uint64_t r = z.roh() | J;
+        const std::uint64_t unten[] = {0x400,        0x3FF,        0x401,
+                                       0x8000000000, 0x7FFFFFFFFF, 0x8000000001};
+        const std::uint64_t u = unten[i % 6];
+        const std::uint64_t maske = i % 6 < 3 ? 0x7FF : 0xFFFFFFFFFF;
+        const int e = BIAS - 1100 + static_cast<int>(z.roh() % 2200);
+        werte.push_back(
+            bits(static_cast<std::uint16_t>(e | (i & 1 ? 0x8000 : 0)), (r & ~maske) | u));
+    }
+    for (int i = 0; i < 200000; ++i) { // fractions, negative and positive, near whole numbers
+        const long double ganz =
+            static_cast<long double>(static_cast<std::int64_t>(z.roh()) >> (z.roh() % 64));
+        werte.push_back(sw(ganz + (i % 3 - 1) * 0.5L));
+        werte.push_back(sw(ganz + static_cast<long double>(z.einheit())));
+        werte.push_back(sw(std::nextafter(ganz, 0.0L)));
+    }
+    for (E w : spielwerte(100000)) werte.push_back(w);
+    for (const Einstellig& op : ops) {
+        Abweichungen ab(op.name);
+        for (E a : werte) ab.pruefe(op.gleichErgebnis(a), [&] { return zeige(a); });
+    }
+}
+
+// From the integer widths and the binary formats: exact, with NaNs quieted.
+TEST(Erweitert, UmwandlungenInDenTyp) {
+    Abweichungen ab("from integers and binary formats");
+    for (int i = -32768; i <= 32767; ++i) {
+        const auto w = static_cast<std::int16_t>(i);
+        ab.pruefe(gleich(E(w), sw(static_cast<long double>(w))), [&] { return std::to_string(i); });
+    }
+    std::mt19937_64 g(13);
+    std::vector<std::int64_t> ganze = {0,
+                                       1,
+                                       -1,
+                                       INT32_MAX,
+                                       INT32_MIN,
+                                       INT64_MAX,
+                                       INT64_MIN,
+                                       INT64_MAX - 1,
+                                       INT64_MIN + 1,
+                                       (1ll << 53) + 1,
+                                       -(1ll << 53) - 1};
+    for (int i = 0; i < 1000000; ++i) ganze.push_back(static_cast<std::int64_t>(g()) >> (g() % 64));
+    for (std::int64_t w : ganze) {
+        const auto w32 = static_cast<std::int32_t>(w);
+        ab.pruefe(gleich(E(w), sw(static_cast<long double>(w))), [&] { return std::to_string(w); });
+        ab.pruefe(gleich(E(w32), sw(static_cast<long double>(w32))),
+                  [&] { return std::to_string(w32); });
+        const auto u = static_cast<std::uint64_t>(w);
+        ab.pruefe(gleich(E(u), sw(static_cast<long double>(u))), [&] { return std::to_string(u); });
+    }
+    std::vector<std::uint64_t> muster = {0,
+                                         1,
+                                         0x7FF0000000000000,
+                                         0x7FF0000000000001,
+                                         0x7FF8000000000000,
+                                         0xFFF8000000000000,
+                                         0x000FFFFFFFFFFFFF,
+                                         0x0010000000000000,
+                                         0x7FEFFFFFFFFFFFFF,
+                                         0x8000000000000000};
+    for (int i = 0; i < 2000000; ++i) muster.push_back(g());
+    for (std::uint64_t m : muster) {
+        double d;
+        std::memcpy(&d, &m, 8);
+        ab.pruefe(gleich(E(d), sw(static_cast<long double>(d))), [&] { return std::to_string(m); });
+        float f;
+        const auto m32 = static_cast<std::uint32_t>(m >> (m % 2 ? 32 : 0));
+        std::memcpy(&f, &m32, 4);
+        ab.pruefe(gleich(E(f), sw(static_cast<long double>(f))),
+                  [&] { return std::to_string(m32); });
+    }
+}
+
+// "%.0Lf": ties to even on the exact value, every magnitude up to the largest finite.
+TEST(Erweitert, GanzzahlTextWieDieBibliothek) {
+    Abweichungen ab("%.0Lf");
+    std::vector<E> werte;
+    for (E k : klassen())
+        if (!(k.vorzeichenExponent() & 0x7FFF) || (k.mantisse() & J)) werte.push_back(k);
+    for (int i = -40; i <= 40; ++i) werte.push_back(sw(i * 0.5L)); // every tie, both parities
+    Zufallsbits z(17);
+    for (int i = 0; i < 200000; ++i) {
+        const int e = BIAS - 70 + static_cast<int>(z.roh() % 200);
+        werte.push_back(bits(static_cast<std::uint16_t>(e | (i & 1 ? 0x8000 : 0)), z.roh() | J));
+        werte.push_back(
+            bits(static_cast<std::uint16_t>(e), (z.roh() | J) & ~((1ull << (z.roh() % 64)) - 1)));
+    }
+    for (int i = 0; i < 2000; ++i)
+        werte.push_back(bits(static_cast<std::uint16_t>(z.roh() % 0x7FFF), z.roh() | J));
+    for (E w : spielwerte(50000)) werte.push_back(w);
+    char soll[5000];
+    char ist[E::TEXT_LAENGE];
+    for (E w : werte) {
+        std::snprintf(soll, sizeof soll, "%.0Lf", hw(w));
+        w.ganzzahlText(ist);
+        ab.pruefe(std::strcmp(soll, ist) == 0,
+                  [&] { return zeige(w) + ": " + soll + " / " + ist; });
+    }
+    EXPECT_GT(ab.geprueft(), 400000u);
+}
+
+// Decimal constants as the compiler reads them into long double (correctly rounded).
+TEST(Erweitert, DezimalkonstantenWieDerUebersetzer) {
+    Abweichungen ab("decimal");
+    std::vector<std::string> texte = {
+        "0.95",
+        "1.15",
+        "0.1",
+        "1e30",
+        "1e-12",
+        "86315.78947368421052743769905646331608295440673828125",
+        "2.0552448631860897876322269439697265625E-12",
+        "4.44089209850062616169452667236328125E-14",
+        "79000.000476837158203125",
+        "1234.56",
+        "2147483647.0",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551617",
+        "9223372036854775808.5",
+        "1e300",
+        "1e-300",
+        "0.000000000000000000000000000001",
+        "123456789012345678901234567890123456789012345678901234567890",
+    };
+    std::mt19937_64 g(19);
+    for (int i = 0; i < 100000; ++i) {
+        std::string t = std::to_string(g() % 1000000000);
+        const int stellen = static_cast<int>(g() % 30);
+        if (stellen) t += "." + std::to_string(g()).substr(0, static_cast<std::size_t>(stellen));
+        if (g() % 2) t += "e" + std::to_string(static_cast<int>(g() % 80) - 40);
+        texte.push_back(t);
+    }
+    for (const std::string& t : texte) {
+        const E soll = sw(std::strtold(t.c_str(), nullptr));
+        const E ist = E::ausDezimal(t.c_str(), static_cast<int>(t.size()));
+        ab.pruefe(gleich(soll, ist), [&] { return t + ": " + zeige(soll) + " / " + zeige(ist); });
+    }
+    // The same arithmetic, evaluated by the compiler.
+    static_assert(E::ausDezimal("0.5", 3).mantisse() == J);
+    static_assert(E::ausDezimal("3", 1).vorzeichenExponent() == BIAS + 1);
+}
+
+} // namespace
+} // namespace sudko

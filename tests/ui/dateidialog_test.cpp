@@ -78,6 +78,11 @@ private slots:
     void initTestCase() {
         programmEinstellungen();
         QVERIFY(ordner.isValid());
+        // Qt's file dialog remembers its columns in the user's settings; the tests start
+        // from none.
+        QVERIFY(QDir(ordner.path()).mkpath(QStringLiteral("einstellungen")));
+        qputenv("XDG_CONFIG_HOME",
+                QFile::encodeName(ordner.filePath(QStringLiteral("einstellungen"))));
         vorher = QDir::currentPath();
         QDir::setCurrent(ordner.path());
     }

@@ -142,7 +142,7 @@ constexpr std::array<Befehlsknopf, 8> knopfTabelle{{
     {5, "Nächste Runde", 403, 300},
 }};
 
-constexpr std::array<Menuepunkt, 11> menueTabelle{{
+constexpr std::array<Menuepunkt, 12> menueTabelle{{
     {0, "&Spiel", 0, false},
     {101, "&Neu", 1, false},
     {102, "Ö&ffnen", 1, false},
@@ -150,6 +150,7 @@ constexpr std::array<Menuepunkt, 11> menueTabelle{{
     {104, "Speichern &als...", 1, true},
     {105, "&Ende", 1, false},
     {106, "Statistik", 0, false},
+    {109, "Verlauf", 0, true},
     {0, "&Hilfe", 0, false},
     {107, "&Inhalt", 1, false},
     {0, "", 1, false},

@@ -6,7 +6,7 @@ set -euo pipefail
 SUDKO_PAKETE=(
     build-essential cmake pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
     g++-aarch64-linux-gnu qemu-user-static

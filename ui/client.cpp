@@ -102,6 +102,10 @@ void Client::kommando(int id) {
     case 108:
         regeln_.CmHelpAbout();
         break;
+    // The standings over time, in a window of their own; only while a game exists.
+    case 109:
+        if (regeln_.CmEnable()) emit verlaufGewuenscht();
+        return;
     default:
         return;
     }

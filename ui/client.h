@@ -65,6 +65,7 @@ signals:
     // After every command: the menu's enabling may have changed.
     void zustandGeaendert();
     void hilfeInhaltGewuenscht();
+    void verlaufGewuenscht();
     void endeGewuenscht();
 
 protected:

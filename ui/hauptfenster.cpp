@@ -3,6 +3,7 @@
 #include "resources/dialogvorlagen.h"
 #include "ui/client.h"
 #include "ui/hilfefenster.h"
+#include "ui/verlaufsfenster.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -20,7 +21,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()) {
+      client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
+      verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())) {
     setObjectName(QStringLiteral("hauptfenster"));
     setWindowTitle(QStringLiteral("SUDKO!"));
     setWindowIcon(symbol());
@@ -35,8 +37,11 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     connect(client_, &Client::titelGeaendert, this, &QWidget::setWindowTitle);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
+    connect(client_, &Client::verlaufGewuenscht, verlauf_.get(), &Verlaufsfenster::zeigen);
+    connect(client_, &Client::zustandGeaendert, verlauf_.get(), &Verlaufsfenster::aktualisieren);
     connect(client_, &Client::endeGewuenscht, this, [this] {
         hilfe_->close();
+        verlauf_->close();
         close();
     });
     move(50, 50);
@@ -92,13 +97,14 @@ void Hauptfenster::menueAufbauen() {
 
 void Hauptfenster::menueAktualisieren() {
     const bool spiel = client_->regelwerk().CmEnable();
-    for (int id : {103, 104})
+    for (int id : {103, 104, 109})
         if (QAction* a = aktion(id)) a->setEnabled(spiel);
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
     // Nothing is asked and nothing is saved; the manual's window goes with the program.
     hilfe_->close();
+    verlauf_->close();
     e->accept();
 }
 

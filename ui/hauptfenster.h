@@ -13,6 +13,7 @@ namespace sudko::ui {
 
 class Client;
 class Hilfefenster;
+class Verlaufsfenster;
 
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
@@ -22,6 +23,7 @@ public:
 
     Client* client() const { return client_; }
     Hilfefenster* hilfe() const { return hilfe_.get(); }
+    Verlaufsfenster* verlauf() const { return verlauf_.get(); }
     // The menu item with this command id, or nullptr.
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
 
@@ -48,6 +50,7 @@ private:
     // A window of its own, like the help viewer, so that dialogs of the main window do not
     // block it.
     std::unique_ptr<Hilfefenster> hilfe_;
+    std::unique_ptr<Verlaufsfenster> verlauf_;
     QMap<int, QAction*> aktionen_;
 };
 

@@ -14,6 +14,7 @@
 #include "ui/hilfefenster.h"
 #include "ui/modalhelfer.h"
 #include "ui/sprache.h"
+#include "ui/verlaufsfenster.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -218,6 +219,13 @@ int main(int argc, char** argv) {
     client.kommando(107);
     warte(300);
     speichere(fenster.hilfe(), QStringLiteral("hilfe"));
+
+    // The standings over a few years of rounds.
+    for (int i = 0; i < 36; ++i) client.befehl(5);
+    client.kommando(109);
+    warte(300);
+    speichere(fenster.verlauf(), QStringLiteral("verlauf"));
+    fenster.verlauf()->close();
 
     QTextStream(stdout) << gespeichert << " pictures in " << ziel << "\n";
     for (const QString& t : helfer.unerwartet())

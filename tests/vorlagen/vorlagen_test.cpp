@@ -226,7 +226,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 11u);
+    ASSERT_EQ(m.size(), 12u);
     struct Fall {
         int id;
         const char* text;
@@ -241,6 +241,7 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {104, "Speichern &als...", 1, true},
         {105, "&Ende", 1, false},
         {106, "Statistik", 0, false},
+        {109, "Verlauf", 0, true},
         {0, "&Hilfe", 0, false},
         {107, "&Inhalt", 1, false},
         {0, "", 1, false},

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window of the standings over time: its menu item, its two charts and how they follow
+// the game through rounds, a load and a new game.
+#include "ui_helfer.h"
+
+#include "game/verlauf.h"
+#include "ui/verlaufsfenster.h"
+
+#include <QChart>
+#include <QFile>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QValueAxis>
+
+#include <memory>
+
+using namespace sudko;
+using namespace sudko::test;
+
+class VerlaufTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ui::Hauptfenster> f;
+    std::unique_ptr<ModalHelfer> helfer;
+
+    Regelwerk& regeln() { return f->client()->regelwerk(); }
+    ui::Verlaufsfenster& fenster() { return *f->verlauf(); }
+
+    // Every company's line in both charts has one point a row, at the row's round, with the
+    // row's value and share; the lines carry the owner names.
+    void passtZumVerlauf() {
+        const Verlauf& v = regeln().verlauf;
+        QCOMPARE(fenster().wertDiagramm()->series().size(), FIRMEN);
+        // The share chart has the victory line besides the companies' lines.
+        QCOMPARE(fenster().anteilDiagramm()->series().size(), FIRMEN + 1);
+        for (int c = 0; c < FIRMEN; ++c) {
+            QLineSeries* w = fenster().wertLinie(c);
+            QLineSeries* a = fenster().anteilLinie(c);
+            QCOMPARE(w->name(), QString::fromStdString(regeln().st.name[c]));
+            QCOMPARE(a->name(), w->name());
+            QCOMPARE(static_cast<std::size_t>(w->count()), v.anzahl());
+            QCOMPARE(static_cast<std::size_t>(a->count()), v.anzahl());
+            for (int i = 0; i < w->count(); ++i) {
+                const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(i));
+                QCOMPARE(w->at(i).x(), double(z.runde));
+                QCOMPARE(w->at(i).y(), wertZahl(z.wert[c]));
+                QCOMPARE(a->at(i).y(), double(anteilProzent(z.absatz[c])));
+            }
+        }
+    }
+
+private slots:
+    void initTestCase() { programmEinstellungen(); }
+
+    void init() {
+        f = std::make_unique<ui::Hauptfenster>(4711u);
+        helfer = std::make_unique<ModalHelfer>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+
+    void cleanup() {
+        helferFertig(*helfer);
+        helfer.reset();
+        f.reset();
+    }
+
+    void nurMitSpiel() {
+        QAction* punkt = f->aktion(109);
+        QVERIFY(punkt);
+        QCOMPARE(punkt->text(), QStringLiteral("Verlauf"));
+        QVERIFY(!punkt->isEnabled());
+        // Even when asked for directly, no window opens without a game.
+        f->client()->kommando(109);
+        QVERIFY(!fenster().isVisible());
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        QVERIFY(punkt->isEnabled());
+        punkt->trigger();
+        QVERIFY(fenster().isVisible());
+        QCOMPARE(fenster().windowTitle(), QStringLiteral("Verlauf"));
+        // Non-modal: the main window's buttons still work with the window open.
+        f->client()->befehl(5);
+        QCOMPARE(regeln().st.runde, std::int16_t{2});
+        QVERIFY(fenster().isVisible());
+    }
+
+    void folgtDemSpiel() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->aktion(109)->trigger();
+        passtZumVerlauf();
+        QCOMPARE(fenster().wertLinie(0)->count(), 1);
+
+        for (int i = 0; i < 5; ++i) f->client()->befehl(5);
+        QCOMPARE(fenster().wertLinie(0)->count(), 6);
+        passtZumVerlauf();
+
+        // Saved after six rows, then two more rounds: loading the file draws its six rows.
+        QTemporaryDir ordner;
+        const std::string datei = QDir(ordner.path()).filePath("v.SKO").toStdString();
+        regeln().fileDaten.dateiname = datei;
+        f->aktion(103)->trigger();
+        QVERIFY(QFile::exists(QString::fromStdString(datei)));
+        f->client()->befehl(5);
+        f->client()->befehl(5);
+        QCOMPARE(fenster().wertLinie(0)->count(), 8);
+        f->client()->ladeDatei(datei);
+        QCOMPARE(fenster().wertLinie(0)->count(), 6);
+        passtZumVerlauf();
+
+        // A new game starts the lines again, under the new owner's name.
+        neuesSpiel(*f, *helfer, QStringLiteral("Bert"));
+        QCOMPARE(fenster().wertLinie(0)->count(), 1);
+        QCOMPARE(fenster().wertLinie(regeln().st.spieler)->name(), QStringLiteral("Bert"));
+        passtZumVerlauf();
+    }
+
+    void geschlossenZeichnetBeimOeffnen() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->aktion(109)->trigger();
+        fenster().close();
+        f->client()->befehl(5);
+        f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        QCOMPARE(fenster().wertLinie(0)->count(), 3);
+        passtZumVerlauf();
+    }
+
+    void spielerStaerkerUndSieglinie() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        for (int i = 0; i < 3; ++i) f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        const int ich = regeln().st.spieler;
+        for (int c = 0; c < FIRMEN; ++c) {
+            if (c == ich) continue;
+            QVERIFY(fenster().wertLinie(ich)->pen().widthF() >
+                    fenster().wertLinie(c)->pen().widthF());
+            QVERIFY(fenster().anteilLinie(ich)->pen().widthF() >
+                    fenster().anteilLinie(c)->pen().widthF());
+        }
+        // The victory line spans the rounds at 60 %, inside the share axis.
+        QLineSeries* sieg = fenster().siegLinie();
+        QCOMPARE(sieg->count(), 2);
+        QCOMPARE(sieg->at(0), QPointF(1, 60));
+        QCOMPARE(sieg->at(1), QPointF(4, 60));
+        auto* y = qobject_cast<QValueAxis*>(
+            fenster().anteilDiagramm()->axes(Qt::Vertical, sieg).value(0));
+        QVERIFY(y);
+        QVERIFY(y->max() > 60);
+        QCOMPARE(y->titleText(), QStringLiteral("Marktanteil (%)"));
+        auto* x = qobject_cast<QValueAxis*>(
+            fenster().wertDiagramm()->axes(Qt::Horizontal, fenster().wertLinie(0)).value(0));
+        QVERIFY(x);
+        QCOMPARE(x->titleText(), QStringLiteral("Runde"));
+        QCOMPARE(x->min(), 1.0);
+        QCOMPARE(x->max(), 4.0);
+    }
+
+    void hinweisNenntRundeFirmaUndWert() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        const int c = regeln().st.spieler;
+        const VerlaufZeile& z = regeln().verlauf.zeile(1);
+        QCOMPARE(fenster().hinweis(true, c, 1),
+                 QStringLiteral("Runde 2\nAnna: %1 Taler")
+                     .arg(QString::fromStdString(wertText(z.wert[c]))));
+        // The share with one decimal, in German notation.
+        const QString anteil = fenster().hinweis(false, c, 1);
+        QVERIFY2(anteil.startsWith(QStringLiteral("Runde 2\nAnna: ")), qPrintable(anteil));
+        QVERIFY2(anteil.endsWith(QStringLiteral(" %")), qPrintable(anteil));
+        QCOMPARE(anteil.mid(14, anteil.size() - 16),
+                 QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1));
+        QVERIFY(fenster().hinweis(true, c, 2).isEmpty());
+    }
+
+    void mitDemHauptfensterZu() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->aktion(109)->trigger();
+        QVERIFY(fenster().isVisible());
+        f->close();
+        QVERIFY(!fenster().isVisible());
+    }
+};
+
+QTEST_MAIN(VerlaufTest)
+#include "verlauf_test.moc"

@@ -1,0 +1,210 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/verlaufsfenster.h"
+
+#include "game/regelwerk.h"
+#include "game/verlauf.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCursor>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPen>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sudko::ui {
+
+namespace {
+
+// Ten colours that stay apart on a white ground.
+const QColor farben[FIRMEN] = {
+    QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
+    QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
+    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
+    QColor(0x17, 0xbe, 0xcf),
+};
+
+QValueAxis* achse(const QString& titel, const char* format) {
+    auto* a = new QValueAxis;
+    a->setTitleText(titel);
+    a->setLabelFormat(QString::fromLatin1(format));
+    return a;
+}
+
+QChartView* ansicht(const QString& titel, QValueAxis* x, QValueAxis* y) {
+    auto* diagramm = new QChart;
+    diagramm->setTitle(titel);
+    diagramm->addAxis(x, Qt::AlignBottom);
+    diagramm->addAxis(y, Qt::AlignLeft);
+    diagramm->legend()->setAlignment(Qt::AlignRight);
+    auto* v = new QChartView(diagramm);
+    v->setRenderHint(QPainter::Antialiasing);
+    v->setMinimumSize(480, 260);
+    return v;
+}
+
+QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
+    auto* l = new QLineSeries;
+    diagramm->addSeries(l);
+    l->attachAxis(x);
+    l->attachAxis(y);
+    return l;
+}
+
+} // namespace
+
+Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
+    : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(QStringLiteral("Runde"), "%d")),
+      wertY_(achse(QStringLiteral("Firmenwert (Taler)"), "%.0f")),
+      anteilX_(achse(QStringLiteral("Runde"), "%d")),
+      anteilY_(achse(QStringLiteral("Marktanteil (%)"), "%.0f")) {
+    setObjectName(QStringLiteral("verlauf"));
+    setWindowTitle(QStringLiteral("Verlauf"));
+    wertAnsicht_ = ansicht(QStringLiteral("Firmenwert je Runde"), wertX_, wertY_);
+    anteilAnsicht_ = ansicht(QStringLiteral("Marktanteil je Runde"), anteilX_, anteilY_);
+    for (int c = 0; c < FIRMEN; ++c) {
+        wert_[c] = linie(wertDiagramm(), wertX_, wertY_);
+        anteil_[c] = linie(anteilDiagramm(), anteilX_, anteilY_);
+        for (bool w : {true, false}) {
+            QLineSeries* l = w ? wert_[c] : anteil_[c];
+            connect(l, &QLineSeries::hovered, this,
+                    [this, w, c](const QPointF& p, bool an) { zeigeHinweis(w, c, p, an); });
+        }
+    }
+    sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
+    sieg_->setName(QStringLiteral("Sieg (%1 %)").arg(static_cast<double>(SIEG_ANTEIL)));
+    QPen stift(Qt::black, 1.5, Qt::DashLine);
+    sieg_->setPen(stift);
+    // The owners stand in the legend of the values, in the same colours; the shares' legend
+    // names only the victory line.
+    for (QLineSeries* l : anteil_)
+        for (QLegendMarker* m : anteilDiagramm()->legend()->markers(l)) m->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(wertAnsicht_);
+    layout->addWidget(anteilAnsicht_);
+    resize(760, 640);
+}
+
+QChart* Verlaufsfenster::wertDiagramm() const {
+    return wertAnsicht_->chart();
+}
+
+QChart* Verlaufsfenster::anteilDiagramm() const {
+    return anteilAnsicht_->chart();
+}
+
+void Verlaufsfenster::zeigen() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Verlaufsfenster::showEvent(QShowEvent* e) {
+    if (veraltet()) zeichnen();
+    QWidget::showEvent(e);
+}
+
+void Verlaufsfenster::aktualisieren() {
+    // A hidden window draws when it is shown again.
+    if (isVisible() && veraltet()) zeichnen();
+}
+
+bool Verlaufsfenster::veraltet() const {
+    return !jeGezeichnet_ || regeln_.verlauf.stand() != gezeichnet_;
+}
+
+void Verlaufsfenster::zeichnen() {
+    const Verlauf& v = regeln_.verlauf;
+    const Spielstand& st = regeln_.st;
+    gezeichnet_ = v.stand();
+    jeGezeichnet_ = true;
+
+    double wertMin = 0, wertMax = 0, anteilMax = 0;
+    for (int c = 0; c < FIRMEN; ++c) {
+        QList<QPointF> werte, anteile;
+        werte.reserve(static_cast<qsizetype>(v.anzahl()));
+        anteile.reserve(static_cast<qsizetype>(v.anzahl()));
+        for (std::size_t i = 0; i < v.anzahl(); ++i) {
+            const VerlaufZeile& z = v.zeile(i);
+            const double wert = wertZahl(z.wert[c]);
+            const double anteil = anteilProzent(z.absatz[c]);
+            // A value beyond what a double holds is drawn at the edge.
+            const double grenze = 1e300;
+            werte.append(QPointF(z.runde, std::clamp(wert, -grenze, grenze)));
+            anteile.append(QPointF(z.runde, anteil));
+            wertMin = std::min(wertMin, werte.back().y());
+            wertMax = std::max(wertMax, werte.back().y());
+            anteilMax = std::max(anteilMax, anteil);
+        }
+        wert_[c]->replace(werte);
+        anteil_[c]->replace(anteile);
+        const QString name = QString::fromStdString(st.name[c]);
+        // The human's own company stands out with a wider line.
+        const double breite = c == st.spieler ? 3.5 : 1.5;
+        for (QLineSeries* l : {wert_[c], anteil_[c]}) {
+            l->setName(name);
+            l->setPen(QPen(farben[c], breite));
+        }
+    }
+
+    double von = 0, bis = 1;
+    if (!v.leer()) {
+        von = v.zeile(0).runde;
+        bis = std::max(v.letzte().runde + 0.0, von + 1);
+    }
+    for (QValueAxis* x : {wertX_, anteilX_}) {
+        x->setRange(von, bis);
+        x->setTickType(QValueAxis::TicksDynamic);
+        x->setTickAnchor(von);
+        x->setTickInterval(std::max(1.0, std::ceil((bis - von) / 10)));
+    }
+    sieg_->replace(QList<QPointF>{{von, SIEG_ANTEIL}, {bis, SIEG_ANTEIL}});
+    if (wertMax <= wertMin) wertMax = wertMin + 1;
+    wertY_->setRange(wertMin, wertMax);
+    wertY_->applyNiceNumbers();
+    anteilY_->setRange(0, std::min(100.0, std::max(SIEG_ANTEIL + 10.0, anteilMax * 1.1)));
+    anteilY_->applyNiceNumbers();
+}
+
+QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
+    const Verlauf& v = regeln_.verlauf;
+    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
+        return {};
+    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
+    const QString name = QString::fromStdString(regeln_.st.name[c]);
+    const QString zahl =
+        wert ? QString::fromStdString(wertText(z.wert[c])) + QStringLiteral(" Taler")
+             : QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1) +
+                   QStringLiteral(" %");
+    return QStringLiteral("Runde %1\n%2: %3").arg(z.runde).arg(name, zahl);
+}
+
+void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {
+    if (!an) {
+        QToolTip::hideText();
+        return;
+    }
+    // The row whose point lies nearest to the mouse along the line.
+    const QLineSeries* l = wert ? wert_[c] : anteil_[c];
+    int beste = -1;
+    double abstand = 0;
+    for (int i = 0; i < l->count(); ++i) {
+        const double d = std::abs(l->at(i).x() - punkt.x());
+        if (beste < 0 || d < abstand) {
+            beste = i;
+            abstand = d;
+        }
+    }
+    QToolTip::showText(QCursor::pos(), hinweis(wert, c, beste), this);
+}
+
+} // namespace sudko::ui

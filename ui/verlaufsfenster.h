@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The standings over time in a window of its own: the company values and the market shares
+// of every company, round by round, drawn from the rules' history. It follows the game:
+// whenever the history has changed it draws again.
+#include "game/spielstand.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace sudko {
+class Regelwerk;
+}
+
+namespace sudko::ui {
+
+class Verlaufsfenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit Verlaufsfenster(const Regelwerk& regeln, QWidget* parent = nullptr);
+
+    QChart* wertDiagramm() const;
+    QChart* anteilDiagramm() const;
+    // The series of company c in each chart; the share chart also has the victory line.
+    QLineSeries* wertLinie(int c) const { return wert_[c]; }
+    QLineSeries* anteilLinie(int c) const { return anteil_[c]; }
+    QLineSeries* siegLinie() const { return sieg_; }
+    // The text a point of company c's line shows under the mouse.
+    QString hinweis(bool wert, int c, int zeile) const;
+
+public slots:
+    // Shows the window in front, drawn for the game as it is now.
+    void zeigen();
+    // Draws again when the history has changed since the last drawing.
+    void aktualisieren();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    bool veraltet() const;
+    void zeichnen();
+    void zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an);
+
+    const Regelwerk& regeln_;
+    QChartView* wertAnsicht_;
+    QChartView* anteilAnsicht_;
+    QLineSeries* wert_[FIRMEN] = {};
+    QLineSeries* anteil_[FIRMEN] = {};
+    QLineSeries* sieg_;
+    QValueAxis* wertX_;
+    QValueAxis* wertY_;
+    QValueAxis* anteilX_;
+    QValueAxis* anteilY_;
+    std::uint64_t gezeichnet_ = 0;
+    bool jeGezeichnet_ = false;
+};
+
+} // namespace sudko::ui

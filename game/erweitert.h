@@ -20,6 +20,17 @@
 
 namespace sudko {
 
+// std::bit_cast where the standard library has it; the WebAssembly one (libc++ 14) lacks
+// it, but its compiler has the builtin the standard one is made of.
+template <typename Nach, typename Von>
+constexpr Nach bitsAls(const Von& wert) noexcept {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<Nach>(wert);
+#else
+    return __builtin_bit_cast(Nach, wert);
+#endif
+}
+
 class Erweitert {
 public:
     using u128 = unsigned __int128;
@@ -42,10 +53,10 @@ public:
         se_ = static_cast<std::uint16_t>(se_ | (BIAS + 63 - lz));
     }
     constexpr Erweitert(float wert) {
-        ausBinaer<std::uint32_t, 24, 8>(std::bit_cast<std::uint32_t>(wert));
+        ausBinaer<std::uint32_t, 24, 8>(bitsAls<std::uint32_t>(wert));
     }
     constexpr Erweitert(double wert) {
-        ausBinaer<std::uint64_t, 53, 11>(std::bit_cast<std::uint64_t>(wert));
+        ausBinaer<std::uint64_t, 53, 11>(bitsAls<std::uint64_t>(wert));
     }
     // The host's long double is another type on most processors: it never enters the rules.
     Erweitert(long double) = delete;
@@ -60,10 +71,10 @@ public:
     constexpr std::uint64_t mantisse() const { return m_; }
 
     explicit constexpr operator float() const {
-        return std::bit_cast<float>(zuBinaer<std::uint32_t, 24, 8>());
+        return bitsAls<float>(zuBinaer<std::uint32_t, 24, 8>());
     }
     explicit constexpr operator double() const {
-        return std::bit_cast<double>(zuBinaer<std::uint64_t, 53, 11>());
+        return bitsAls<double>(zuBinaer<std::uint64_t, 53, 11>());
     }
     // Truncated toward zero; NaN and values out of range give the unit's "integer
     // indefinite", the smallest integer.

@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What the browser tests do on the page as a player would, and the runner that plays the
+// same actions as a script for comparison.
+'use strict';
+
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+
+const WURZEL = path.resolve(__dirname, '..', '..');
+const BAU = path.resolve(process.env.SUDKO_WEB_BAU || path.join(WURZEL, 'build-web'));
+const SEITE = path.join(BAU, 'web');
+const SIM = path.join(BAU, 'sudko-sim.js');
+
+const warte = (ms) => new Promise((z) => setTimeout(z, ms));
+
+// Opens the page with a fixed seed and waits until the rules have started.
+async function oeffnen(p, url, saat) {
+    await p.goto(`${url}?seed=${saat}`);
+    await p.waitForSelector('body[data-bereit="1"]', { timeout: 10000 });
+}
+
+// Waits until the rules are done with the last command.
+async function ruhig(p) {
+    await p.waitForFunction(() => !document.body.dataset.beschaeftigt, { timeout: 10000 });
+}
+
+async function menue(p, id) {
+    const kopf = await p.$(`#menueleiste > .menuekopf:has(.menuepunkt[data-id="${id}"])`);
+    if (kopf) {
+        await kopf.click();
+        await p.click(`.menuepunkt[data-id="${id}"]`);
+    } else {
+        await p.click(`#menueleiste > .menuekopf[data-id="${id}"]`);
+    }
+}
+
+async function dialog(p, vorlage) {
+    return p.waitForSelector(`.vorlage[data-vorlage="${vorlage}"]`, { timeout: 5000 });
+}
+
+// The message box shown now: its caption, text and style; `knopf` ("ok", "ja", "nein")
+// closes it.
+async function meldung(p, knopf = 'ok') {
+    const m = await p.waitForSelector('.meldung', { timeout: 5000 });
+    const daten = await m.evaluate((e) => ({
+        titel: e.querySelector('.fenstertitel').textContent,
+        text: e.querySelector('.meldungstext').textContent,
+        stil: Number(e.dataset.stil),
+        symbol: (e.querySelector('.symbol') || { className: '' }).className,
+    }));
+    await p.click(`.meldung button[name="${knopf}"]`);
+    await p.waitForSelector('.meldung', { hidden: true });
+    return daten;
+}
+
+async function setzeFeld(p, vorlage, id, text) {
+    const feld = `.vorlage[data-vorlage="${vorlage}"] [data-id="${id}"]`;
+    await p.click(feld, { clickCount: 3 });
+    await p.$eval(feld, (e) => { e.select(); });
+    await p.keyboard.type(text);
+}
+
+async function waehle(p, vorlage, liste, text) {
+    const zeilen = await p.$$(`.vorlage[data-vorlage="${vorlage}"] [data-id="${liste}"] .zeile`);
+    for (const z of zeilen) {
+        if ((await z.evaluate((e) => e.textContent)) === text) {
+            await z.click();
+            return;
+        }
+    }
+    throw new Error(`Kein Eintrag ${text}`);
+}
+
+async function listenZeilen(p, vorlage, liste) {
+    return p.$$eval(`.vorlage[data-vorlage="${vorlage}"] [data-id="${liste}"] .zeile`,
+        (zs) => zs.map((z) => z.textContent));
+}
+
+const titel = (p) => p.$eval('#titel', (e) => e.textContent);
+
+// Waits for a finished download of `name` in `ordner` and returns its bytes.
+async function download(ordner, name, zeit = 5000) {
+    const datei = path.join(ordner, name);
+    for (let t = 0; t < zeit; t += 50) {
+        if (fs.existsSync(datei) && !fs.existsSync(datei + '.crdownload')) {
+            const inhalt = fs.readFileSync(datei);
+            if (inhalt.length > 0) return inhalt;
+        }
+        await warte(50);
+    }
+    throw new Error(`${name} wurde nicht heruntergeladen`);
+}
+
+// Plays `zeilen` with the WebAssembly runner in a fresh folder; its output and the files
+// it wrote.
+function simSpielen(saat, zeilen) {
+    const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-sim-'));
+    fs.writeFileSync(path.join(ordner, 'spiel.script'), zeilen.join('\n') + '\n');
+    const ausgabe = execFileSync(process.execPath, [SIM, '--seed', String(saat), 'spiel.script'],
+        { cwd: ordner, encoding: 'utf8' });
+    const dateien = {};
+    for (const n of fs.readdirSync(ordner)) dateien[n] = fs.readFileSync(path.join(ordner, n));
+    fs.rmSync(ordner, { recursive: true, force: true });
+    return { ausgabe, dateien };
+}
+
+module.exports = {
+    SEITE, SIM, warte, oeffnen, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
+    titel, download, simSpielen,
+};

@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// A short game in the browser, played as a player would, and the same actions played by
+// the runner: the titles, the statistics and the saved file must be the same.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { after, before, test } = require('node:test');
+
+const { server, browser, seite } = require('./browser.js');
+const h = require('./hilfen.js');
+
+const SAAT = 1;
+// The runner's script for what the test does on the page, line for line.
+const SKRIPT = [
+    'neu Hans Meier',
+    'geld Thomsdorf|20000',
+    'stadt 1',
+    'bauen',
+    'preise 4|5',
+    'weiter 3',
+    'statistik',
+    'speichernals spiel',
+];
+
+let s, br, p, sim, hochladen;
+
+before(async () => {
+    sim = h.simSpielen(SAAT, SKRIPT);
+    hochladen = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-hochladen-'));
+    s = await server(h.SEITE);
+    br = await browser();
+    p = await seite(br.b, br.downloads);
+    await h.oeffnen(p, s.url, SAAT);
+});
+
+after(async () => {
+    if (br) await br.schliessen();
+    if (s) await s.schliessen();
+    if (hochladen) fs.rmSync(hochladen, { recursive: true, force: true });
+});
+
+// The entries of the runner's line for dialog N, in the order added.
+function simListe(n) {
+    const zeile = sim.ausgabe.split('\n').find((z) => z.startsWith(`Dialog ${n} `));
+    return zeile.slice(zeile.indexOf('[') + 1, zeile.lastIndexOf(']')).split('; ');
+}
+const simTitel = () => sim.ausgabe.split('\n').filter((z) => z.startsWith('Titel: '))
+    .map((z) => z.slice(7));
+
+test('before a game: title, disabled buttons, grayed save items, Statistik shows nothing',
+    async () => {
+        assert.equal(await h.titel(p), 'SUDKO!');
+        const knoepfe = await p.$$eval('button.befehl', (bs) => bs.map((b) => b.disabled));
+        assert.deepEqual(knoepfe, Array(8).fill(true));
+        await p.click('#menueleiste > .menuekopf');
+        const grau = await p.$$eval('.menuepunkt', (ps) =>
+            Object.fromEntries(ps.map((e) => [e.dataset.id, e.classList.contains('grau')])));
+        assert.deepEqual(grau, { 101: false, 102: false, 103: true, 104: true, 105: false,
+                                 107: false, 108: false });
+        await p.keyboard.press('Escape');
+        await h.menue(p, 106);
+        await h.ruhig(p);
+        assert.equal(await p.$('.schicht'), null);
+    });
+
+test('a short game as the runner plays it, saved as a download', async () => {
+    const titel = [];
+    p.exposeFunction('titelGesehen', (t) => titel.push(t));
+    await p.evaluate(() => {
+        new MutationObserver(() => window.titelGesehen(document.getElementById('titel')
+            .textContent)).observe(document.getElementById('titel'), { childList: true,
+            characterData: true, subtree: true });
+    });
+
+    await h.menue(p, 101);
+    await h.dialog(p, 1);
+    await p.keyboard.type('Hans Meier');
+    await p.keyboard.press('Enter');
+    const info = await h.meldung(p);
+    assert.equal(info.text, 'Sie übernehmen die Lügsteiner-Brauerei in Lügstein');
+    assert.match(info.symbol, /info/);
+    await h.ruhig(p);
+    assert.deepEqual(await p.$$eval('button.befehl', (bs) => bs.map((b) => b.disabled)),
+        Array(8).fill(false));
+
+    await p.click('button.befehl[data-id="4"]');
+    await h.dialog(p, 6);
+    // The sorted list box shows the cities alphabetically; the choice is by its text.
+    const staedte = await h.listenZeilen(p, 6, 101);
+    assert.deepEqual(staedte, [...simListe(6)].sort((a, b) => a.localeCompare(b, 'de')));
+    await h.waehle(p, 6, 101, 'Thomsdorf');
+    await h.setzeFeld(p, 6, 102, '20000');
+    await p.keyboard.press('Enter');
+    await h.ruhig(p);
+
+    await p.keyboard.press('1'); // the digit selects city 1, Thomsdorf
+    await h.ruhig(p);
+    await p.click('button.befehl[data-id="1"]');
+    await h.dialog(p, 4);
+    await p.click('.vorlage[data-vorlage="4"] [data-id="1"]');
+    await h.ruhig(p);
+
+    await p.click('button.befehl[data-id="8"]');
+    await h.dialog(p, 7);
+    await h.setzeFeld(p, 7, 105, '4');
+    await h.setzeFeld(p, 7, 106, '5');
+    await p.click('.vorlage[data-vorlage="7"] [data-id="1"]');
+    await h.ruhig(p);
+
+    for (let i = 0; i < 3; ++i) {
+        await p.click('button.befehl[data-id="5"]');
+        await h.ruhig(p);
+    }
+
+    await h.menue(p, 106);
+    await h.dialog(p, 8);
+    const zeilen = await h.listenZeilen(p, 8, 101);
+    assert.deepEqual([...zeilen].sort(), [...simListe(8)].sort());
+    assert.equal(zeilen[0].split(' ')[0], 'Bergstoller'); // sorted by owner name
+    await p.keyboard.press('Enter');
+    await h.ruhig(p);
+
+    await h.menue(p, 104);
+    await p.waitForSelector('.speichern input[name="dateiname"]');
+    await p.keyboard.type('spiel');
+    await p.keyboard.press('Enter');
+    await h.ruhig(p);
+    const datei = await h.download(br.downloads, 'spiel.SKO');
+
+    assert.deepEqual(titel, simTitel());
+    assert.ok(sim.dateien['spiel.SKO'], 'the runner wrote spiel.SKO');
+    assert.ok(datei.equals(sim.dateien['spiel.SKO']), 'the download equals the runner\'s file');
+});
+
+test('the saved file opened again and saved once more gives the same file', async () => {
+    // The file to open lies outside the download folder, so the next download is new.
+    const kopie = path.join(hochladen, 'geladen.SKO');
+    fs.renameSync(path.join(br.downloads, 'spiel.SKO'), kopie);
+    const vorher = await h.titel(p);
+    // A fresh game first, so that loading visibly replaces it.
+    await h.menue(p, 101);
+    await h.dialog(p, 1);
+    await p.keyboard.type('Erika');
+    await p.keyboard.press('Enter');
+    await h.meldung(p);
+    await h.ruhig(p);
+    assert.notEqual(await h.titel(p), vorher);
+
+    const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+    await wahl.accept([kopie]);
+    await h.ruhig(p);
+    assert.equal(await h.titel(p), vorher);
+
+    // "Speichern" writes under the name of the opened file, without asking.
+    await h.menue(p, 103);
+    await h.ruhig(p);
+    assert.equal(await p.$('.speichern'), null);
+    const wieder = await h.download(br.downloads, 'geladen.SKO');
+    assert.ok(wieder.equals(sim.dateien['spiel.SKO']));
+});
+
+test('damaged files are refused with the loader\'s message and the game stays', async () => {
+    const gut = sim.dateien['spiel.SKO'].toString('latin1').split('\n');
+    const faelle = {
+        'kurz.SKO': gut.slice(0, 100).join('\n'),
+        'leer.SKO': '',
+        'wort.SKO': ['x'].concat(gut.slice(1)).join('\n'),
+    };
+    const vorher = await h.titel(p);
+    for (const [name, inhalt] of Object.entries(faelle)) {
+        const datei = path.join(hochladen, name);
+        fs.writeFileSync(datei, inhalt, 'latin1');
+        const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+        await wahl.accept([datei]);
+        const m = await h.meldung(p);
+        assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden'],
+            name);
+        assert.match(m.symbol, /warnung/);
+        await h.ruhig(p);
+        assert.equal(await h.titel(p), vorher, name);
+    }
+});
+
+test('the page stored nothing and loaded nothing from elsewhere', async () => {
+    const gespeichert = await p.evaluate(() => ({
+        cookie: document.cookie, lokal: localStorage.length, sitzung: sessionStorage.length,
+    }));
+    assert.deepEqual(gespeichert, { cookie: '', lokal: 0, sitzung: 0 });
+    assert.deepEqual(p.seitenfehler || [], []);
+});

@@ -9,6 +9,7 @@ SUDKO_PAKETE=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth
+    emscripten chromium
     g++-aarch64-linux-gnu qemu-user-static
 )
 

@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 scripts/sanitizer.sh
 scripts/fuzz.sh "${SUDKO_FUZZ_SEKUNDEN:-30}"
+scripts/web-pruefen.sh
 echo "Weitere Prüfungen bestanden in $(($(date +%s) - start)) s."

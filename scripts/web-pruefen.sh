@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The browser version's tests: builds it, plays the golden scripts with the WebAssembly
+# runner under Node (output and every file byte for byte as the native runner's, when
+# build/ has one), then the page in headless Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+start=$(date +%s)
+source scripts/pakete.sh
+sudko_pakete_installieren
+# npm comes with some Node installations and is a package of its own with Debian's.
+command -v npm >/dev/null || sudko_pakete_installieren npm
+source scripts/web-bauen.sh
+sudko_web_bauen
+(cd build-web && ctest --output-on-failure)
+
+# The test tools exactly as the lock file pins them; no browser is ever downloaded.
+export PUPPETEER_SKIP_DOWNLOAD=1
+if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+    npm ci --no-audit --no-fund
+fi
+node --test tests/web/
+echo "Browserprüfungen bestanden in $(($(date +%s) - start)) s."

@@ -144,7 +144,7 @@ private:
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
                 const float abstand = static_cast<float>(
-                    std::fabs(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
+                    absolut(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
                 if (abstand < 0.15 && cgeld_ > 19000 && st_.kapazitaet[c_][s][k] == 0 &&
                     st_.bierqual[c_][s] != 0) {
                     zahlt(static_cast<Taler>(st_.stqual[k]) * 3000 + 15000, k);

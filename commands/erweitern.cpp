@@ -14,7 +14,7 @@ std::int16_t schritteMoeglich(Taler kosten, Taler geld) {
     // Counting up one by one would take long for a rich city; the quotient lands within a
     // step or two of the answer, and the products decide the rest exactly as counting does
     // (kosten * n grows with n, so the first n that does not fit ends the count).
-    const Taler schaetzung = std::floor(geld / kosten);
+    const Taler schaetzung = abgerundet(geld / kosten);
     std::int32_t n = !(schaetzung < MAX_SCHRITTE) ? MAX_SCHRITTE
                      : schaetzung < 1             ? 1
                                                   : static_cast<std::int32_t>(schaetzung);

@@ -16,7 +16,8 @@ void Regelwerk::CmGeld() {
     }
     for (int k = 0; k < STAEDTE; ++k)
         if (k != k0) GeldStruktur.stadtname.hinzu(st.stadt[k]);
-    GeldStruktur.text1.setze(formatiere("überweisen. (%7.0Lf Taler vorhanden)", st.geld[sp][k0]));
+    GeldStruktur.text1.setze(
+        formatiere("überweisen. (%7s Taler vorhanden)", talerText(st.geld[sp][k0]).c_str()));
     GeldStruktur.menge.setze("");
 
     if (ui().dialog(6, &GeldStruktur, "") != IDOK) return;

@@ -42,10 +42,10 @@ void Regelwerk::CmSorteNeu() {
         static_cast<float>((3 * static_cast<Taler>(qual) - 1) / static_cast<Taler>(st.stqual[k0]) -
                            static_cast<Taler>(0.05) + static_cast<Taler>(kostenStreuung));
 
-    const std::string hilftext =
-        formatiere("Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
-                   "für %6.0Lf Taler angeboten. Annehmen ?",
-                   static_cast<double>(qual), static_cast<double>(produ), kosten);
+    const std::string hilftext = formatiere(
+        "Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
+        "für %6s Taler angeboten. Annehmen ?",
+        static_cast<double>(qual), static_cast<double>(produ), talerText(kosten).c_str());
     if (ui().meldung(hilftext, "Neue Biersorte erwerben", MB_FRAGE) != IDYES) return;
 
     st.geld[sp][k0] -= kosten;

@@ -51,22 +51,20 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
     const int k = st.instadt;
     const int c = st.spieler;
 
-    char zeile[200];
-    std::snprintf(zeile, sizeof zeile, "Bedarf: %ld l, Lohnfaktor %1.2f, Kontostand: %7.0Lf Taler",
-                  static_cast<long>(st.bedarf[k]), static_cast<double>(st.stqual[k]),
-                  st.geld[c][k]);
-    InfoText.text1.setze(zeile);
+    InfoText.text1.setze(formatiere(
+        "Bedarf: %ld l, Lohnfaktor %1.2f, Kontostand: %7s Taler", static_cast<long>(st.bedarf[k]),
+        static_cast<double>(st.stqual[k]), talerText(st.geld[c][k]).c_str()));
     Textfeld* brauereien[SORTEN] = {&InfoText.text2, &InfoText.text3, &InfoText.text4};
     for (int s = 0; s < SORTEN; ++s)
         if (st.kapazitaet[c][s][k] > 0) {
-            std::snprintf(zeile, sizeof zeile, "%s (%1.2f, %1.2f, %ld l, %7.0Lf)",
-                          st.brauerei[c][s].c_str(), static_cast<double>(st.bierqual[c][s]),
-                          static_cast<double>(st.kostenf[c][s]),
-                          static_cast<long>(st.kapazitaet[c][s][k]), st.prokost[c][s][k]);
-            brauereien[s]->setze(zeile);
+            brauereien[s]->setze(formatiere(
+                "%s (%1.2f, %1.2f, %ld l, %7s)", st.brauerei[c][s].c_str(),
+                static_cast<double>(st.bierqual[c][s]), static_cast<double>(st.kostenf[c][s]),
+                static_cast<long>(st.kapazitaet[c][s][k]), talerText(st.prokost[c][s][k]).c_str()));
         }
     InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? "Lagerhaus nicht vorhanden"
                                                  : "Lagerhaus vorhanden");
+    char zeile[200];
     Textfeld* angebote[SORTEN] = {&InfoText.text6, &InfoText.text7, &InfoText.text8};
     for (int s = 0; s < SORTEN; ++s)
         if (st.aktang[c][s][k] > 0) {

@@ -19,8 +19,9 @@ void Regelwerk::CmStat() {
         // The name is cut and padded to 17 characters, as "%-17.17s" does with bytes.
         const std::string zeile =
             linksbuendig(st.name[c], 17) +
-            formatiere(" %6ld/%6ld  %3.0f%% %7.0Lf Taler", static_cast<long>(verkauft),
-                       static_cast<long>(summe32(kapa)), static_cast<double>(anteil), wert);
+            formatiere(" %6ld/%6ld  %3.0f%% %7s Taler", static_cast<long>(verkauft),
+                       static_cast<long>(summe32(kapa)), static_cast<double>(anteil),
+                       talerText(wert).c_str());
         if (kapa > 0) StatistInfo.zeilen.hinzu(zeile);
     }
     ui_.dialog(8, &StatistInfo, "");

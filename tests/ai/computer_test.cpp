@@ -1,5 +1,6 @@
 #include "ai/computer.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/taler.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +151,7 @@ TEST_F(Sorte, PreisGleichBudgetIstZuTeuer) {
     // a budget of exactly 82000, the next larger one a budget just above it.
     const Taler genau = 86315.78947368421052743769905646331608295440673828125_tl;
     st.stqual[4] = 1.5f;
-    for (Taler geld : {genau, std::nextafter(genau, 1e6_tl)}) {
+    for (Taler geld : {genau, naechstGroesser(genau)}) {
         st.geld[3][4] = geld;
         st.bierqual[3][1] = 0;
         z.saat(4711);

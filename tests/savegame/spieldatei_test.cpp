@@ -147,7 +147,7 @@ TEST(savegame_Format, GleitkommazahlenWieDieAllgemeineUmwandlung) {
     };
     auto erwartet = [](float f) {
         char puffer[64];
-        std::snprintf(puffer, sizeof puffer, "%.6Lg", static_cast<Taler>(f));
+        std::snprintf(puffer, sizeof puffer, "%.6g", static_cast<double>(f));
         return std::string(puffer);
     };
     for (int runde = 0; runde < 200; ++runde) {
@@ -234,7 +234,7 @@ TEST(savegame_Format, GespielterStandIstNichtTrivial) {
     for (int c = 0; c < FIRMEN; ++c) {
         zweiteMarken += st.bierqual[c][1] != 0 || st.bierqual[c][2] != 0;
         for (int k = 0; k < STAEDTE; ++k) {
-            bruchGeld |= st.geld[c][k] != std::trunc(st.geld[c][k]);
+            bruchGeld |= st.geld[c][k] != abgeschnitten(st.geld[c][k]);
             for (int s = 0; s < SORTEN; ++s) brauereien += st.kapazitaet[c][s][k] > 0;
         }
     }

@@ -3,6 +3,7 @@
 #include "game/regelwerk.h"
 #include "game/spielstand.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/taler.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -89,8 +90,8 @@ inline bool floatGleich(float a, float b) {
 // Money and production costs come back truncated toward zero to whole steps of 1/schritt.
 inline bool geldGleich(Taler a, Taler b, Taler schritt) {
     const Taler stufen = b * schritt;
-    return stufen == std::trunc(stufen) && std::fabs(a - b) < 1 / schritt &&
-           (b == 0 || std::signbit(a) == std::signbit(b));
+    return stufen == abgeschnitten(stufen) && absolut(a - b) < 1 / schritt &&
+           (b == 0 || vorzeichenNegativ(a) == vorzeichenNegativ(b));
 }
 
 } // namespace detail

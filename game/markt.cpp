@@ -1,5 +1,7 @@
 #include "game/regeln.h"
 
+#include <limits>
+
 namespace sudko {
 
 // The market of city k shares the city's demand out among the brands on sale there by
@@ -16,6 +18,10 @@ void markt(Spielstand& st, int k) {
     do {
         antg = 0;
         std::int32_t vermeng = 0;
+        // Whether every brand taking part lost exactly one litre and sold nothing, and the
+        // least stock one of them has left.
+        bool nurVerlust = true;
+        std::int32_t wenigste = std::numeric_limits<std::int32_t>::max();
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) st.anteil[c][s] = 0;
 
@@ -38,6 +44,7 @@ void markt(Spielstand& st, int k) {
                     static_cast<double>(static_cast<Taler>(wert) / antg * static_cast<Taler>(rest));
                 std::int32_t& lager = st.aktang[c][s][k];
                 std::int32_t& verkauft = st.verkauf[c][s][k];
+                const std::int32_t lagerVorher = lager, verkauftVorher = verkauft;
                 if (lager > menge) {
                     verkauft = liter(static_cast<Taler>(verkauft) + menge);
                     lager = liter(static_cast<Taler>(lager) - menge);
@@ -47,8 +54,21 @@ void markt(Spielstand& st, int k) {
                     vermeng = summe32(static_cast<std::int64_t>(vermeng) + lager);
                     lager = 0;
                 }
+                if (verkauft != verkauftVorher || lagerVorher - lager != 1) nurVerlust = false;
+                if (lager < wenigste) wenigste = lager;
             }
         rest = summe32(static_cast<std::int64_t>(rest) - vermeng);
+
+        // A pass that sold nothing leaves the demand as it was; while every brand taking
+        // part keeps some stock, the next pass has the same brands, points and demand, and
+        // so allots each the same part of a litre again: each loses one more litre and
+        // sells nothing. With stocks up to 2^31 - 1 that would be some 2 * 10^9 passes; the
+        // passes until the first of them runs out are done at once, with the same result.
+        if (vermeng == 0 && nurVerlust && rest > 10 && antg != 0 &&
+            wenigste != std::numeric_limits<std::int32_t>::max() && wenigste > 0)
+            for (int c = 0; c < FIRMEN; ++c)
+                for (int s = 0; s < SORTEN; ++s)
+                    if (st.anteil[c][s] > 0) st.aktang[c][s][k] -= wenigste;
     } while (rest > 10 && antg != 0);
 }
 

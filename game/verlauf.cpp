@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/verlauf.h"
 
-#include "game/format.h"
 #include "game/regeln.h"
 
 namespace sudko {
@@ -62,7 +61,7 @@ Taler ganzeTaler(Taler wert) {
 }
 
 std::string wertText(Taler wert) {
-    return formatiere("%.0Lf", wert);
+    return talerText(wert).c_str();
 }
 
 std::optional<Taler> wertLesen(std::string_view text) {

@@ -83,6 +83,8 @@ async function seite(b, ordner) {
     const cdp = await p.createCDPSession();
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
     p.on('pageerror', (e) => { p.seitenfehler = (p.seitenfehler || []).concat(String(e)); });
+    p.anfragen = [];
+    p.on('request', (r) => p.anfragen.push(r.url()));
     return p;
 }
 

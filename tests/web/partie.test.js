@@ -191,5 +191,8 @@ test('the page stored nothing and loaded nothing from elsewhere', async () => {
         cookie: document.cookie, lokal: localStorage.length, sitzung: sessionStorage.length,
     }));
     assert.deepEqual(gespeichert, { cookie: '', lokal: 0, sitzung: 0 });
+    const fremd = p.anfragen.filter((u) => !u.startsWith(s.url) && !u.startsWith('blob:'));
+    assert.deepEqual(fremd, []);
+    assert.ok(p.anfragen.some((u) => u.endsWith('/sudko.wasm')));
     assert.deepEqual(p.seitenfehler || [], []);
 });

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace sudko::ui {
 
 Karte::Karte(QWidget* parent) : QWidget(parent), bild_(QStringLiteral(":/sudko/karte.bmp")) {
@@ -11,16 +15,80 @@ Karte::Karte(QWidget* parent) : QWidget(parent), bild_(QStringLiteral(":/sudko/k
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+namespace {
+
+// How a row or column of device pixels covers the picture's pixels: device pixel i lies on
+// picture pixel `erster[i]` with the share `anteil[i]` of its width, and on the next one with
+// the rest (a device pixel is never wider than a picture pixel at a ratio of at least 1).
+struct Abdeckung {
+    std::vector<int> erster;
+    std::vector<double> anteil;
+};
+
+Abdeckung abdeckung(int bildpixel, int geraetepixel, qreal verhaeltnis) {
+    Abdeckung a;
+    a.erster.resize(geraetepixel);
+    a.anteil.resize(geraetepixel);
+    for (int i = 0; i < geraetepixel; ++i) {
+        const double von = i / verhaeltnis, bis = (i + 1) / verhaeltnis;
+        const int k = std::min(static_cast<int>(std::floor(von)), bildpixel - 1);
+        a.erster[i] = k;
+        a.anteil[i] = k + 1 >= bildpixel ? 1.0 : std::min(1.0, (k + 1 - von) / (bis - von));
+    }
+    return a;
+}
+
+} // namespace
+
+QImage Karte::scharfVergroessert(const QImage& quelle, qreal verhaeltnis) {
+    const QImage q = quelle.convertToFormat(QImage::Format_RGB32);
+    const int b = static_cast<int>(std::lround(q.width() * verhaeltnis));
+    const int h = static_cast<int>(std::lround(q.height() * verhaeltnis));
+    const Abdeckung ax = abdeckung(q.width(), b, verhaeltnis);
+    const Abdeckung ay = abdeckung(q.height(), h, verhaeltnis);
+    QImage z(b, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y) {
+        const int y0 = ay.erster[y], y1 = std::min(y0 + 1, q.height() - 1);
+        const auto* oben = reinterpret_cast<const QRgb*>(q.constScanLine(y0));
+        const auto* unten = reinterpret_cast<const QRgb*>(q.constScanLine(y1));
+        auto* ziel = reinterpret_cast<QRgb*>(z.scanLine(y));
+        const double wy = ay.anteil[y];
+        for (int x = 0; x < b; ++x) {
+            const int x0 = ax.erster[x], x1 = std::min(x0 + 1, q.width() - 1);
+            const double wx = ax.anteil[x];
+            const double w[4] = {wx * wy, (1 - wx) * wy, wx * (1 - wy), (1 - wx) * (1 - wy)};
+            const QRgb p[4] = {oben[x0], oben[x1], unten[x0], unten[x1]};
+            double r = 0, g = 0, bl = 0;
+            for (int i = 0; i < 4; ++i) {
+                r += w[i] * qRed(p[i]);
+                g += w[i] * qGreen(p[i]);
+                bl += w[i] * qBlue(p[i]);
+            }
+            ziel[x] = qRgb(static_cast<int>(std::lround(r)), static_cast<int>(std::lround(g)),
+                           static_cast<int>(std::lround(bl)));
+        }
+    }
+    z.setDevicePixelRatio(verhaeltnis);
+    return z;
+}
+
 void Karte::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    // The whole picture every time, at its own size in logical pixels. On a screen with more
-    // device pixels per logical one each map pixel is repeated, never blended with its
-    // neighbours: at a whole ratio every map pixel becomes a square of device pixels.
+    // The whole picture every time, at its own size in logical pixels. At a whole ratio of
+    // device pixels to logical ones each map pixel is repeated, never blended with its
+    // neighbours; at a fractional one the picture is enlarged sharply once for that ratio
+    // and copied pixel for pixel.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (bild_.isNull())
+    const qreal verhaeltnis = devicePixelRatioF();
+    if (bild_.isNull()) {
         p.fillRect(rect(), QColor(0, 0, 191));
-    else
+    } else if (verhaeltnis == std::floor(verhaeltnis)) {
         p.drawPixmap(QRect(0, 0, BREITE, HOEHE), bild_);
+    } else {
+        if (vergroessert_.isNull() || vergroessert_.devicePixelRatio() != verhaeltnis)
+            vergroessert_ = scharfVergroessert(bild_.toImage(), verhaeltnis);
+        p.drawImage(QRectF(0, 0, BREITE, HOEHE), vergroessert_);
+    }
     p.end();
     emit gezeichnet();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The map of the game world: the bitmap of 550 x 270 pixels at the client window's origin.
 // Clicks on it belong to the client window, which hands them to the rules.
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +17,14 @@ public:
     const QPixmap& bild() const { return bild_; }
     QSize sizeHint() const override { return {BREITE, HOEHE}; }
 
+    // The picture for a screen with `verhaeltnis` device pixels per logical pixel, in device
+    // pixels: each device pixel takes the colour of the picture's pixel it lies on, and one
+    // that straddles the border of two or four picture pixels mixes them by the share of its
+    // area on each. At a whole ratio every picture pixel becomes a square of device pixels;
+    // at a fractional one no picture pixel is drawn wider than its neighbour (no grid), and
+    // nothing but the borders is blended (no blur).
+    static QImage scharfVergroessert(const QImage& quelle, qreal verhaeltnis);
+
 signals:
     // After every drawing of the map.
     void gezeichnet();
@@ -25,6 +34,8 @@ protected:
 
 private:
     QPixmap bild_;
+    // The picture at the last fractional ratio it was drawn at.
+    QImage vergroessert_;
 };
 
 } // namespace sudko::ui

@@ -160,7 +160,7 @@ private slots:
                 }
                 return r;
             };
-            QTest::qWaitFor([&] { return schmal().isEmpty(); }, 2000);
+            (void)QTest::qWaitFor([&] { return schmal().isEmpty(); }, 2000);
             zuSchmal = schmal();
             gesehen = true;
         });

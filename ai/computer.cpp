@@ -106,6 +106,43 @@ private:
         st_.aktang[c_][s][k] = liter(st_.aktang[c_][s][k] + mehr);
     }
 
+    // Buys units of 100 litres at `kosten` in city k while the budget stays above
+    // `grenze`, and returns the count as the rules count it, in a 32-bit real (which stops
+    // growing at 2^24). Unit by unit for the first GENAU units, exactly as the rules pay.
+    // A budget beyond that (an edited file, or a unit cost near 0 after a wage factor's
+    // very long walk toward -10) would take up to 10^12 passes, or never end where a unit
+    // costs less than the budget's rounding step. There the rest is bought at once: as many
+    // units as bring the budget to `grenze` or below, paid in one sum. The units are those
+    // of the loop (to within one where the loop's roundings add up to a unit), and the
+    // money differs from the loop's only in the rounding of the single payments; a loop that
+    // would never end ends with the budget spent down to `grenze`.
+    float einheitenKaufen(Taler kosten, int k, Taler grenze) {
+        constexpr std::int32_t GENAU = 1 << 16;
+        constexpr std::int32_t ZAEHLER_VOLL = 1 << 24; // 2^24 + 1 is no 32-bit real
+        float einheiten = 0;
+        for (std::int32_t n = 0; n < GENAU; ++n) {
+            if (!(cgeld_ > grenze)) return einheiten;
+            zahlt(kosten, k);
+            einheiten = einheiten + 1;
+        }
+        if (!(cgeld_ > grenze)) return einheiten;
+        const Taler ueber = cgeld_ - grenze;
+        const Taler quotient = ueber / kosten;
+        if (quotient < static_cast<Taler>(ZAEHLER_VOLL)) {
+            Taler anzahl = abgerundet(quotient);
+            if (anzahl * kosten < ueber) anzahl = anzahl + 1;
+            zahlt(anzahl * kosten, k);
+            const std::int64_t alle = GENAU + static_cast<std::int64_t>(anzahl);
+            einheiten = static_cast<float>(alle < ZAEHLER_VOLL ? alle : ZAEHLER_VOLL);
+        } else {
+            // So many units that one of them is lost in the rounding of the budget anyway.
+            zahlt(ueber, k);
+            einheiten = static_cast<float>(ZAEHLER_VOLL);
+        }
+        if (cgeld_ > grenze) cgeld_ = grenze;
+        return einheiten;
+    }
+
     // The home brewery takes the whole budget above 1500 while it is below the home city's
     // demand and sold close to its capacity. The loop ends when a unit cannot be paid.
     void heimatBrauerei() {
@@ -113,11 +150,12 @@ private:
         const Taler kosten = ausbauKosten(k);
         const std::int32_t kap = st_.kapazitaet[c_][0][k];
         float einheiten = 0;
-        while (kap < st_.bedarf[k] &&
-               st_.verkauf[c_][0][k] >= static_cast<std::int64_t>(kap) - 1500 && cgeld_ > 1500) {
-            if (!(cgeld_ > kosten) || !(kosten > 0)) break;
-            zahlt(kosten, k);
-            einheiten = einheiten + 1;
+        // The capacity changes only after the loop, so its tests hold or fail throughout.
+        // A unit that cost nothing or less would never use up the budget.
+        if (kap < st_.bedarf[k] && st_.verkauf[c_][0][k] >= static_cast<std::int64_t>(kap) - 1500 &&
+            kosten > 0) {
+            const Taler grenze = kosten > 1500 ? kosten : static_cast<Taler>(1500);
+            einheiten = einheitenKaufen(kosten, k, grenze);
         }
         ausbauen(0, k, einheiten);
     }
@@ -129,12 +167,9 @@ private:
                 const std::int32_t kap = st_.kapazitaet[c_][s][k];
                 const Taler kosten = ausbauKosten(k);
                 float einheiten = 0;
-                // A unit that cost nothing would never use up the budget.
-                while (kap > 0 && st_.bierqual[c_][s] != 0 && st_.verkauf[c_][s][k] >= kap &&
-                       cgeld_ > 1500 && st_.bedarf[k] / 2.0 > kap && kosten > 0) {
-                    zahlt(kosten, k);
-                    einheiten = einheiten + 1;
-                }
+                if (kap > 0 && st_.bierqual[c_][s] != 0 && st_.verkauf[c_][s][k] >= kap &&
+                    st_.bedarf[k] / 2.0 > kap && kosten > 0)
+                    einheiten = einheitenKaufen(kosten, k, static_cast<Taler>(1500));
                 ausbauen(s, k, einheiten);
             }
     }

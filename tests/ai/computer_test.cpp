@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace sudko {
 namespace {
@@ -273,6 +276,105 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AusverkaufteBrauerei,
                                            Ausverkauft{2000, 1000, 0, 8},
                                            Ausverkauft{22000, 999, 0, 8},
                                            Ausverkauft{22000, 1200, 8, 0}));
+
+// The home brewery's loop as the rules write it: unit by unit while the budget allows.
+struct Heimkauf {
+    Taler geld;
+    std::int64_t einheiten;
+};
+Heimkauf heimkaufEinzeln(Taler geld, float stqual) {
+    Taler cgeld = geld * 0.95_tl;
+    const Taler kosten = static_cast<Taler>(stqual) * 100 + 1000;
+    std::int64_t n = 0;
+    while (cgeld > 1500 && cgeld > kosten) {
+        geld -= kosten;
+        cgeld -= kosten;
+        ++n;
+    }
+    return {geld, n};
+}
+
+// Budgets of many units. Up to 65536 units the loop is paid unit by unit, to the bit;
+// beyond, the rest is paid at once: the same units to within one, the same money to within
+// the roundings of the single payments. A budget that the loop could never use up (a unit
+// far below the budget's rounding step, or a unit cost near 0 at a wage factor near -10)
+// ends with the units' counter full (2^24 units) and the budget spent down to 1500, so no
+// new brewery follows.
+TEST_F(Computer, HeimbrauereiMitRiesigemBudget) {
+    struct Fall {
+        float stqual;
+        Taler geld;
+        bool einzeln; // the plain loop can be run for comparison
+    };
+    const Fall faelle[] = {
+        {0.7f, 1070.0_tl * 60000 / 0.95_tl, true},   // 59998 units, all paid one by one
+        {0.7f, 1070.0_tl * 65537 / 0.95_tl, true},   // just past the units paid one by one
+        {0.7f, 1070.0_tl * 3000000 / 0.95_tl, true}, //
+        {1.0f, 1.0e30_tl, false},                    // 1100 Taler are lost in 10^30
+        {-9.99999f, 1.0e6_tl, false},                // a unit costs 0.001 Taler
+        {-9.99999f, 1.0e4_tl, false},                //
+    };
+    constexpr std::int32_t GROESST = std::numeric_limits<std::int32_t>::max();
+    for (const Fall& f : faelle) {
+        st = Spielstand{};
+        SetUp();
+        st.stqual[5] = f.stqual;
+        st.bedarf[5] = GROESST; // no surplus to move away
+        st.geld[5][5] = f.geld;
+        st.bierqual[5][0] = 1.0f;
+        st.kapazitaet[5][0][5] = 1000;
+        zug(5);
+        const std::int64_t mehr = (static_cast<std::int64_t>(st.kapazitaet[5][0][5]) - 1000) / 100;
+        EXPECT_EQ(st.aktang[5][0][5], 100 * mehr) << f.stqual;
+        for (int k = 0; k < STAEDTE; ++k) {
+            if (k != 5) {
+                EXPECT_EQ(st.kapazitaet[5][0][k], 0) << "new brewery in " << k;
+            }
+        }
+        const Taler kosten = static_cast<Taler>(f.stqual) * 100 + 1000;
+        if (f.einzeln) {
+            const Heimkauf erwartet = heimkaufEinzeln(f.geld, f.stqual);
+            if (erwartet.einheiten <= 65536) {
+                EXPECT_EQ(mehr, erwartet.einheiten);
+                EXPECT_EQ(st.geld[5][5], erwartet.geld);
+            } else {
+                EXPECT_NEAR(static_cast<double>(mehr), static_cast<double>(erwartet.einheiten), 1);
+                EXPECT_NEAR(static_cast<double>(st.geld[5][5]), static_cast<double>(erwartet.geld),
+                            static_cast<double>(kosten) * 1.001);
+            }
+        } else {
+            // As many units as the budget above 1500 pays, up to the counter's 2^24.
+            const double einheiten =
+                std::ceil(static_cast<double>((f.geld * 0.95_tl - 1500) / kosten));
+            EXPECT_NEAR(static_cast<double>(mehr), std::min(einheiten, 16777216.0), 1) << f.stqual;
+            // Paid: the budget above 1500 (0.95 of the money), to within a unit.
+            const Taler bezahlt = f.geld - st.geld[5][5];
+            const Taler budget = f.geld * 0.95_tl - 1500;
+            EXPECT_GE(bezahlt, budget) << f.stqual;
+            EXPECT_LE(static_cast<double>(bezahlt - budget),
+                      static_cast<double>(kosten) + static_cast<double>(budget) * 1e-15)
+                << f.stqual;
+        }
+    }
+}
+
+// A sold-out brewery with a budget the loop could never use up takes the full counter of
+// units, and the budget is spent: no other brewery grows, none is built.
+TEST_F(Computer, AusverkaufteBrauereiMitRiesigemBudget) {
+    st.geld[5][2] = 1.0e30_tl;
+    st.bierqual[5][0] = 1.0f;
+    st.kapazitaet[5][0][5] = 3000; // at home nothing was sold
+    for (int k : {2, 4}) {
+        st.kapazitaet[5][0][k] = 1000;
+        st.verkauf[5][0][k] = 1000;
+        st.bedarf[k] = std::numeric_limits<std::int32_t>::max();
+    }
+    zug(5);
+    EXPECT_EQ(st.kapazitaet[5][0][2], 1000 + 100 * (1 << 24));
+    EXPECT_EQ(st.kapazitaet[5][0][4], 1000);
+    EXPECT_EQ(st.kapazitaet[5][0][0], 0);
+    EXPECT_NEAR(static_cast<double>(st.geld[5][2]), 0.05e30 + 1500 / 0.95, 1e16);
+}
 
 TEST_F(Computer, NeueBrauereienWoDieMarkePasst) {
     for (float& q : st.stqual) q = 2.0f;

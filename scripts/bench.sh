@@ -3,7 +3,9 @@
 # allocation count of a round, sudko-sim over 100 000 rounds, writing and reading a save
 # file, the desktop program's start to its first painted window, and the instruction count
 # of a round under callgrind. Timings are medians; nothing here fails a build, a missed
-# target is marked VERFEHLT.
+# target is marked VERFEHLT. The round is measured with both money types: the x87 hardware
+# type (build-bench/) and the software type (build-bench-soft/), which may cost at most
+# twice the hardware's time and instructions and must allocate nothing either.
 #
 #   scripts/bench.sh [--schnell]     (--schnell: fewer repetitions)
 set -euo pipefail
@@ -14,15 +16,20 @@ sudko_pakete_installieren libbenchmark-dev valgrind time
 jobs=$(nproc)
 bau=${SUDKO_BENCH_BAU:-build-bench}
 bau=$(realpath -m "$bau")
+bau_soft=$(realpath -m "${SUDKO_BENCH_BAU_SOFT:-build-bench-soft}")
 wiederholungen=15
 [ "${1:-}" = "--schnell" ] && wiederholungen=5
 
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_BENCH=ON -DSUDKO_SANITIZE=OFF \
-    -DSUDKO_TESTS=ON >/dev/null
+    -DSUDKO_TESTS=ON -DSUDKO_TALER_SOFTWARE=OFF >/dev/null
+cmake -S . -B "$bau_soft" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_BENCH=ON -DSUDKO_SANITIZE=OFF \
+    -DSUDKO_TESTS=ON -DSUDKO_UI=OFF -DSUDKO_TALER_SOFTWARE=ON >/dev/null
 ziele=(sudko-bench sudko-runden sudko-sim allokation_test)
 grep -q '^sudko:' <(cmake --build "$bau" --target help | sed 's/^\.\.\. //; s/ .*//; s/$/:/') &&
     ziele+=(sudko)
 cmake --build "$bau" -j"$jobs" --target "${ziele[@]}" >/dev/null
+cmake --build "$bau_soft" -j"$jobs" --target sudko-bench sudko-runden sudko-sim allokation_test \
+    >/dev/null
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -31,9 +38,9 @@ zeilen=()
 zeile() {
     local status=ok
     awk -v w="$2" -v z="$4" 'BEGIN { exit !(w <= z) }' || status=VERFEHLT
-    zeilen+=("$(printf '%-44s %12s %-5s  Ziel <= %s %s  %s' "$1" "$2" "$3" "$4" "$3" "$status")")
+    zeilen+=("$(printf '%-48s %12s %-5s  Ziel <= %s %s  %s' "$1" "$2" "$3" "$4" "$3" "$status")")
 }
-info() { zeilen+=("$(printf '%-44s %12s %-5s  (Vergleichswert)' "$1" "$2" "$3")"); }
+info() { zeilen+=("$(printf '%-48s %12s %-5s  (Vergleichswert)' "$1" "$2" "$3")"); }
 
 echo "Maschine: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
 
@@ -41,26 +48,40 @@ echo "Maschine: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: 
 "$bau/bench/sudko-bench" --benchmark_repetitions="$wiederholungen" \
     --benchmark_report_aggregates_only=true --benchmark_format=csv \
     --benchmark_time_unit=us >"$tmp/bench.csv" 2>"$tmp/bench.err"
+"$bau_soft/bench/sudko-bench" --benchmark_repetitions="$wiederholungen" \
+    --benchmark_filter='BM_Runde' --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv --benchmark_time_unit=us >"$tmp/soft.csv" 2>"$tmp/soft.err"
 # The median of a benchmark in microseconds, whatever unit it reports in.
 median() {
     awk -F, -v n="\"$1_median\"" -v je="${2:-1}" '$1 == n {
         f = ($5 == "ns") ? 0.001 : ($5 == "ms") ? 1000 : ($5 == "s") ? 1000000 : 1
-        printf "%.1f", $3 * f / je }' "$tmp/bench.csv"
+        printf "%.1f", $3 * f / je }' "${3:-$tmp/bench.csv}"
 }
-zeile "Eine Runde (CmWeiter, Runde 101, Saat 1)" "$(median BM_Runde/manual_time)" us 5
-info "Runden 101-1100 nacheinander, je Runde" "$(median BM_RundenFolge 1000)" us
+doppelt() { awk -v w="$1" 'BEGIN { printf "%.1f", 2 * w }'; }
+runde=$(median BM_Runde/manual_time)
+folge=$(median BM_RundenFolge 1000)
+zeile "Eine Runde (CmWeiter, Runde 101, Saat 1)" "$runde" us 5
+info "Runden 101-1100 nacheinander, je Runde" "$folge" us
+zeile "Eine Runde, Software-Taler" "$(median BM_Runde/manual_time 1 "$tmp/soft.csv")" us \
+    "$(doppelt "$runde")"
+zeile "Runden 101-1100, je Runde, Software-Taler" "$(median BM_RundenFolge 1000 "$tmp/soft.csv")" \
+    us "$(doppelt "$folge")"
 zeile "Spielstand schreiben (Text)" "$(median BM_SpielstandText)" us 1000
 zeile "Spielstand lesen (Text)" "$(median BM_SpielstandLesen)" us 1000
 zeile "Speichern (Text, Datei, fsync, rename)" "$(median BM_Speichern)" us 1000
 zeile "Öffnen (Datei lesen, einlesen, ersetzen)" "$(median BM_Laden)" us 1000
 
 # Allocations inside a round: the test counts them and fails on any.
-if "$bau/tests/soak/allokation_test" --gtest_brief=1 >"$tmp/allok.txt" 2>&1; then
-    zeile "Heap-Allokationen in einer Runde" 0 "" 0
-else
-    cat "$tmp/allok.txt"
-    zeile "Heap-Allokationen in einer Runde" "$(grep -m1 -A0 'Which is' "$tmp/allok.txt" | awk '{print $3}')" "" 0
-fi
+allokationen() {
+    if "$1/tests/soak/allokation_test" --gtest_brief=1 >"$tmp/allok.txt" 2>&1; then
+        zeile "$2" 0 "" 0
+    else
+        cat "$tmp/allok.txt"
+        zeile "$2" "$(grep -m1 -A0 'Which is' "$tmp/allok.txt" | awk '{print $3}')" "" 0
+    fi
+}
+allokationen "$bau" "Heap-Allokationen in einer Runde"
+allokationen "$bau_soft" "Heap-Allokationen in einer Runde, Software-Taler"
 
 # sudko-sim: a new game and 100 000 rounds, output included.
 printf 'neu Hans Meier\nweiter 100000\n' >"$tmp/weiter.script"
@@ -68,6 +89,11 @@ printf 'neu Hans Meier\nweiter 100000\n' >"$tmp/weiter.script"
     >"$tmp/ausgabe.txt"
 read -r sekunden kb <"$tmp/zeit.txt"
 zeile "sudko-sim neu + weiter 100000: Zeit" "$sekunden" s 2
+/usr/bin/time -f '%e' -o "$tmp/zeit.txt" "$bau_soft/sim/sudko-sim" --seed 1 "$tmp/weiter.script" \
+    >"$tmp/ausgabe-soft.txt"
+zeile "sudko-sim neu + weiter 100000, Software-Taler" "$(cat "$tmp/zeit.txt")" s 2
+cmp -s "$tmp/ausgabe.txt" "$tmp/ausgabe-soft.txt" ||
+    zeilen+=("sudko-sim: die Ausgabe mit Software-Taler weicht ab  VERFEHLT")
 zeile "sudko-sim neu + weiter 100000: Spitzenspeicher" "$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" MB 10
 info "sudko-sim: Ausgabe" "$(awk -v b="$(wc -c <"$tmp/ausgabe.txt")" 'BEGIN { printf "%.1f", b / 1048576 }')" MB
 
@@ -85,14 +111,18 @@ else
 fi
 
 # Instructions of a round under callgrind: stable where timings are not.
+# ir BUILD N: the instructions of N rounds after round 100.
 ir() {
     valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='gemesseneRunden*' \
-        "$bau/bench/sudko-runden" "$1" 2>&1 >/dev/null | awk '/Collected :/ { print $4 }'
+        "$1/bench/sudko-runden" "$2" 2>&1 >/dev/null | awk '/Collected :/ { print $4 }'
 }
-ir1=$(ir 1)
-ir1000=$(ir 1000)
+ir1=$(ir "$bau" 1)
+ir1000=$(ir "$bau" 1000)
 info "Befehle je Runde (callgrind, Runde 101)" "$ir1" Ir
 info "Befehle je Runde (callgrind, Runden 101-1100)" "$((ir1000 / 1000))" Ir
+zeile "Befehle, Runde 101, Software-Taler" "$(ir "$bau_soft" 1)" Ir $((2 * ir1))
+zeile "Befehle je Runde, 101-1100, Software-Taler" "$(($(ir "$bau_soft" 1000) / 1000))" Ir \
+    $((2 * ir1000 / 1000))
 
 echo
 printf '%s\n' "${zeilen[@]}"

@@ -22,8 +22,7 @@ namespace sudko {
 
 // std::bit_cast where the standard library has it; the WebAssembly one (libc++ 14) lacks
 // it, but its compiler has the builtin the standard one is made of.
-template <typename Nach, typename Von>
-constexpr Nach bitsAls(const Von& wert) noexcept {
+template <typename Nach, typename Von> constexpr Nach bitsAls(const Von& wert) noexcept {
 #if defined(__cpp_lib_bit_cast)
     return std::bit_cast<Nach>(wert);
 #else
@@ -67,7 +66,7 @@ public:
         e.m_ = mantisse;
         return e;
     }
-    constexpr std::uint16_t vorzeichenExponent() const { return se_; }
+    constexpr std::uint16_t vorzeichenExponent() const { return static_cast<std::uint16_t>(se_); }
     constexpr std::uint64_t mantisse() const { return m_; }
 
     explicit constexpr operator float() const {
@@ -96,23 +95,35 @@ public:
     friend Erweitert operator+(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
+        if (istNull(b) && istNormal(a)) return a;
+        if (istNull(a) && istNormal(b)) return b;
+        if (istNull(a) && istNull(b))
+            return ausBits(static_cast<std::uint16_t>(a.se_ & b.se_ & VORZEICHEN), 0);
         return langsam(a, b, ADDITION);
     }
     friend Erweitert operator-(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, !b.negativ(), b.exponent(), b.m_);
+        if (istNull(b) && istNormal(a)) return a;
+        if (istNull(a) && istNormal(b)) return -b;
+        if (istNull(a) && istNull(b))
+            return ausBits(static_cast<std::uint16_t>(a.se_ & ~b.se_ & VORZEICHEN), 0);
         return langsam(a, b, SUBTRAKTION);
     }
     friend Erweitert operator*(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
                            b.m_);
+        if ((istNull(a) && (istNormal(b) || istNull(b))) || (istNull(b) && istNormal(a)))
+            return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, MULTIPLIKATION);
     }
     friend Erweitert operator/(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
                             b.m_);
+        if (istNull(a) && istNormal(b))
+            return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, DIVISION);
     }
     Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
@@ -120,10 +131,12 @@ public:
     Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
     Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
     // Sign changes touch the sign bit only, as the unit's FCHS and FABS do, even for NaNs.
-    constexpr Erweitert operator-() const { return ausBits(se_ ^ VORZEICHEN, m_); }
+    constexpr Erweitert operator-() const {
+        return ausBits(static_cast<std::uint16_t>(se_ ^ VORZEICHEN), m_);
+    }
     constexpr Erweitert operator+() const { return *this; }
     friend constexpr Erweitert absolut(Erweitert a) {
-        return ausBits(a.se_ & ~VORZEICHEN & 0xFFFF, a.m_);
+        return ausBits(static_cast<std::uint16_t>(a.se_ & (EXP_MAX)), a.m_);
     }
     // Rounded toward minus infinity to a whole number.
     friend Erweitert abgerundet(Erweitert a);
@@ -167,7 +180,7 @@ private:
     enum Art { ADDITION, SUBTRAKTION, MULTIPLIKATION, DIVISION };
 
     constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
-    constexpr int exponent() const { return se_ & EXP_MAX; }
+    constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
     // Unnormals, pseudo-infinities and pseudo-NaNs: a clear integer bit with a nonzero
     // exponent. (Pseudo-denormals, the integer bit set with a zero exponent, are valid.)
     constexpr bool ungueltig() const { return exponent() != 0 && !(m_ & J); }
@@ -180,7 +193,12 @@ private:
         const __int128 k = static_cast<__int128>((u128{e} << 64) | m_);
         return negativ() ? -k : k;
     }
-    // Both operands normal numbers: exponent 1..32766 with the integer bit set.
+    // A normal number: exponent 1..32766 with the integer bit set.
+    static constexpr bool istNormal(Erweitert x) {
+        return static_cast<unsigned>(x.exponent() - 1) < EXP_MAX - 1 && (x.m_ & J);
+    }
+    static constexpr bool istNull(Erweitert x) { return (x.se_ & EXP_MAX) == 0 && x.m_ == 0; }
+    // Both operands normal numbers; zeros with a normal number are the next common case.
     static constexpr bool normal(Erweitert a, Erweitert b) {
         return static_cast<unsigned>(a.exponent() - 1) < EXP_MAX - 1 &&
                static_cast<unsigned>(b.exponent() - 1) < EXP_MAX - 1 && (a.m_ & b.m_ & J);
@@ -339,7 +357,10 @@ private:
     }
 
     std::uint64_t m_ = 0;
-    std::uint16_t se_ = 0;
+    // Sign and exponent in the low 16 bits of a whole word: the value is copied as two words,
+    // and a 16-bit store followed by a 64-bit load would stall the processor's store
+    // forwarding on every money update.
+    std::uint64_t se_ = 0;
 };
 
 } // namespace sudko

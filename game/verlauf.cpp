@@ -74,6 +74,14 @@ std::optional<Taler> wertLesen(std::string_view text) {
     for (char ch : text)
         if (ch < '0' || ch > '9') return std::nullopt;
     while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
+    // Up to 18 digits the number is a 64-bit integer, and every one of those is a money
+    // value.
+    if (text.size() <= 18) {
+        std::int64_t ganz = 0;
+        for (char ch : text) ganz = ganz * 10 + (ch - '0');
+        const Taler wert = static_cast<Taler>(ganz);
+        return negativ ? -wert : wert;
+    }
     // The largest money value has 4933 digits.
     if (text.size() > 4935) return std::nullopt;
 

@@ -20,6 +20,27 @@ void zahl(std::string& text, long wert) {
     text.append(puffer, static_cast<std::size_t>(ende - puffer));
 }
 
+// A whole value within 64 bits goes through the integer conversion, several times quicker
+// than the formatter and with the same text; huge values through the formatter.
+void wert(std::string& text, Taler w) {
+    if (w == 0) {
+        // Zero keeps its sign, as the formatter prints it: 1 / -0 is -inf.
+        text += 1 / w < 0 ? "-0" : "0";
+        return;
+    }
+    const Taler grenze = static_cast<Taler>(9223372036854775808.0);
+    if (w < grenze && w > -grenze) {
+        const auto ganz = static_cast<std::int64_t>(w);
+        if (static_cast<Taler>(ganz) == w) {
+            char puffer[32];
+            const char* ende = std::to_chars(puffer, puffer + sizeof puffer, ganz).ptr;
+            text.append(puffer, static_cast<std::size_t>(ende - puffer));
+            return;
+        }
+    }
+    text += talerText(w).c_str();
+}
+
 bool blank(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
 }
@@ -55,10 +76,7 @@ std::optional<std::int32_t> i32(std::string_view wort) {
     return static_cast<std::int32_t>(*w);
 }
 
-} // namespace
-
-std::string verlaufZeileText(const VerlaufZeile& z) {
-    std::string text;
+void zeileAnhaengen(std::string& text, const VerlaufZeile& z) {
     zahl(text, z.runde);
     for (int c = 0; c < FIRMEN; ++c) {
         text += ' ';
@@ -66,8 +84,15 @@ std::string verlaufZeileText(const VerlaufZeile& z) {
         text += ' ';
         zahl(text, z.kapazitaet[c]);
         text += ' ';
-        text += wertText(z.wert[c]);
+        wert(text, z.wert[c]);
     }
+}
+
+} // namespace
+
+std::string verlaufZeileText(const VerlaufZeile& z) {
+    std::string text;
+    zeileAnhaengen(text, z);
     return text;
 }
 
@@ -79,7 +104,7 @@ std::string verlaufText(const Verlauf& verlauf) {
     text += KOPF;
     text += '\n';
     for (std::size_t i = 0; i < verlauf.anzahl(); ++i) {
-        text += verlaufZeileText(verlauf.zeile(i));
+        zeileAnhaengen(text, verlauf.zeile(i));
         text += '\n';
     }
     return text;

@@ -6,6 +6,7 @@
 #include "game/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
+#include "savegame/verlaufdatei.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,13 +86,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     u.regeln.st = u.laufend;
     u.regeln.zufall = u.zufall;
     u.ui.letzteWarnung.clear();
+    const auto verlaufVorher = u.regeln.verlauf.stand();
     u.regeln.CmLaden();
     if (!lesbar) {
         pruefe(u.ui.letzteWarnung == "Datei kann nicht geöffnet werden", "keine Meldung");
         pruefe(u.regeln.st == u.laufend, "das laufende Spiel wurde verändert");
+        pruefe(u.regeln.verlauf.stand() == verlaufVorher, "der Verlauf wurde verändert");
         return 0;
     }
     pruefe(u.ui.letzteWarnung.empty(), "lesbare Datei abgelehnt");
+    // A loaded game always has a history, its rounds never going back.
+    const Verlauf& v = u.regeln.verlauf;
+    pruefe(!v.leer() && v.anzahl() <= Verlauf::KAPAZITAET, "Verlauf leer oder zu lang");
+    for (std::size_t i = 1; i < v.anzahl(); ++i)
+        pruefe(v.zeile(i - 1).runde <= v.zeile(i).runde, "Runden im Verlauf rückwärts");
 
     // Play the loaded game a little and look at everything that indexes by its values.
     Regelwerk& r = u.regeln;
@@ -102,5 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Spielstand zurueck;
     Namen(zurueck);
     pruefe(spielstandLesen(wieder, zurueck), "ein geladenes Spiel liest sich nicht zurück");
+    // The history written after it reads back row for row.
+    Verlauf gelesen;
+    pruefe(verlaufLesen(verlaufText(r.verlauf), gelesen), "Verlauf nicht zurückgelesen");
+    pruefe(gelesen.anzahl() == r.verlauf.anzahl(), "Verlauf mit anderer Länge zurückgelesen");
+    for (std::size_t i = 0; i < gelesen.anzahl(); ++i)
+        pruefe(gelesen.zeile(i) == r.verlauf.zeile(i), "Verlaufszeile anders zurückgelesen");
     return 0;
 }

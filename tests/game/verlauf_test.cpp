@@ -268,7 +268,9 @@ TEST(Verlauf, WertLesen) {
         SCOPED_TRACE(f.text.substr(0, 40));
         const auto w = wertLesen(f.text);
         ASSERT_EQ(w.has_value(), f.wert.has_value());
-        if (w) EXPECT_EQ(*w, *f.wert);
+        if (w) {
+            EXPECT_EQ(*w, *f.wert);
+        }
     }
     const auto null = wertLesen("-0");
     ASSERT_TRUE(null);

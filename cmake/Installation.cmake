@@ -10,7 +10,20 @@ set(SUDKO_PAKET_BETREUER "SUDKO!-Entwickler <entwickler@sudko.invalid>"
 set(_verpackung ${PROJECT_SOURCE_DIR}/packaging)
 set(_verpackung_bau ${PROJECT_BINARY_DIR}/packaging)
 
-install(TARGETS sudko-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Games' programs go to games/ beside bin/ (/usr/games in the package), as Debian's policy
+# for games asks.
+set(SUDKO_PROGRAMME_VERZEICHNIS games CACHE STRING "Folder of the programs, below the prefix")
+set(SUDKO_PROGRAMME ${CMAKE_INSTALL_PREFIX}/${SUDKO_PROGRAMME_VERZEICHNIS})
+install(TARGETS sudko-sim RUNTIME DESTINATION ${SUDKO_PROGRAMME_VERZEICHNIS})
+
+# The copyright file in Debian's machine-readable format (it points to the system's copy of
+# the licence text) and the changelog, compressed as Debian's tools do it (gzip -9n: no
+# name, no time stamp).
+install(FILES ${_verpackung}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+file(STRINGS ${_verpackung}/changelog _aenderung LIMIT_COUNT 1)
+if(NOT _aenderung MATCHES "^sudko \\(${PROJECT_VERSION}\\) ")
+    message(FATAL_ERROR "packaging/changelog does not begin with version ${PROJECT_VERSION}")
+endif()
 
 # The manual is compiled into the program; the installed copy is for reading in a browser.
 set(_handbuch ${PROJECT_SOURCE_DIR}/resources/handbuch.html)
@@ -20,14 +33,34 @@ else()
     message(WARNING "resources/handbuch.html is missing: the manual is not installed")
 endif()
 
+set(SUDKO_HANDBUCH ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.html)
+# The manual registered with doc-base, so that documentation browsers list it; and lintian's
+# notes on the German words its English spelling check takes for typing errors.
+configure_file(${_verpackung}/sudko.doc-base.in ${_verpackung_bau}/sudko.doc-base @ONLY)
+install(FILES ${_verpackung_bau}/sudko.doc-base DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+    RENAME sudko)
+install(FILES ${_verpackung}/sudko.lintian-overrides
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sudko)
+
 # Manual pages, in the games section, with the manual's installed path filled in and
 # compressed as Debian expects when gzip is there.
-set(SUDKO_HANDBUCH ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.html)
 set(_seiten sudko-sim)
 if(TARGET sudko)
     list(APPEND _seiten sudko)
 endif()
 find_program(SUDKO_GZIP gzip)
+if(SUDKO_GZIP)
+    add_custom_command(OUTPUT ${_verpackung_bau}/changelog.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${_verpackung}/changelog changelog
+        COMMAND ${SUDKO_GZIP} -9 -n -f changelog
+        WORKING_DIRECTORY ${_verpackung_bau}
+        DEPENDS ${_verpackung}/changelog
+        VERBATIM)
+    add_custom_target(sudko_aenderungen ALL DEPENDS ${_verpackung_bau}/changelog.gz)
+    install(FILES ${_verpackung_bau}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
+    install(FILES ${_verpackung}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 set(_seiten_dateien)
 foreach(_s IN LISTS _seiten)
     configure_file(${_verpackung}/${_s}.6.in ${_verpackung_bau}/${_s}.6 @ONLY)
@@ -48,8 +81,11 @@ endif()
 install(FILES ${_seiten_dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(TARGET sudko)
-    install(TARGETS sudko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${_verpackung}/${SUDKO_APP_ID}.desktop
+    install(TARGETS sudko RUNTIME DESTINATION ${SUDKO_PROGRAMME_VERZEICHNIS})
+    # The desktop entry starts the program by its installed path.
+    configure_file(${_verpackung}/${SUDKO_APP_ID}.desktop.in
+        ${_verpackung_bau}/${SUDKO_APP_ID}.desktop @ONLY)
+    install(FILES ${_verpackung_bau}/${SUDKO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${_verpackung}/${SUDKO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -62,6 +98,20 @@ if(TARGET sudko)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_groesse}x${_groesse}/apps
             RENAME sudko.png)
     endforeach()
+endif()
+
+# A stripped program still holds the compilers' version notes (section .comment); the
+# package's programs go without them.
+if(CMAKE_OBJCOPY)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            foreach(_p sudko sudko-sim)
+                set(_datei \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${SUDKO_PROGRAMME_VERZEICHNIS}/\${_p}\")
+                if(EXISTS \"\${_datei}\")
+                    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${_datei}\")
+                endif()
+            endforeach()
+        endif()")
 endif()
 
 # The Debian package: `cpack -G DEB` in the build folder.

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-deb/ (or in $SUDKO_PAKET_BAU), installs it with apt and
-# checks the installed system: the runner plays the golden scripts, the desktop program
-# starts, and the desktop entry, metainfo, icons, save-file type and manual pages lie where
-# a Linux desktop looks for them and pass their validators. The package stays installed;
-# `apt-get remove sudko` takes it away again.
+# checks the package with lintian (any error or warning fails) and the installed system: the
+# runner plays the golden scripts, the desktop program starts, and the desktop entry,
+# metainfo, icons, save-file type and manual pages lie where a Linux desktop looks for them
+# and pass their validators. The package stays installed; `apt-get remove sudko` takes it
+# away again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 quelle=$(pwd)
 source scripts/pakete.sh
 # gio (libglib2.0-bin) asks the type database as a GNOME file manager does.
-sudko_pakete_installieren dpkg-dev desktop-file-utils appstream libglib2.0-bin
+sudko_pakete_installieren dpkg-dev desktop-file-utils appstream libglib2.0-bin lintian
 
 bau=${SUDKO_PAKET_BAU:-build-deb}
 als_root=()
 [ "$(id -u)" -ne 0 ] && als_root=(sudo)
 
+# Debian's hardening flags (fortified functions, stack protector, read-only relocations bound
+# at start); none of them touches the arithmetic, and the golden scripts below check that.
+flaggen() { DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"; }
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr \
+    -DCMAKE_CXX_FLAGS="$(flaggen CPPFLAGS) $(flaggen CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(flaggen LDFLAGS)" \
     -DSUDKO_UI=ON -DSUDKO_TESTS=OFF -DSUDKO_BENCH=OFF -DSUDKO_SANITIZE=OFF >/dev/null
 cmake --build "$bau" -j"$(nproc)"
 rm -f "$bau"/sudko_*.deb
@@ -28,6 +34,17 @@ fi
 deb=$(realpath "${debs[0]}")
 echo "Paket: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+
+# lintian as Debian's archive checks a package; errors and warnings fail, the notes are shown.
+echo "lintian:"
+rc=0
+befund=$(lintian --display-info --fail-on error,warning "$deb" 2>&1) || rc=$?
+grep -v '^running with root privileges' <<<"$befund" | sed 's/^/  /' || true
+if [ $rc -ne 0 ]; then
+    echo "lintian meldet Fehler oder Warnungen für $(basename "$deb")" >&2
+    exit 1
+fi
+echo "  ok: keine Fehler und Warnungen"
 
 # --reinstall: a package of the same version from an earlier run is replaced as well.
 DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --reinstall "$deb"
@@ -67,17 +84,19 @@ datei() {
 }
 
 echo "Programme:"
-for p in /usr/bin/sudko /usr/bin/sudko-sim; do
+for p in /usr/games/sudko /usr/games/sudko-sim; do
     if datei "$p" && [ ! -x "$p" ]; then schlecht "$p ist nicht ausführbar"; fi
 done
-[ "$(command -v sudko-sim)" = /usr/bin/sudko-sim ] || schlecht "sudko-sim liegt nicht im Suchpfad"
+# Debian's search path for users has /usr/games; a root shell's may not.
+[ "$(PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games command -v sudko-sim)" = \
+    /usr/games/sudko-sim ] || schlecht "sudko-sim liegt nicht im Suchpfad der Benutzer"
 
 # The installed runner plays every golden script exactly as the build's tests expect.
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 for skript in "$quelle"/tests/golden/*.script; do
     name=$(basename "$skript" .script)
-    if cmake -DSIM=/usr/bin/sudko-sim -DSKRIPT="$skript" \
+    if cmake -DSIM=/usr/games/sudko-sim -DSKRIPT="$skript" \
         -DERWARTET="$quelle/tests/golden/$name.expected" \
         -DGLEICH="$quelle/tests/golden/$name.gleich" \
         -DARBEIT="$arbeit/$name" -P "$quelle/tests/golden/golden.cmake"; then
@@ -86,20 +105,20 @@ for skript in "$quelle"/tests/golden/*.script; do
         schlecht "sudko-sim spielt $name.script anders als erwartet"
     fi
 done
-if demo=$(sudko-sim --seed 1 scripts/demo.script) && grep -q '^Titel: SUDKO! - Hans Meier in ' <<<"$demo"; then
+if demo=$(/usr/games/sudko-sim --seed 1 scripts/demo.script) && grep -q '^Titel: SUDKO! - Hans Meier in ' <<<"$demo"; then
     gut "sudko-sim spielt das Demo-Skript ($(wc -l <<<"$demo") Zeilen)"
 else
     schlecht "sudko-sim spielt das Demo-Skript nicht"
 fi
 
 # The desktop program finds its libraries and runs its event loop until it is stopped.
-if fehlend=$(ldd /usr/bin/sudko | grep 'not found'); then
+if fehlend=$(ldd /usr/games/sudko | grep 'not found'); then
     schlecht "sudko findet Bibliotheken nicht: $fehlend"
 fi
 if command -v xvfb-run >/dev/null; then
-    start=(xvfb-run -a timeout 5 /usr/bin/sudko)
+    start=(xvfb-run -a timeout 5 /usr/games/sudko)
 else
-    start=(env QT_QPA_PLATFORM=offscreen timeout 5 /usr/bin/sudko)
+    start=(env QT_QPA_PLATFORM=offscreen timeout 5 /usr/games/sudko)
 fi
 rc=0
 "${start[@]}" >"$arbeit/sudko.log" 2>&1 || rc=$?
@@ -118,7 +137,7 @@ if datei "$desktop"; then
     else
         schlecht "desktop-file-validate: $meldung"
     fi
-    grep -qx 'Exec=sudko %f' "$desktop" || schlecht "Exec=sudko %f fehlt"
+    grep -qx 'Exec=/usr/games/sudko %f' "$desktop" || schlecht "Exec=/usr/games/sudko %f fehlt"
     grep -qx 'MimeType=application/x-sudko-spielstand;' "$desktop" || schlecht "MimeType fehlt"
 fi
 if datei "$metainfo"; then
@@ -172,7 +191,7 @@ if datei /usr/share/mime/packages/sudko.xml; then
     fi
 fi
 # A real save file, written by the installed runner, as a file manager sees it.
-(cd "$arbeit" && printf 'neu Hans Meier\nspeichernals probe\n' | sudko-sim --seed 1 >/dev/null)
+(cd "$arbeit" && printf 'neu Hans Meier\nspeichernals probe\n' | /usr/games/sudko-sim --seed 1 >/dev/null)
 cp "$arbeit/probe.SKO" "$arbeit/klein.sko"
 if command -v gio >/dev/null; then
     for probe in probe.SKO klein.sko; do
@@ -194,6 +213,22 @@ fi
 if command -v xdg-mime >/dev/null; then
     echo "  (xdg-mime: $(xdg-mime query filetype "$arbeit/probe.SKO" 2>&1)," \
         "$(xdg-mime query default application/x-sudko-spielstand 2>&1))"
+fi
+
+echo "Urheberrecht und Änderungen:"
+if datei /usr/share/doc/sudko/copyright; then
+    head -1 /usr/share/doc/sudko/copyright | grep -qx \
+        'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        schlecht "/usr/share/doc/sudko/copyright ist nicht im maschinenlesbaren Format"
+fi
+if datei /usr/share/doc/sudko/changelog.gz; then
+    zcat /usr/share/doc/sudko/changelog.gz >"$arbeit/changelog"
+    version=$(dpkg-parsechangelog -l "$arbeit/changelog" -S Version)
+    if [ "$version" = "$(dpkg-deb --field "$deb" Version)" ]; then
+        gut "changelog.gz nennt die Version $version des Pakets"
+    else
+        schlecht "changelog.gz nennt $version, das Paket $(dpkg-deb --field "$deb" Version)"
+    fi
 fi
 
 echo "Handbuch und Handbuchseiten:"

@@ -86,15 +86,18 @@ private:
             static_cast<float>(static_cast<Taler>(st_.stqual[m]) - static_cast<Taler>(0.15) + qzug);
         if (qual < 0.5) qual = 0.5;
         const float pzug = static_cast<float>(zufall_.zieh(100)) / 1000;
-        const float produ = static_cast<float>((3 * static_cast<Taler>(qual) - 1) / st_.stqual[m] -
-                                               static_cast<Taler>(0.05) + pzug);
+        const float produ = reell32((3 * static_cast<Taler>(qual) - 1) / st_.stqual[m] -
+                                    static_cast<Taler>(0.05) + pzug);
 
         if (qual == st_.bierqual[c_][0]) return;
         if (slot == 2 && qual == st_.bierqual[c_][1]) return;
         st_.bierqual[c_][slot] = qual;
         st_.kostenf[c_][slot] = produ;
         zahlt(cpreis, m);
-        for (int k = 0; k < STAEDTE; ++k) st_.preis[c_][slot][k] = st_.bierqual[c_][slot] * 3;
+        // The product is exact in Taler, so it rounds once, as the float product does; near
+        // the float limit it saturates instead of becoming infinite.
+        for (int k = 0; k < STAEDTE; ++k)
+            st_.preis[c_][slot][k] = reell32(static_cast<Taler>(st_.bierqual[c_][slot]) * 3);
     }
 
     // The cost of 100 litres more capacity in city k.
@@ -248,7 +251,8 @@ private:
             for (int j = 0; j < STAEDTE; ++j) {
                 if (!(geld[j] > 0 && geld[k] < 0)) continue;
                 const Taler bedarf = -geld[k] / 0.95_tl;
-                const float betrag = static_cast<float>(bedarf < geld[j] ? bedarf : geld[j]);
+                // An account beyond the float limit sends the largest float, not infinity.
+                const float betrag = reell32(bedarf < geld[j] ? bedarf : geld[j]);
                 geld[k] += betrag * static_cast<Taler>(0.95);
                 geld[j] -= betrag;
             }

@@ -51,7 +51,7 @@ void Regelwerk::CmBrBauen() {
             st.kapazitaet[sp][k][k0] = 1000;
             st.aktang[sp][k][k0] = summe32(std::int64_t{st.aktang[sp][k][k0]} + 1000);
             st.geld[sp][k0] -= brauereiKosten(st.stqual[k0]);
-            st.preis[sp][k][k0] = static_cast<float>(static_cast<Taler>(st.bierqual[sp][k]) * 3.0);
+            st.preis[sp][k][k0] = reell32(static_cast<Taler>(st.bierqual[sp][k]) * 3.0);
         }
 }
 
@@ -67,8 +67,9 @@ void Regelwerk::CmLagerhaus() {
         ui().meldung(KEIN_GELD, "", MB_WARNUNG);
         return;
     }
-    // The price is shown and charged as a 32-bit real.
-    const float gezeigt = static_cast<float>(kosten);
+    // The price is shown and charged as a 32-bit real (at a wage factor near the float
+    // limit, the largest one rather than infinity).
+    const float gezeigt = reell32(kosten);
     const std::string hilftext = formatiere("Möchten Sie für %5.0f Taler ein Lagerhaus errichten ?",
                                             static_cast<double>(gezeigt));
     if (ui().meldung(hilftext, "", MB_FRAGE) != IDYES) return;

@@ -38,9 +38,10 @@ void Regelwerk::CmSorteNeu() {
 
     const float kostenStreuung =
         static_cast<float>(static_cast<Taler>(static_cast<float>(zufall.zieh(100))) / 1000);
+    // A wage factor of 0 or nearly 0 would make the cost factor infinite.
     const float produ =
-        static_cast<float>((3 * static_cast<Taler>(qual) - 1) / static_cast<Taler>(st.stqual[k0]) -
-                           static_cast<Taler>(0.05) + static_cast<Taler>(kostenStreuung));
+        reell32((3 * static_cast<Taler>(qual) - 1) / static_cast<Taler>(st.stqual[k0]) -
+                static_cast<Taler>(0.05) + static_cast<Taler>(kostenStreuung));
 
     const std::string hilftext = formatiere(
         "Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
@@ -53,7 +54,7 @@ void Regelwerk::CmSorteNeu() {
     st.bierqual[sp][s] = qual;
     st.kostenf[sp][s] = produ;
     for (int k = 0; k < STAEDTE; ++k)
-        st.preis[sp][s][k] = static_cast<float>(static_cast<Taler>(st.bierqual[sp][s]) * 3);
+        st.preis[sp][s][k] = reell32(static_cast<Taler>(st.bierqual[sp][s]) * 3);
 }
 
 } // namespace sudko

@@ -64,6 +64,17 @@ inline std::int32_t liter(Taler wert) {
     return static_cast<std::int32_t>(wert);
 }
 
+// A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
+// 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
+// the rules store can be written to a save file and read back.
+inline float reell32(Taler wert) {
+    constexpr float groesste = std::numeric_limits<float>::max();
+    if (!(wert == wert)) return 0;
+    if (wert > static_cast<Taler>(groesste)) return groesste;
+    if (wert < -static_cast<Taler>(groesste)) return -groesste;
+    return static_cast<float>(wert);
+}
+
 // A 32-bit integer sum that would overflow saturates instead of wrapping.
 inline std::int32_t summe32(std::int64_t wert) {
     if (wert > std::numeric_limits<std::int32_t>::max())

@@ -65,7 +65,8 @@ void Regelwerk::ladeGewaehlteDatei() {
     // A damaged history never keeps a game from loading; a file without one starts it
     // with the loaded standings.
     Verlauf geladen;
-    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen) || geladen.leer())
+    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen, neu.runde) ||
+        geladen.leer())
         geladen.aufnehmen(neu);
     neu.Spiel = 1;
     st = neu;

@@ -110,7 +110,7 @@ std::string verlaufText(const Verlauf& verlauf) {
     return text;
 }
 
-bool verlaufLesen(std::string_view rest, Verlauf& verlauf) {
+bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechsteRunde) {
     // The section begins on the first line that is not empty after the game's values.
     std::string_view zeile;
     std::string_view wort[WERTE_JE_ZEILE];
@@ -123,7 +123,9 @@ bool verlaufLesen(std::string_view rest, Verlauf& verlauf) {
     while (naechsteZeile(rest, zeile)) {
         if (!woerter(zeile, wort, WERTE_JE_ZEILE)) break;
         VerlaufZeile z;
-        const auto runde = ganzeZahl(wort[0], vorige, std::numeric_limits<std::int16_t>::max());
+        // The rounds a game has had never go back, and never beyond the game's round: so
+        // the rows of the rounds to come follow on.
+        const auto runde = ganzeZahl(wort[0], vorige, hoechsteRunde);
         if (!runde) break;
         z.runde = static_cast<std::int16_t>(*runde);
         bool gut = true;

@@ -7,6 +7,8 @@
 // game's values reads these files as before.
 #include "game/verlauf.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,10 @@ std::string verlaufZeileText(const VerlaufZeile& z);
 
 // Reads the section from the text that follows the game's values into an empty history.
 // Rows are taken up to the first damaged one (a value that is no number of its kind, a row
-// of other than 31 values, a round below the one before); the rest is dropped. Returns
-// false when the text holds no section at all.
-bool verlaufLesen(std::string_view rest, Verlauf& verlauf);
+// of other than 31 values, a round below the one before or above `hoechsteRunde`, the
+// loaded game's round); the rest is dropped. Returns false when the text holds no section
+// at all.
+bool verlaufLesen(std::string_view rest, Verlauf& verlauf,
+                  std::int16_t hoechsteRunde = std::numeric_limits<std::int16_t>::max());
 
 } // namespace sudko

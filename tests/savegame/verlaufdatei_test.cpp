@@ -114,6 +114,12 @@ TEST(savegame_Verlauf, BeschaedigteAbteilung) {
         for (std::size_t i = 0; i < v.anzahl(); ++i)
             EXPECT_EQ(v.zeile(i), zeileNr(static_cast<int>(i)));
     }
+    // Rows beyond the loaded game's round: the rounds to come could not follow them.
+    for (std::int16_t runde : {4, 3, 1, 0}) {
+        Verlauf v;
+        ASSERT_TRUE(verlaufLesen(gut, v, runde));
+        EXPECT_EQ(v.anzahl(), static_cast<std::size_t>(std::max<int>(runde, 0))) << runde;
+    }
     // A round equal to the one before is no damage: the counter stops at its largest value.
     Verlauf v;
     ASSERT_TRUE(verlaufLesen(mit(3, "2" + zeile3.substr(1)), v));
@@ -246,6 +252,25 @@ TEST_F(savegame_VerlaufBefehle, BeschaedigterVerlaufLaedtDasSpiel) {
     ASSERT_TRUE(laden("erste.SKO"));
     ASSERT_EQ(rw.verlauf.anzahl(), 1u);
     EXPECT_EQ(rw.verlauf.zeile(0), standZeile(rw.st));
+}
+
+TEST_F(savegame_VerlaufBefehle, VerlaufUeberDieRundeDesSpielsHinaus) {
+    spiel(4);
+    speichern("a.SKO");
+    // The game's round set back to 3: the rows of rounds 4 and 5 are dropped, and the
+    // rounds played on follow the rest.
+    std::string text = inhalt("a.SKO");
+    text.replace(0, text.find('\n'), "3");
+    schreibe("zurueck.SKO", text);
+    ASSERT_TRUE(laden("zurueck.SKO"));
+    ASSERT_EQ(rw.verlauf.anzahl(), 3u);
+    rw.CmWeiter();
+    EXPECT_EQ(rw.verlauf.letzte().runde, 4);
+    speichern("b.SKO");
+    ASSERT_TRUE(laden("b.SKO"));
+    ASSERT_EQ(rw.verlauf.anzahl(), 4u);
+    speichern("c.SKO");
+    EXPECT_EQ(inhalt("c.SKO"), inhalt("b.SKO"));
 }
 
 TEST_F(savegame_VerlaufBefehle, AbgelehnteDateiLaesstSpielUndVerlauf) {

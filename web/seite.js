@@ -442,9 +442,18 @@ const SudkoSeite = (() => {
     function knoepfeSetzen(an) {
         for (const b of knoepfe) b.disabled = !an;
     }
+    // The title line follows at once; the browser's own title, which costs a round's time
+    // each when it is set, follows once per frame.
+    let fensterTitel = null;
     function titel(text) {
-        $('titel').textContent = text;
-        document.title = text;
+        $('titel').firstChild ? ($('titel').firstChild.data = text) : ($('titel').textContent = text);
+        if (fensterTitel === null) {
+            requestAnimationFrame(() => {
+                document.title = fensterTitel;
+                fensterTitel = null;
+            });
+        }
+        fensterTitel = text;
     }
 
     // ---- Running the rules -------------------------------------------------------------

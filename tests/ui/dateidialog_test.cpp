@@ -15,6 +15,7 @@
 #include <QTreeView>
 
 #include <memory>
+#include <sys/stat.h>
 
 using namespace sudko;
 using namespace sudko::test;
@@ -292,6 +293,30 @@ private slots:
         QCOMPARE(st().Spiel, std::int16_t{0});
         QVERIFY(!f->client()->knopf(0)->isEnabled());
         QVERIFY(!f->aktion(103)->isEnabled());
+    }
+
+    // A named pipe, chosen in "Öffnen" or given as the argument, is refused at once with
+    // the open command's message; neither the file dialog nor the load waits for a writer.
+    void rohrWirdAbgelehnt() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Rosa"));
+        const QString rohr = QDir(ordner.path()).filePath(QStringLiteral("rohr.SKO"));
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0666) == 0);
+        const Spielstand vorher = st();
+        for (bool alsArgument : {false, true}) {
+            QString text;
+            if (!alsArgument) helfer->dann(waehleDatei(QStringLiteral("rohr.SKO")));
+            helfer->dann([&](QWidget* w) {
+                text = ModalHelfer::meldungstext(w) + "|" + w->windowTitle();
+                QTest::keyClick(w, Qt::Key_Return);
+            });
+            if (alsArgument)
+                f->beimStartLaden(rohr);
+            else
+                f->aktion(102)->trigger();
+            QTRY_COMPARE(text, QStringLiteral("Datei kann nicht geöffnet werden|Dateifehler"));
+            QVERIFY(st() == vorher);
+        }
+        QFile::remove(rohr);
     }
 
     void argumentWirdAbsolut() {

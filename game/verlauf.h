@@ -5,7 +5,7 @@
 // with what the company values window shows of each company at that moment. Both front
 // ends draw their charts from these rows; the save file keeps them after the game's values.
 //
-// Reading, for a front end (the desktop window and the browser page do just this):
+// Reading, for a front end (the desktop window reads it so; the browser page can too):
 //
 //     const Verlauf& v = regelwerk.verlauf;
 //     for (std::size_t i = 0; i < v.anzahl(); ++i) {          // oldest row first

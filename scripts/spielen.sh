@@ -11,5 +11,18 @@ cmake --build build -j"$(nproc)"
 if [ -x build/ui/sudko ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
     exec build/ui/sudko "$@"
 fi
-echo "Kein Bildschirm gefunden: spiele das Demo-Skript mit sudko-sim."
-exec build/sim/sudko-sim --seed 1 scripts/demo.script
+# Without a display: the demo game with the headless runner, every window it opens as one
+# line, and at the end the company values as the "Firmenwerte" window lists them.
+echo "Kein Bildschirm gefunden, daher spielt sudko-sim eine kurze Partie vor: Hans Meier" \
+    "übernimmt eine Brauerei, spielt zwölf Monate gegen neun Computerfirmen, sieht sich in" \
+    "Seewehr die Verkaufszahlen an, und zuletzt stehen die Firmenwerte da."
+echo
+ausgabe=$(build/sim/sudko-sim --seed 1 scripts/demo.script)
+printf '%s\n' "$ausgabe"
+# The window's list is sorted by name without regard to case; the runner gives the lines
+# in company order, separated by "; ".
+werte=$(sed -n 's/^Dialog 8 "Firmenwerte": \[\(.*\)\] -> OK$/\1/p' <<<"$ausgabe" | tail -1)
+echo
+echo "Firmenwerte nach zwölf Monaten:"
+echo " Firma            Absatz/Angebot Anteil  Firmenwert"
+sed 's/; /\n/g' <<<"$werte" | LC_ALL=C sort -f

@@ -1,5 +1,6 @@
 #include "ai/computer.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/fallname.h"
 #include "tests/gemeinsam/taler.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+
+using sudko::test::Fallname;
 
 namespace sudko {
 namespace {
@@ -85,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Lagerhaus,
                                            Lagerfall{std::nextafter(29.0f, 30.0f), 1, 0, false},
                                            Lagerfall{1.0f, 0, 0, false},
                                            Lagerfall{1.0f, 1, 1, false},
-                                           Lagerfall{1.0f, 250, 0, true}));
+                                           Lagerfall{1.0f, 250, 0, true}),
+                         [](const auto& i) {
+                             const auto& f = i.param;
+                             return Fallname()("lohn", f.stqual)("angebot", f.angebot)(
+                                        "lager", f.lagerhaus)("gebaut", f.gebaut)
+                                 .text();
+                         });
 
 // --- Phases 3 and 4: new brands. With seed 4711 the phase draws 25813, 178, 5225: a price of
 // 60000 + 7000 + 12000.0005, quality 1.2 - 0.15 + 0.00 and cost factor
@@ -242,7 +251,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Heimbrauerei,
                                            Heimfall{16000, 3000, 1500, 8},
                                            Heimfall{16000, 3000, 1499, 0},
                                            Heimfall{5000, 4999, 3499, 8},
-                                           Heimfall{5000, 5000, 5000, 0}));
+                                           Heimfall{5000, 5000, 5000, 0}),
+                         [](const auto& i) {
+                             const auto& f = i.param;
+                             return Fallname()("bedarf", f.bedarf)("kapazitaet", f.kapazitaet)(
+                                        "verkauf", f.verkauf)("einheiten", f.einheiten)
+                                 .text();
+                         });
 
 struct Ausverkauft {
     std::int32_t bedarf2, verkauf2;
@@ -275,7 +290,13 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AusverkaufteBrauerei,
                                            Ausverkauft{2001, 1000, 8, 0},
                                            Ausverkauft{2000, 1000, 0, 8},
                                            Ausverkauft{22000, 999, 0, 8},
-                                           Ausverkauft{22000, 1200, 8, 0}));
+                                           Ausverkauft{22000, 1200, 8, 0}),
+                         [](const auto& i) {
+                             const auto& f = i.param;
+                             return Fallname()("bedarf", f.bedarf2)("verkauf", f.verkauf2)(
+                                        "einheiten", f.einheiten2)("zweite", f.einheiten4)
+                                 .text();
+                         });
 
 // The home brewery's loop as the rules write it: unit by unit while the budget allows.
 struct Heimkauf {
@@ -433,11 +454,15 @@ TEST_P(Transport, ZurBilligstenPassendenStadt) {
 }
 
 // A brand 0.35 or more away from a city's wage factor is never sent there.
-INSTANTIATE_TEST_SUITE_P(Faelle, Transport,
-                         ::testing::Values(Geschmack{1.34f, 0, 0, 4000, 320},
-                                           Geschmack{0.66f, 0, 0, 4000, 320},
-                                           Geschmack{1.35f, 1500, 2500, 0, 520},
-                                           Geschmack{0.65f, 1500, 2500, 0, 520}));
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Transport,
+    ::testing::Values(Geschmack{1.34f, 0, 0, 4000, 320}, Geschmack{0.66f, 0, 0, 4000, 320},
+                      Geschmack{1.35f, 1500, 2500, 0, 520}, Geschmack{0.65f, 1500, 2500, 0, 520}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return Fallname()("lohn", f.stqual9)("nach2", f.nach2)("nach3", f.nach3)("nach9", f.nach9)
+            .text();
+    });
 
 TEST_F(Computer, UeberschussOhneZielBleibt) {
     for (float& q : st.stqual) q = 2.0f;
@@ -485,7 +510,13 @@ INSTANTIATE_TEST_SUITE_P(
         Preisfall{1000, 900, 22000, 2.5f, 2.5499999523162841796875f},
         Preisfall{1000, 899, 22000, 2.5f, 2.5f}, Preisfall{1000, 901, 22000, 2.5f, 2.5f},
         Preisfall{1000, 900, 22000, 3.0f, 3.0f},
-        Preisfall{1000, 900, 22000, 2.99f, 3.03999996185302734375f}));
+        Preisfall{1000, 900, 22000, 2.99f, 3.03999996185302734375f}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return Fallname()("angebot", f.angebot)("verkauf", f.verkauf)("bedarf", f.bedarf)("preis",
+                                                                                          f.preis)
+            .text();
+    });
 
 // --- Phase 7: money balancing
 
@@ -510,7 +541,11 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Geldausgleich,
                                            Ausgleich{{2000, -950, 0}, {1000, 0, 0}},
                                            Ausgleich{{-950, 500, 2000}, {0, 0, 1500}},
                                            Ausgleich{{-950, 100, 0}, {-855, 0, 0}},
-                                           Ausgleich{{-950, -95, 1500}, {0, 0, 400}}));
+                                           Ausgleich{{-950, -95, 1500}, {0, 0, 400}}),
+                         [](const auto& i) {
+                             const auto& f = i.param;
+                             return Fallname()("vorher", f.vorher)("nachher", f.nachher).text();
+                         });
 
 TEST_F(Computer, AusgleichAufDenTalerGenau) {
     // 950 / 0.95 is sent as the float 1000; 1000 * 0.95 (a double) arrives.

@@ -1,9 +1,12 @@
 #include "game/regeln.h"
+#include "tests/gemeinsam/fallname.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+
+using sudko::test::Fallname;
 
 namespace sudko {
 namespace {
@@ -58,7 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{std::nextafter(0.35f, 1.0f), 1, 0}, Fall{0.049f, 1, 10},
                       Fall{0.05f, 1, 8}, Fall{0.1f, 1, 6}, Fall{0.15f, 1, 5}, Fall{0.2f, 1, 3},
                       Fall{0.25f, 1, 2}, Fall{0.3f, 1, 1}, Fall{std::nextafter(0.05f, 0.0f), 1, 10},
-                      Fall{std::nextafter(0.25f, 0.0f), 1, 3}));
+                      Fall{std::nextafter(0.25f, 0.0f), 1, 3}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        // The table holds one case twice.
+        return Fallname()("nr", i.index)("qual", f.qualdiff)("preis", f.preisdiff)("punkte",
+                                                                                   f.punkte)
+            .text();
+    });
 
 } // namespace
 } // namespace sudko

@@ -1,11 +1,14 @@
 #include "game/regeln.h"
 #include "game/regelwerk.h"
+#include "tests/gemeinsam/fallname.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using sudko::test::Fallname;
 
 namespace sudko {
 namespace {
@@ -58,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Klick{187, 127, 2}, Klick{149, 29, 3}, Klick{325, 50, 4}, Klick{454, 11, 5},
                       Klick{435, 240, 6}, Klick{480, 156, 7}, Klick{515, 80, 8}, Klick{343, 149, 9},
                       Klick{502, 248, 6}, Klick{503, 248, -1}, Klick{544, 99, 8},
-                      Klick{469, 174, 7}, Klick{468, 174, -1}));
+                      Klick{469, 174, 7}, Klick{468, 174, -1}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return Fallname()("x", f.x)("y", f.y)("stadt", f.stadt).text();
+    });
 
 TEST_F(Karte, VorDemSpielGeschiehtNichts) {
     rw.EvLButtonDown(187, 127);

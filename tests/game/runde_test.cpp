@@ -2,9 +2,12 @@
 #include "game/regelwerk.h"
 #include "game/welt.h"
 #include "tests/game/besitz.h"
+#include "tests/gemeinsam/fallname.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
+
+using sudko::test::Fallname;
 
 namespace sudko {
 namespace {
@@ -38,7 +41,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Schritt{3310152675u, 6554, 0.99f}, Schritt{2678189027u, 13107, 0.99f},
                       Schritt{3015633891u, 13108, 1.0f}, Schritt{2046225379u, 19660, 1.0f},
                       Schritt{2383670243u, 19661, 1.01f}, Schritt{1751706595u, 26214, 1.01f},
-                      Schritt{2089151459u, 26215, 1.02f}, Schritt{1119742947u, 32767, 1.02f}));
+                      Schritt{2089151459u, 26215, 1.02f}, Schritt{1119742947u, 32767, 1.02f}),
+    [](const auto& i) {
+        const auto& f = i.param;
+        return Fallname()("r", f.r)("lohn", f.stqual).text();
+    });
 
 // Seed 12345 draws 15301, 24996, 10921, 23577, 19316, 10386, 21959, 16484, 32360, 16814:
 // the steps 0, +1, -1, +1, 0, -1, +1, 0, +2, 0 for the cities 0..9.
@@ -173,7 +180,11 @@ TEST_P(Siegschwelle, SechzigProzentDesGesamtbedarfs) {
 INSTANTIATE_TEST_SUITE_P(Faelle, Siegschwelle,
                          ::testing::Values(Absatz{40000, 20000, 8400, true},
                                            Absatz{40000, 20000, 8399, false},
-                                           Absatz{68400, 0, 0, true}, Absatz{0, 0, 68399, false}));
+                                           Absatz{68400, 0, 0, true}, Absatz{0, 0, 68399, false}),
+                         [](const auto& i) {
+                             const auto& f = i.param;
+                             return Fallname()("a", f.a)("b", f.b)("c", f.c)("sieg", f.sieg).text();
+                         });
 
 TEST_F(Runde, ComputersiegBeendetDieRunde) {
     st.geld[1][0] = 1000; // still below 0 after its own turn, and valued before the winner

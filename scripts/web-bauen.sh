@@ -4,7 +4,16 @@
 #
 # Builds the browser version into build-web/: the page in build-web/web/ and the runner
 # build-web/sudko-sim.js. Sourced by web.sh and web-pruefen.sh after the packages are in.
+# The npm packages (the page's chart library, the test tools) come exactly as the lock file
+# pins them; no browser is ever downloaded.
 sudko_web_bauen() {
+    # npm comes with some Node installations and is a package of its own with Debian's.
+    command -v npm >/dev/null || sudko_pakete_installieren npm
+    export PUPPETEER_SKIP_DOWNLOAD=1
+    if [ ! -f node_modules/.package-lock.json ] ||
+        [ package-lock.json -nt node_modules/.package-lock.json ]; then
+        npm ci --no-audit --no-fund
+    fi
     local jobs
     jobs=$(nproc)
     [ "$jobs" -gt 4 ] && jobs=4

@@ -10,16 +10,9 @@ cd "$(dirname "$0")/.."
 start=$(date +%s)
 source scripts/pakete.sh
 sudko_pakete_installieren
-# npm comes with some Node installations and is a package of its own with Debian's.
-command -v npm >/dev/null || sudko_pakete_installieren npm
 source scripts/web-bauen.sh
 sudko_web_bauen
 (cd build-web && ctest --output-on-failure)
 
-# The test tools exactly as the lock file pins them; no browser is ever downloaded.
-export PUPPETEER_SKIP_DOWNLOAD=1
-if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
-    npm ci --no-audit --no-fund
-fi
 node --test tests/web/
 echo "Browserprüfungen bestanden in $(($(date +%s) - start)) s."

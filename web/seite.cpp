@@ -8,6 +8,7 @@
 // the desktop program calls.
 #include "game/regeln.h"
 #include "game/regelwerk.h"
+#include "game/verlauf.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -204,6 +205,39 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
     struct stat s {};
     if (name.empty() || ::stat(name.c_str(), &s) != 0) name.clear();
     return name.c_str();
+}
+
+// Changes with every change of the history: the page redraws its charts when it differs.
+EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
+    return static_cast<double>(regeln->verlauf.stand());
+}
+
+// The history for the charts: the owners, the human's company, the winning share and per
+// row the round, each company's value (as a number and as the company values window
+// prints it) and its market share in percent.
+EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
+    static std::string aus;
+    const Verlauf& v = regeln->verlauf;
+    const Spielstand& st = regeln->st;
+    aus = "{\"spieler\":" + std::to_string(st.spieler) + ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
+          ",\"namen\":[";
+    for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
+    aus += "],\"zeilen\":[";
+    for (std::size_t i = 0; i < v.anzahl(); ++i) {
+        const VerlaufZeile& z = v.zeile(i);
+        std::string wert, text, anteil;
+        for (int c = 0; c < FIRMEN; ++c) {
+            const char* trenner = c ? "," : "";
+            wert += trenner + web::jsonZahl(wertZahl(z.wert[c]));
+            text += trenner + web::jsonText(wertText(z.wert[c]));
+            anteil += trenner + web::jsonZahl(anteilProzent(z.absatz[c]));
+        }
+        aus += (i ? ",{" : "{");
+        aus += "\"runde\":" + std::to_string(z.runde) + ",\"wert\":[" + wert + "],\"wertText\":[" +
+               text + "],\"anteil\":[" + anteil + "]}";
+    }
+    aus += "]}";
+    return aus.c_str();
 }
 
 } // extern "C"

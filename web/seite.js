@@ -471,6 +471,136 @@ const SudkoSeite = (() => {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
             menueAktualisieren();
+            verlaufAktualisieren();
+        }
+    }
+
+    // ---- The history window ------------------------------------------------------------
+
+    // The companies' colours, the same as the desktop's charts.
+    const FARBEN = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2',
+                    '#7f7f7f', '#bcbd22', '#17becf'];
+    let verlauf = null; // { fenster, diagramme, stand } while the window exists
+    let chartGeladen = null;
+
+    // The chart library is loaded the first time the window opens.
+    function chartLaden() {
+        if (!chartGeladen) {
+            chartGeladen = new Promise((fertig, fehler) => {
+                const skript = element('script', '', document.head);
+                skript.src = 'chart.umd.js';
+                skript.onload = fertig;
+                skript.onerror = fehler;
+            });
+        }
+        return chartGeladen;
+    }
+
+    function diagramm(eltern, titel, achse, wert) {
+        const rahmen = element('div', 'diagramm', eltern);
+        const leinwand = element('canvas', '', rahmen);
+        leinwand.dataset.art = wert ? 'wert' : 'anteil';
+        const datensaetze = FARBEN.map((farbe) => ({
+            label: '', data: [], borderColor: farbe, backgroundColor: farbe, borderWidth: 1.5,
+            pointRadius: 0, pointHitRadius: 6, pointHoverRadius: 3,
+        }));
+        if (!wert) {
+            datensaetze.push({ label: '', data: [], borderColor: '#000', backgroundColor: '#000',
+                               borderWidth: 1.5, borderDash: [6, 4], pointRadius: 0,
+                               pointHitRadius: 0 });
+        }
+        return new Chart(leinwand, {
+            type: 'line',
+            data: { datasets: datensaetze },
+            options: {
+                animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
+                locale: 'de-DE',
+                interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
+                scales: {
+                    x: { type: 'linear', title: { display: true, text: 'Runde' },
+                         ticks: { precision: 0 } },
+                    y: { title: { display: true, text: achse }, beginAtZero: !wert },
+                },
+                plugins: {
+                    title: { display: true, text: titel },
+                    // The owners stand in the legend of the values; the shares' legend names
+                    // only the victory line.
+                    legend: { labels: { filter: (l) => (wert ? l.datasetIndex < 10
+                                                               : l.datasetIndex === 10),
+                                        boxHeight: 2 } },
+                    tooltip: {
+                        filter: (t) => t.datasetIndex < 10,
+                        callbacks: {
+                            title: (ts) => (ts.length ? `Runde ${ts[0].raw.x}` : ''),
+                            label: (t) => `${t.dataset.label}: ${t.raw.text}`,
+                        },
+                    },
+                },
+            },
+        });
+    }
+
+    async function verlaufZeigen() {
+        if (verlauf) {
+            verlauf.fenster.scrollIntoView({ block: 'nearest' });
+            return;
+        }
+        await chartLaden();
+        const f = element('div', 'fenster verlauf', document.body);
+        f.setAttribute('role', 'dialog');
+        f.setAttribute('aria-label', 'Verlauf');
+        const kopf = element('div', 'fenstertitel', f, 'Verlauf');
+        const zu = element('button', 'schliessen', kopf, '×');
+        zu.title = 'Schließen';
+        zu.addEventListener('click', () => {
+            for (const d of verlauf.diagramme) d.destroy();
+            f.remove();
+            verlauf = null;
+        });
+        const haupt = $('hauptfenster').getBoundingClientRect();
+        f.style.left = Math.round(haupt.right + window.scrollX + 12) + 'px';
+        f.style.top = Math.round(haupt.top + window.scrollY) + 'px';
+        const inhalt = element('div', 'inhalt', f);
+        verlauf = {
+            fenster: f, stand: -1,
+            diagramme: [diagramm(inhalt, 'Firmenwert je Runde', 'Firmenwert (Taler)', true),
+                        diagramm(inhalt, 'Marktanteil je Runde', 'Marktanteil (%)', false)],
+        };
+        verlaufAktualisieren();
+    }
+
+    // A new round, a load or a new game redraws the charts.
+    function verlaufAktualisieren() {
+        if (!verlauf) return;
+        const stand = Module.ccall('sudko_verlauf_stand', 'number', [], []);
+        if (stand === verlauf.stand) return;
+        verlauf.stand = stand;
+        const v = JSON.parse(Module.ccall('sudko_verlauf', 'string', [], []));
+        const [werte, anteile] = verlauf.diagramme;
+        const prozent = (x) => x.toLocaleString('de-DE', { minimumFractionDigits: 1,
+                                                         maximumFractionDigits: 1 });
+        for (let c = 0; c < 10; ++c) {
+            const breite = c === v.spieler ? 3.5 : 1.5; // the human's line stands out
+            for (const d of [werte, anteile]) {
+                d.data.datasets[c].label = v.namen[c];
+                d.data.datasets[c].borderWidth = breite;
+            }
+            werte.data.datasets[c].data = v.zeilen.map((z) => ({
+                x: z.runde, y: z.wert[c], text: `${z.wertText[c]} Taler` }));
+            anteile.data.datasets[c].data = v.zeilen.map((z) => ({
+                x: z.runde, y: z.anteil[c], text: `${prozent(z.anteil[c])} %` }));
+        }
+        const von = v.zeilen.length ? v.zeilen[0].runde : 0;
+        const bis = v.zeilen.length ? Math.max(v.zeilen.at(-1).runde, von + 1) : 1;
+        const sieg = anteile.data.datasets[10];
+        sieg.label = `Sieg (${v.sieg} %)`;
+        sieg.data = [{ x: von, y: v.sieg }, { x: bis, y: v.sieg }];
+        const hoechster = Math.max(0, ...v.zeilen.flatMap((z) => z.anteil));
+        anteile.options.scales.y.max = Math.min(100, Math.max(v.sieg + 10, hoechster * 1.1));
+        for (const d of [werte, anteile]) {
+            d.options.scales.x.min = von;
+            d.options.scales.x.max = bis;
+            d.update('none');
         }
     }
 
@@ -494,6 +624,8 @@ const SudkoSeite = (() => {
             window.location.href = 'ende.html';
         } else if (id === 107) {
             window.open('handbuch.html', 'sudko-handbuch');
+        } else if (id === 109) {
+            verlaufZeigen();
         } else {
             ausfuehren('sudko_kommando', [id]);
         }
@@ -520,10 +652,14 @@ const SudkoSeite = (() => {
                 } else {
                     popup = null;
                     kopf.dataset.id = String(p.id);
+                    if (p.anfangsGrau) {
+                        kopf.classList.add('grau');
+                        brauchtSpiel.push(kopf);
+                    }
                     kopf.addEventListener('mousedown', (e) => {
                         if (e.button !== 0) return;
                         e.preventDefault();
-                        kommando(p.id);
+                        if (!kopf.classList.contains('grau')) kommando(p.id);
                     });
                 }
                 continue;
@@ -537,7 +673,10 @@ const SudkoSeite = (() => {
             punkt.setAttribute('role', 'menuitem');
             punkt.dataset.id = String(p.id);
             punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
-            if (p.anfangsGrau) punkt.classList.add('grau');
+            if (p.anfangsGrau) {
+                punkt.classList.add('grau');
+                brauchtSpiel.push(punkt);
+            }
             punkt.addEventListener('mouseup', (e) => {
                 if (e.button !== 0 || punkt.classList.contains('grau')) return;
                 kommando(p.id);
@@ -547,13 +686,11 @@ const SudkoSeite = (() => {
         }
     }
 
-    // Saving needs a game: the two save items are grayed without one.
+    // The items grayed at start need a game (saving, the history): grayed without one.
+    const brauchtSpiel = [];
     function menueAktualisieren() {
         const spiel = Module.ccall('sudko_spiel', 'number', [], []) !== 0;
-        for (const id of [103, 104]) {
-            const p = menuePunkte.get(id);
-            if (p) p.classList.toggle('grau', !spiel);
-        }
+        for (const p of brauchtSpiel) p.classList.toggle('grau', !spiel);
     }
 
     const koepfe = () => [...$('menueleiste').children];
@@ -603,7 +740,10 @@ const SudkoSeite = (() => {
                                             : (j <= 0 ? nutzbar.length - 1 : j - 1);
             markiere(nutzbar[n]);
         } else if (taste === 'Enter' || taste === ' ') {
-            if (offenesMenue.dataset.id) kommando(Number(offenesMenue.dataset.id));
+            if (offenesMenue.dataset.id) {
+                if (!offenesMenue.classList.contains('grau')) kommando(Number(offenesMenue.dataset.id));
+                else menueSchliessen();
+            }
             else if (m >= 0 && !punkte[m].classList.contains('grau'))
                 kommando(Number(punkte[m].dataset.id));
         } else if (taste.length === 1) {

@@ -82,6 +82,16 @@ std::string jsonText(std::string_view text) {
     return aus + "\"";
 }
 
+std::string jsonZahl(double wert) {
+    if (wert != wert) return "0";
+    const double grenze = 1e300;
+    if (wert > grenze) wert = grenze;
+    if (wert < -grenze) wert = -grenze;
+    char puffer[40];
+    std::snprintf(puffer, sizeof puffer, "%.17g", wert);
+    return puffer;
+}
+
 std::string ressourcenJson() {
     std::string aus = "{\"stile\":{";
     aus += "\"gesperrt\":" + std::to_string(vorlagen::GESPERRT) +

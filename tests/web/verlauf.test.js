@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The history window: its two charts hold the rows the runner prints for the same game,
+// and they follow the game.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, before, test } = require('node:test');
+
+const { server, browser, seite } = require('./browser.js');
+const h = require('./hilfen.js');
+
+let s, br, p;
+
+before(async () => {
+    s = await server(h.SEITE);
+    br = await browser();
+    p = await seite(br.b, br.downloads);
+    await h.oeffnen(p, s.url, 1);
+});
+
+after(async () => {
+    if (br) await br.schliessen();
+    if (s) await s.schliessen();
+});
+
+// Both charts' series: label, line width and points with their hover texts.
+async function diagramme() {
+    await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
+    return p.evaluate(() => Object.fromEntries(['wert', 'anteil'].map((art) => {
+        const d = Chart.getChart(document.querySelector(`.verlauf canvas[data-art="${art}"]`));
+        return [art, d.data.datasets.map((ds) => ({
+            label: ds.label, breite: ds.borderWidth, punkte: ds.data.map((q) => [q.x, q.y, q.text]),
+        }))];
+    })));
+}
+
+async function runden(n) {
+    for (let i = 0; i < n; ++i) {
+        await p.click('button.befehl[data-id="5"]');
+        await h.ruhig(p);
+    }
+}
+
+test('no history before a game: "Verlauf" is grayed and opens nothing', async () => {
+    assert.ok(await p.$eval('.menuekopf[data-id="109"]', (e) => e.classList.contains('grau')));
+    await h.menue(p, 109);
+    await h.warte(200);
+    assert.equal(await p.$('.verlauf'), null);
+});
+
+test('the charts hold the rows of the runner\'s history, the player\'s line stronger',
+    async () => {
+        const sim = h.simSpielen(1, ['neu Hans Meier', 'weiter 3', 'verlauf', 'statistik']);
+        const zeilen = sim.ausgabe.split('\n').filter((z) => z.startsWith('Verlauf: '))
+            .map((z) => z.slice(9).split(' ').map(Number));
+        const statistik = sim.ausgabe.split('\n').find((z) => z.startsWith('Dialog 8 '));
+        const namen = statistik.slice(statistik.indexOf('[') + 1, statistik.lastIndexOf(']'))
+            .split('; ').map((z) => z.slice(0, 17).trimEnd());
+        assert.equal(zeilen.length, 4);
+
+        await h.menue(p, 101);
+        await h.dialog(p, 1);
+        await p.keyboard.type('Hans Meier');
+        await p.keyboard.press('Enter');
+        await h.meldung(p);
+        await h.ruhig(p);
+        await runden(3);
+        await h.menue(p, 109);
+        const d = await diagramme();
+
+        assert.equal(d.wert.length, 10);
+        assert.equal(d.anteil.length, 11);
+        for (let c = 0; c < 10; ++c) {
+            const w = d.wert[c], a = d.anteil[c];
+            assert.equal(w.label, namen[c]);
+            assert.equal(a.label, namen[c]);
+            assert.equal(w.breite, c === 0 ? 3.5 : 1.5, namen[c]); // seed 1: the human is 0
+            assert.deepEqual(w.punkte, zeilen.map((z) => [z[0], z[3 + 3 * c], `${z[3 + 3 * c]} Taler`]));
+            assert.deepEqual(a.punkte.map((q) => q[0]), zeilen.map((z) => z[0]));
+            a.punkte.forEach((q, i) => {
+                const soll = zeilen[i][1 + 3 * c] / 114000 * 100;
+                assert.ok(Math.abs(q[1] - soll) < 1e-4, `${namen[c]} round ${q[0]}: ${q[1]}`);
+                assert.equal(q[2], `${soll.toLocaleString('de-DE', { minimumFractionDigits: 1,
+                    maximumFractionDigits: 1 })} %`);
+            });
+        }
+        const sieg = d.anteil[10];
+        assert.equal(sieg.label, 'Sieg (60 %)');
+        assert.deepEqual(sieg.punkte.map((q) => q[1]), [60, 60]);
+    });
+
+test('the window follows the game: a round adds a row, a new game starts again', async () => {
+    await runden(1);
+    let d = await diagramme();
+    assert.deepEqual(d.wert[0].punkte.map((q) => q[0]), [1, 2, 3, 4, 5]);
+    await h.menue(p, 101);
+    await h.dialog(p, 1);
+    await p.keyboard.press('Enter');
+    await h.meldung(p);
+    await h.ruhig(p);
+    d = await diagramme();
+    assert.deepEqual(d.wert[0].punkte.map((q) => q[0]), [1]);
+    await p.click('.verlauf .schliessen');
+    assert.equal(await p.$('.verlauf'), null);
+});

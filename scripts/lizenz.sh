@@ -13,14 +13,19 @@
 # files, generated pictures, JSON) are left as they are, as are LICENSE and LICENSES/.
 #
 #   scripts/lizenz.sh          adds the missing lines and names each file it changed
-#   scripts/lizenz.sh --pruefen  changes nothing, names the files without them, fails if any
+#   scripts/lizenz.sh --pruefen  changes nothing, names the files without them, fails if any;
+#                                then `reuse lint` (Debian package reuse) over the whole tree
 #
 # A file of a kind this script does not know is named and makes it fail, so that a new kind
 # of file is given its comment syntax here (or a line in .reuse/dep5).
 # REUSE-IgnoreStart (the lines below name the tags without being a licence notice)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-exec python3 - "$@" <<'PYTHON'
+if [ "${1:-}" = --pruefen ]; then
+    source scripts/pakete.sh
+    sudko_pakete_installieren reuse
+fi
+python3 - "$@" <<'PYTHON'
 import fnmatch
 import os
 import subprocess
@@ -35,7 +40,8 @@ ZEILE = {"//": ("// ", ""), "#": ("# ", ""), "roff": ('.\\" ', "")}
 BLOCK = {"html": ("<!--", "-->"), "css": ("/*", "*/")}
 ARTEN = [
     ((".cpp", ".h", ".js", ".mjs"), "//"),
-    ((".sh", ".cmake", "CMakeLists.txt", ".dict", ".desktop", ".gitignore",
+    ((".sh", ".cmake", "CMakeLists.txt", ".dict", ".desktop", ".desktop.in", ".gitignore",
+      ".lintian-overrides", ".script",
       ".clang-format", ".clang-tidy", ".ci/run", ".yml", ".yaml", ".py"), "#"),
     ((".6", ".6.in"), "roff"),
     ((".html", ".xml", ".md", ".svg"), "html"),
@@ -130,4 +136,8 @@ for p in unbekannt:
           file=sys.stderr)
 sys.exit(1 if fehlt or unbekannt else 0)
 PYTHON
+if [ "${1:-}" = --pruefen ]; then
+    reuse lint -q || { reuse lint | tail -40; exit 1; }
+    echo "Lizenzangaben vollständig (reuse lint)."
+fi
 # REUSE-IgnoreEnd

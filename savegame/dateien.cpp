@@ -92,7 +92,13 @@ std::optional<std::string> zielVon(const std::string& pfad) {
         if (n <= 0 || static_cast<std::size_t>(n) >= verweis.size()) return std::nullopt;
         verweis.resize(static_cast<std::size_t>(n));
         // A relative link is read from the folder that holds it.
-        ziel = verweis.front() == '/' ? verweis : ordnerVon(ziel) + "/" + verweis;
+        if (verweis.front() == '/') {
+            ziel = verweis;
+        } else {
+            ziel = ordnerVon(ziel);
+            ziel += '/';
+            ziel += verweis;
+        }
     }
     return std::nullopt;
 }

@@ -37,7 +37,8 @@ public:
     constexpr Erweitert() = default;
     template <typename I>
     requires std::is_integral_v<I>
-    constexpr Erweitert(I wert) { // NOLINT(google-explicit-constructor): money mixes with counts
+    [[gnu::always_inline]] constexpr Erweitert(
+        I wert) { // NOLINT(google-explicit-constructor): money mixes with counts
         if (wert == 0) return;
         std::uint64_t betrag;
         if constexpr (std::is_signed_v<I>) {
@@ -51,10 +52,10 @@ public:
         m_ = betrag << lz;
         se_ = static_cast<std::uint16_t>(se_ | (BIAS + 63 - lz));
     }
-    constexpr Erweitert(float wert) {
+    [[gnu::always_inline]] constexpr Erweitert(float wert) {
         ausBinaer<std::uint32_t, 24, 8>(bitsAls<std::uint32_t>(wert));
     }
-    constexpr Erweitert(double wert) {
+    [[gnu::always_inline]] constexpr Erweitert(double wert) {
         ausBinaer<std::uint64_t, 53, 11>(bitsAls<std::uint64_t>(wert));
     }
     // The host's long double is another type on most processors: it never enters the rules.
@@ -69,15 +70,15 @@ public:
     constexpr std::uint16_t vorzeichenExponent() const { return static_cast<std::uint16_t>(se_); }
     constexpr std::uint64_t mantisse() const { return m_; }
 
-    explicit constexpr operator float() const {
+    [[gnu::always_inline]] explicit constexpr operator float() const {
         return bitsAls<float>(zuBinaer<std::uint32_t, 24, 8>());
     }
-    explicit constexpr operator double() const {
+    [[gnu::always_inline]] explicit constexpr operator double() const {
         return bitsAls<double>(zuBinaer<std::uint64_t, 53, 11>());
     }
     // Truncated toward zero; NaN and values out of range give the unit's "integer
     // indefinite", the smallest integer.
-    explicit constexpr operator std::int64_t() const {
+    [[gnu::always_inline]] explicit constexpr operator std::int64_t() const {
         const int e = exponent();
         if (e == EXP_MAX || ungueltig()) return INT64_MIN_;
         const int x = e - BIAS; // 2^x <= |value| < 2^(x+1), for denormals x is below -16000
@@ -86,13 +87,13 @@ public:
         const std::uint64_t v = m_ >> (63 - x);
         return negativ() ? static_cast<std::int64_t>(0 - v) : static_cast<std::int64_t>(v);
     }
-    explicit constexpr operator std::int32_t() const {
+    [[gnu::always_inline]] explicit constexpr operator std::int32_t() const {
         const std::int64_t v = static_cast<std::int64_t>(*this);
         if (v < INT32_MIN_ || v > -(INT32_MIN_ + 1)) return INT32_MIN_;
         return static_cast<std::int32_t>(v);
     }
 
-    friend Erweitert operator+(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend Erweitert operator+(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
         if (istNull(b) && istNormal(a)) return a;
@@ -101,7 +102,7 @@ public:
             return ausBits(static_cast<std::uint16_t>(a.se_ & b.se_ & VORZEICHEN), 0);
         return langsam(a, b, ADDITION);
     }
-    friend Erweitert operator-(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend Erweitert operator-(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, !b.negativ(), b.exponent(), b.m_);
         if (istNull(b) && istNormal(a)) return a;
@@ -110,7 +111,7 @@ public:
             return ausBits(static_cast<std::uint16_t>(a.se_ & ~b.se_ & VORZEICHEN), 0);
         return langsam(a, b, SUBTRAKTION);
     }
-    friend Erweitert operator*(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend Erweitert operator*(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
                            b.m_);
@@ -118,7 +119,7 @@ public:
             return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, MULTIPLIKATION);
     }
-    friend Erweitert operator/(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend Erweitert operator/(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
                             b.m_);
@@ -126,10 +127,10 @@ public:
             return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, DIVISION);
     }
-    Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
-    Erweitert& operator-=(Erweitert b) { return *this = *this - b; }
-    Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
-    Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
+    [[gnu::always_inline]] Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
+    [[gnu::always_inline]] Erweitert& operator-=(Erweitert b) { return *this = *this - b; }
+    [[gnu::always_inline]] Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
+    [[gnu::always_inline]] Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
     // Sign changes touch the sign bit only, as the unit's FCHS and FABS do, even for NaNs.
     constexpr Erweitert operator-() const {
         return ausBits(static_cast<std::uint16_t>(se_ ^ VORZEICHEN), m_);
@@ -143,17 +144,21 @@ public:
 
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
-    friend constexpr bool operator==(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
         return !a.nan() && !b.nan() && a.schluessel() == b.schluessel();
     }
-    friend constexpr bool operator<(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
         return !a.nan() && !b.nan() && a.schluessel() < b.schluessel();
     }
-    friend constexpr bool operator<=(Erweitert a, Erweitert b) {
+    [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
         return !a.nan() && !b.nan() && a.schluessel() <= b.schluessel();
     }
-    friend constexpr bool operator>(Erweitert a, Erweitert b) { return b < a; }
-    friend constexpr bool operator>=(Erweitert a, Erweitert b) { return b <= a; }
+    [[gnu::always_inline]] friend constexpr bool operator>(Erweitert a, Erweitert b) {
+        return b < a;
+    }
+    [[gnu::always_inline]] friend constexpr bool operator>=(Erweitert a, Erweitert b) {
+        return b <= a;
+    }
 
     // The whole-number decimal text of "%.0Lf": rounded to nearest with ties to even on the
     // exact binary value, "-" for every negative sign (also "-0"), "inf" and "nan" with it.
@@ -211,20 +216,24 @@ public:
 
     // q has its top bit at 127 and stands for q * 2^(e - BIAS - 127); klebt says that nonzero
     // bits below q were lost. Rounds to nearest even and packs, denormal or infinite.
-    static constexpr Erweitert runde(bool negativ, int e, u128 q, bool klebt) {
-        const std::uint16_t s = negativ ? VORZEICHEN : 0;
-        if (e >= 1) [[likely]] {
-            std::uint64_t hi = static_cast<std::uint64_t>(q >> 64);
-            const std::uint64_t lo = static_cast<std::uint64_t>(q) | klebt;
-            hi += (lo > J) | ((lo == J) & hi);
-            if (hi == 0) {
-                hi = J;
-                ++e;
-            }
-            if (e >= EXP_MAX) [[unlikely]]
-                return unendlich(negativ);
-            return ausBits(static_cast<std::uint16_t>(s | e), hi);
+    [[gnu::always_inline]] static constexpr Erweitert runde(bool negativ, int e, u128 q,
+                                                            bool klebt) {
+        if (e < 1) [[unlikely]]
+            return rundeDenormal(negativ, e, q, klebt);
+        // Adding just under half a unit of the last place, one more where the last bit is
+        // odd, carries into it exactly when the rest is above half, or half with an odd bit.
+        const u128 t = (q | klebt) + (J - 1 + static_cast<std::uint64_t>((q >> 64) & 1));
+        std::uint64_t hi = static_cast<std::uint64_t>(t >> 64);
+        if (hi == 0) [[unlikely]] { // all ones rounded up: the next binade
+            hi = J;
+            ++e;
         }
+        if (e >= EXP_MAX) [[unlikely]]
+            return unendlich(negativ);
+        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | e), hi);
+    }
+    [[gnu::noinline]] static constexpr Erweitert rundeDenormal(bool negativ, int e, u128 q,
+                                                               bool klebt) {
         const int schieben = 1 - e;
         if (schieben >= 128) {
             q = 0;
@@ -236,44 +245,49 @@ public:
         std::uint64_t hi = static_cast<std::uint64_t>(q >> 64);
         const std::uint64_t lo = static_cast<std::uint64_t>(q) | klebt;
         hi += (lo > J) | ((lo == J) & hi);
-        return ausBits(static_cast<std::uint16_t>(s | (hi >> 63)), hi);
+        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | (hi >> 63)), hi);
     }
-    static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma, bool sb, int eb,
-                                     std::uint64_t mb) {
-        if (ea < eb || (ea == eb && ma < mb)) {
-            const bool s = sa;
-            sa = sb;
-            sb = s;
-            const int e = ea;
-            ea = eb;
-            eb = e;
-            const std::uint64_t m = ma;
-            ma = mb;
-            mb = m;
+    [[gnu::always_inline]] static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma,
+                                                            bool sb, int eb, std::uint64_t mb) {
+        // The operand with the larger exponent first; of equal exponents the difference may
+        // come out negative and is turned round. 62 guard bits below the significand.
+        const bool tausch = ea < eb;
+        const int e = tausch ? eb : ea;
+        const int abstand = tausch ? eb - ea : ea - eb;
+        const u128 a = u128{tausch ? mb : ma} << 62;
+        const u128 b0 = u128{tausch ? ma : mb} << 62;
+        // Within the guard bits nothing falls out; beyond them what does sticks to the
+        // lowest bit.
+        const u128 b = abstand <= 62 ? b0 >> (abstand & 63) : weitRechts(b0, abstand);
+        bool s = tausch ? sb : sa;
+        if (sa == sb) {
+            const u128 r = a + b; // top bit at 125 or 126
+            const int oben = static_cast<int>(r >> 126);
+            return runde(s, e + oben, oben ? r << 1 : r << 2, false);
         }
-        const int d = ea - eb;
-        const u128 a = u128{ma} << 62;
-        u128 b = u128{mb} << 62;
-        if (d >= 128) {
-            b = 1;
-        } else if (d > 62) {
-            b = (b >> d) | ((b << (128 - d)) != 0);
-        } else {
-            b >>= d; // only zeros fall out
+        u128 r = a - b;
+        if (r >> 127) {
+            r = 0 - r;
+            s = !s;
         }
-        const u128 r = sa == sb ? a + b : a - b;
         if (r == 0) return Erweitert();
         const std::uint64_t hi = static_cast<std::uint64_t>(r >> 64);
         const int lz =
             hi ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(r));
-        return runde(sa, ea + 2 - lz, r << lz, false);
+        return runde(s, e + 2 - lz, r << lz, false);
     }
-    static constexpr Erweitert produkt(bool s, int e, std::uint64_t ma, std::uint64_t mb) {
+    static constexpr u128 weitRechts(u128 b, int d) {
+        if (d >= 128) return 1;
+        return (b >> d) | ((b << (128 - d)) != 0);
+    }
+    [[gnu::always_inline]] static constexpr Erweitert produkt(bool s, int e, std::uint64_t ma,
+                                                              std::uint64_t mb) {
         const u128 p = u128{ma} * mb;
-        const int oben = static_cast<int>(p >> 127);
-        return runde(s, e + oben, p << (1 - oben), false);
+        const bool oben = (p >> 127) != 0;
+        return runde(s, e + oben, oben ? p : p << 1, false);
     }
-    static constexpr Erweitert quotient(bool s, int e, std::uint64_t ma, std::uint64_t mb) {
+    [[gnu::always_inline]] static constexpr Erweitert quotient(bool s, int e, std::uint64_t ma,
+                                                               std::uint64_t mb) {
         const std::uint64_t eins = ma >= mb;
         const std::uint64_t rest = ma - (eins ? mb : 0);
         std::uint64_t q;
@@ -303,7 +317,7 @@ private:
         r = static_cast<std::uint64_t>(n % d);
     }
 
-    template <typename U, int P, int EB> constexpr void ausBinaer(U bits) {
+    template <typename U, int P, int EB> [[gnu::always_inline]] constexpr void ausBinaer(U bits) {
         constexpr int BIAS_B = (1 << (EB - 1)) - 1;
         constexpr U FRAC = (U{1} << (P - 1)) - 1;
         const bool s = (bits >> (P - 1 + EB)) != 0;
@@ -327,7 +341,23 @@ private:
     }
     // Stored into the binary format with P significand bits and EB exponent bits: rounded to
     // nearest even, denormal or infinite as needed; a NaN keeps the top of its payload.
-    template <typename U, int P, int EB> constexpr U zuBinaer() const {
+    template <typename U, int P, int EB> [[gnu::always_inline]] constexpr U zuBinaer() const {
+        constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+        const U s = negativ() ? U{1} << (P - 1 + EB) : 0;
+        const int e = exponent();
+        if (static_cast<unsigned>(e - (BIAS - BIAS_B + 1)) < 2 * BIAS_B && (m_ & J)) {
+            // A normal result, the common case: the hidden bit carries into the exponent
+            // field, and a carry out of rounding onward to infinity.
+            constexpr int WEG = 64 - P;
+            constexpr std::uint64_t HALB = std::uint64_t{1} << (WEG - 1);
+            U r = static_cast<U>(m_ >> WEG);
+            const std::uint64_t rest = m_ & ((std::uint64_t{1} << WEG) - 1);
+            r += static_cast<U>((rest > HALB) | ((rest == HALB) & static_cast<std::uint64_t>(r)));
+            return s | ((static_cast<U>(e - BIAS + BIAS_B - 1) << (P - 1)) + r);
+        }
+        return zuBinaerSonst<U, P, EB>();
+    }
+    template <typename U, int P, int EB> constexpr U zuBinaerSonst() const {
         constexpr int BIAS_B = (1 << (EB - 1)) - 1;
         constexpr U EXP_B = (U{1} << EB) - 1;
         const U s = negativ() ? U{1} << (P - 1 + EB) : 0;

@@ -9,8 +9,11 @@
 namespace sudko {
 
 namespace {
-// A save file is some 15 KB; more than this is never needed to find its 2095 values.
-constexpr std::size_t LESEGRENZE = 1 << 20;
+// A longer file is refused, never read in part. The game's 2095 values take at most some
+// 30 KB; the history after them at most 1200 rows of 30 values, the company values written
+// out in full, which for the largest amount are 4934 characters: some 60 MB. So every file
+// the program writes is read whole, and a file without end (a device) is not.
+constexpr std::size_t LESEGRENZE = std::size_t{64} << 20;
 } // namespace
 
 void Regelwerk::CmSpeichern() {
@@ -65,8 +68,7 @@ void Regelwerk::ladeGewaehlteDatei() {
     // A damaged history never keeps a game from loading; a file without one starts it
     // with the loaded standings.
     Verlauf geladen;
-    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen, neu.runde) ||
-        geladen.leer())
+    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen, neu.runde) || geladen.leer())
         geladen.aufnehmen(neu);
     neu.Spiel = 1;
     st = neu;

@@ -134,11 +134,12 @@ TEST_F(savegame_Befehle, AbgelehnteDateienLassenDasSpielUnberuehrt) {
     fs::create_directory(pfad("ordner.SKO"));
     // A pipe without a writer would block the program for ever.
     ASSERT_EQ(::mkfifo(pfad("rohr.SKO").c_str(), 0666), 0);
-    // The last value, 1000, stands across the reading limit of 1 MiB: cut there, it would
+    // The last value, 1000, stands across the reading limit of 64 MiB: cut there, it would
     // read as 1.
     const std::string ohneLetzte = gut.substr(0, gut.rfind('\n', gut.size() - 2) + 1);
-    schreibe("lang.SKO",
-             ohneLetzte + std::string((1 << 20) - 1 - ohneLetzte.size(), ' ') + "1000\n");
+    schreibe("lang.SKO", ohneLetzte +
+                             std::string((std::size_t{64} << 20) - 1 - ohneLetzte.size(), ' ') +
+                             "1000\n");
     const char* dateien[] = {
         "leer.SKO",       "kurz.SKO",      "abc.SKO",          "bruch.SKO",     "nan.SKO",
         "inf.SKO",        "spieler10.SKO", "spielerminus.SKO", "instadt10.SKO", "runde40000.SKO",

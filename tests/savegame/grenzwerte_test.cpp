@@ -9,12 +9,15 @@
 #include "game/transfer.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
+#include "savegame/verlaufdatei.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -134,6 +137,46 @@ TEST_F(savegame_Grenzwerte, ComputerAnDenGrenzen) {
     EXPECT_EQ(st.preis[3][1][0], FMAX);
     EXPECT_EQ(unendlicherWert(st), "");
     EXPECT_TRUE(laedtWieder(st));
+}
+
+// A file far beyond 1 MiB: a full history whose company values have some 300 digits each,
+// written out in full. It is saved and loaded again whole, history included. The largest
+// file the program can write, a full history of the largest amounts, stays below the
+// reading limit of 64 MiB.
+TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
+    VerlaufZeile groesste;
+    groesste.runde = 32767;
+    for (int c = 0; c < FIRMEN; ++c) {
+        groesste.absatz[c] = IMIN;
+        groesste.kapazitaet[c] = IMIN;
+        groesste.wert[c] = -std::numeric_limits<Taler>::max();
+    }
+    const std::size_t zeile = verlaufZeileText(groesste).size() + 1;
+    EXPECT_GT(zeile, 49000u);
+    EXPECT_LT(spielstandText(st).size() + 100 + zeile * Verlauf::KAPAZITAET, std::size_t{64} << 20);
+
+    std::string vorlage = (std::filesystem::temp_directory_path() / "sudko-gross-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
+    const std::string datei = vorlage + "/gross.SKO";
+    for (int c = 0; c < FIRMEN; ++c)
+        for (int k = 0; k < STAEDTE; ++k) st.geld[c][k] = -1e300;
+    for (std::size_t i = 0; i < Verlauf::KAPAZITAET; ++i) {
+        st.runde = static_cast<std::int16_t>(i + 1);
+        rw.verlauf.aufnehmen(st);
+    }
+    rw.fileDaten.dateiname = datei;
+    rw.CmSpeichern();
+    EXPECT_TRUE(ui.meldungen.empty());
+    EXPECT_GT(std::filesystem::file_size(datei), std::uintmax_t{3} << 20);
+
+    TestOberflaeche ui2;
+    Regelwerk geladen{ui2, 1};
+    geladen.CmLadenDatei(datei);
+    EXPECT_TRUE(ui2.meldungen.empty());
+    EXPECT_EQ(geladen.st.runde, st.runde);
+    ASSERT_EQ(geladen.verlauf.anzahl(), Verlauf::KAPAZITAET);
+    EXPECT_TRUE(geladen.verlauf.letzte() == rw.verlauf.letzte());
+    std::filesystem::remove_all(vorlage);
 }
 
 // Random games made of edge values: each is played with every command that computes a

@@ -369,9 +369,14 @@ const SudkoSeite = (() => {
             wahl.addEventListener('change', async () => {
                 const datei = wahl.files[0];
                 if (!datei) return ende('');
-                const inhalt = new Uint8Array(await datei.arrayBuffer());
                 const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
-                FS.writeFile(pfad, inhalt);
+                try {
+                    FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+                } catch (fehler) {
+                    // A file the browser cannot read (or hold) is not copied: the rules then
+                    // find nothing there and refuse it as a file they cannot read.
+                    try { FS.unlink(pfad); } catch (e) { /* not written */ }
+                }
                 geoeffneteDatei = pfad;
                 ende(pfad);
             });

@@ -95,10 +95,12 @@ async function download(ordner, name, zeit = 5000) {
     throw new Error(`${name} wurde nicht heruntergeladen`);
 }
 
-// Plays `zeilen` with the WebAssembly runner in a fresh folder; its output and the files
-// it wrote.
-function simSpielen(saat, zeilen) {
+// Plays `zeilen` with the WebAssembly runner in a fresh folder that holds the files of
+// `vorher` (name: text); its output and the files it left.
+function simSpielen(saat, zeilen, vorher = {}) {
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-sim-'));
+    for (const [name, inhalt] of Object.entries(vorher))
+        fs.writeFileSync(path.join(ordner, name), inhalt, 'latin1');
     fs.writeFileSync(path.join(ordner, 'spiel.script'), zeilen.join('\n') + '\n');
     const ausgabe = execFileSync(process.execPath, [SIM, '--seed', String(saat), 'spiel.script'],
         { cwd: ordner, encoding: 'utf8' });

@@ -164,26 +164,42 @@ test('the saved file opened again and saved once more gives the same file', asyn
     assert.ok(wieder.equals(sim.dateien['spiel.SKO']));
 });
 
-test('damaged files are refused with the loader\'s message and the game stays', async () => {
+test('damaged and unusual files: the page does what the runner does with them', async () => {
     const gut = sim.dateien['spiel.SKO'].toString('latin1').split('\n');
     const faelle = {
         'kurz.SKO': gut.slice(0, 100).join('\n'),
         'leer.SKO': '',
         'wort.SKO': ['x'].concat(gut.slice(1)).join('\n'),
+        // The whole game followed by 20 MiB of blanks.
+        'gross.SKO': gut.join('\n') + ' '.repeat(20 << 20),
     };
-    const vorher = await h.titel(p);
+    let abgelehnt = 0;
     for (const [name, inhalt] of Object.entries(faelle)) {
+        const runner = h.simSpielen(SAAT, [`laden ${name}`], { [name]: inhalt }).ausgabe
+            .split('\n').filter((z) => z && !z.startsWith('Dateidialog'));
+        const vorher = await h.titel(p);
         const datei = path.join(hochladen, name);
         fs.writeFileSync(datei, inhalt, 'latin1');
         const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
         await wahl.accept([datei]);
-        const m = await h.meldung(p);
-        assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden'],
-            name);
-        assert.match(m.symbol, /warnung/);
-        await h.ruhig(p);
-        assert.equal(await h.titel(p), vorher, name);
+        if (runner[0].startsWith('Warnung[')) {
+            assert.deepEqual(runner, ['Warnung[Dateifehler]: Datei kann nicht geöffnet werden'],
+                name);
+            const m = await h.meldung(p);
+            assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden'],
+                name);
+            assert.match(m.symbol, /warnung/);
+            await h.ruhig(p);
+            assert.equal(await h.titel(p), vorher, name);
+            ++abgelehnt;
+        } else {
+            await h.ruhig(p);
+            assert.equal(await p.$('.meldung'), null, name);
+            assert.equal(`Titel: ${await h.titel(p)}`, runner.at(-1), name);
+        }
     }
+    // The short, the empty and the misspelt file are refused whatever the size limit.
+    assert.ok(abgelehnt >= 3, `${abgelehnt} refused`);
 });
 
 test('the page stored nothing and loaded nothing from elsewhere', async () => {

@@ -6,6 +6,19 @@
 
 namespace sudko {
 
+namespace {
+#if defined(__SIZEOF_INT128__)
+using Glied = std::uint64_t;
+using Doppel = unsigned __int128;
+constexpr std::size_t BLOCK_ZIFFERN = 19;
+#else
+using Glied = std::uint32_t;
+using Doppel = std::uint64_t;
+constexpr std::size_t BLOCK_ZIFFERN = 9;
+#endif
+constexpr std::size_t GLIED_BITS = sizeof(Glied) * 8;
+} // namespace
+
 void Verlauf::leeren() {
     anfang_ = 0;
     anzahl_ = 0;
@@ -85,24 +98,35 @@ std::optional<Taler> wertLesen(std::string_view text) {
     // The largest money value has 4933 digits.
     if (text.size() > 4935) return std::nullopt;
 
-    // The number in 32-bit limbs, least significant first.
-    std::vector<std::uint32_t> glieder;
-    glieder.reserve(text.size() / 9 + 1);
-    for (char ch : text) {
-        std::uint64_t uebertrag = static_cast<std::uint64_t>(ch - '0');
-        for (std::uint32_t& g : glieder) {
-            const std::uint64_t t = std::uint64_t{g} * 10 + uebertrag;
-            g = static_cast<std::uint32_t>(t);
-            uebertrag = t >> 32;
+    // The number in limbs, least significant first, built from blocks of decimal digits
+    // (a block times its power of ten fits a limb): a number of thousands of digits takes
+    // a few ten thousand steps.
+    std::vector<Glied> glieder;
+    glieder.reserve(text.size() / BLOCK_ZIFFERN + 1);
+    std::size_t laenge = text.size() % BLOCK_ZIFFERN;
+    if (laenge == 0) laenge = BLOCK_ZIFFERN;
+    for (std::size_t pos = 0; pos < text.size(); pos += laenge, laenge = BLOCK_ZIFFERN) {
+        Glied block = 0, faktor = 1;
+        for (std::size_t i = pos; i < pos + laenge; ++i) {
+            block = block * 10 + static_cast<Glied>(text[i] - '0');
+            faktor *= 10;
         }
-        if (uebertrag != 0) glieder.push_back(static_cast<std::uint32_t>(uebertrag));
+        Glied uebertrag = block;
+        for (Glied& g : glieder) {
+            const Doppel t = static_cast<Doppel>(g) * faktor + uebertrag;
+            g = static_cast<Glied>(t);
+            uebertrag = static_cast<Glied>(t >> GLIED_BITS);
+        }
+        if (uebertrag != 0) glieder.push_back(uebertrag);
     }
     while (!glieder.empty() && glieder.back() == 0) glieder.pop_back();
-    const auto bit = [&](std::size_t i) { return (glieder[i / 32] >> (i % 32)) & 1u; };
+    const auto bit = [&](std::size_t i) {
+        return static_cast<std::uint64_t>((glieder[i / GLIED_BITS] >> (i % GLIED_BITS)) & 1u);
+    };
 
     Taler wert = 0;
     if (!glieder.empty()) {
-        std::size_t hoechstes = glieder.size() * 32 - 1;
+        std::size_t hoechstes = glieder.size() * GLIED_BITS - 1;
         while (bit(hoechstes) == 0) --hoechstes;
         std::size_t niedrigstes = 0;
         while (bit(niedrigstes) == 0) ++niedrigstes;

@@ -16,6 +16,7 @@
 // zeros, denormals, infinities and NaNs take the out-of-line path.
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 namespace sudko {
@@ -394,5 +395,45 @@ private:
 };
 
 } // namespace sudko
+
+// The limits of the extended format, as the hardware type has them.
+template <> class std::numeric_limits<sudko::Erweitert> {
+    using E = sudko::Erweitert;
+
+public:
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = false;
+    static constexpr bool is_exact = false;
+    static constexpr bool has_infinity = true;
+    static constexpr bool has_quiet_NaN = true;
+    static constexpr bool has_signaling_NaN = true;
+    static constexpr bool has_denorm_loss = false;
+    static constexpr bool is_iec559 = true;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = false;
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
+    static constexpr std::float_round_style round_style = std::round_to_nearest;
+    static constexpr int radix = 2;
+    static constexpr int digits = 64;
+    static constexpr int digits10 = 18;
+    static constexpr int max_digits10 = 21;
+    static constexpr int min_exponent = -16381;
+    static constexpr int min_exponent10 = -4931;
+    static constexpr int max_exponent = 16384;
+    static constexpr int max_exponent10 = 4932;
+    static constexpr E min() noexcept { return E::ausBits(1, E::J); }
+    static constexpr E max() noexcept { return E::ausBits(0x7FFE, ~std::uint64_t{0}); }
+    static constexpr E lowest() noexcept { return E::ausBits(0xFFFE, ~std::uint64_t{0}); }
+    static constexpr E epsilon() noexcept { return E::ausBits(E::BIAS - 63, E::J); }
+    static constexpr E round_error() noexcept { return E::ausBits(E::BIAS - 1, E::J); }
+    static constexpr E infinity() noexcept { return E::unendlich(false); }
+    static constexpr E quiet_NaN() noexcept { return E::ausBits(0x7FFF, E::J | E::LEISE); }
+    static constexpr E signaling_NaN() noexcept {
+        return E::ausBits(0x7FFF, E::J | (E::LEISE >> 1));
+    }
+    static constexpr E denorm_min() noexcept { return E::ausBits(0, 1); }
+};
 
 #include "game/erweitert_dezimal.h"

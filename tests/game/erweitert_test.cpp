@@ -547,6 +547,33 @@ TEST(Erweitert, GanzzahlTextWieDieBibliothek) {
     EXPECT_GT(ab.geprueft(), 400000u);
 }
 
+// The limits of the format, value by value, against the hardware type's.
+TEST(Erweitert, GrenzenWieDieEinheit) {
+    using L = std::numeric_limits<long double>;
+    using S = std::numeric_limits<E>;
+    const std::pair<E, long double> werte[] = {
+        {S::min(), L::min()},
+        {S::max(), L::max()},
+        {S::lowest(), L::lowest()},
+        {S::epsilon(), L::epsilon()},
+        {S::round_error(), L::round_error()},
+        {S::infinity(), L::infinity()},
+        {S::quiet_NaN(), L::quiet_NaN()},
+        {S::signaling_NaN(), L::signaling_NaN()},
+        {S::denorm_min(), L::denorm_min()},
+    };
+    for (const auto& [s, l] : werte)
+        EXPECT_TRUE(gleich(s, sw(l))) << zeige(s) << " / " << zeige(sw(l));
+    EXPECT_EQ(S::digits, L::digits);
+    EXPECT_EQ(S::digits10, L::digits10);
+    EXPECT_EQ(S::max_digits10, L::max_digits10);
+    EXPECT_EQ(S::min_exponent, L::min_exponent);
+    EXPECT_EQ(S::min_exponent10, L::min_exponent10);
+    EXPECT_EQ(S::max_exponent, L::max_exponent);
+    EXPECT_EQ(S::max_exponent10, L::max_exponent10);
+    EXPECT_EQ(S::tinyness_before, L::tinyness_before);
+}
+
 // Decimal constants as the compiler reads them into long double (correctly rounded).
 TEST(Erweitert, DezimalkonstantenWieDerUebersetzer) {
     Abweichungen ab("decimal");
@@ -570,6 +597,23 @@ TEST(Erweitert, DezimalkonstantenWieDerUebersetzer) {
         "1e-300",
         "0.000000000000000000000000000001",
         "123456789012345678901234567890123456789012345678901234567890",
+        // The ends of the range: the largest finite value and just beyond, the denormals,
+        // half the smallest denormal and below.
+        "1e4000",
+        "1.18973149535723176502e4932",
+        "1.18973149535723176508575932662800702e4932",
+        "1.2e4932",
+        "1e4933",
+        "1e5000",
+        "1e-4000",
+        "3.3621031431120935063e-4932",
+        "1e-4940",
+        "3.64519953188247460253e-4951",
+        "3.6451995318824746025284059336194198163990508156935633437209804870287e-4951",
+        "1.8225997659412373012642029668097099081995254078467816718604902435e-4951",
+        "1.8225997659412373012642029668097099081995254078467816718604902436e-4951",
+        "1e-4951",
+        "1e-5000",
     };
     std::mt19937_64 g(19);
     for (int i = 0; i < 100000; ++i) {

@@ -762,20 +762,61 @@ const SudkoSeite = (() => {
 
     // ---- Map and keyboard --------------------------------------------------------------
 
+    // How a row or column of device pixels covers the map's pixels at ratio `r` (at least 1):
+    // device pixel i lies on map pixel erster[i] with the share anteil[i] of its width and
+    // on the next one with the rest. At a whole ratio every share is 1.
+    function abdeckung(bildpixel, geraetepixel, r) {
+        const erster = new Int32Array(geraetepixel), anteil = new Float64Array(geraetepixel);
+        for (let i = 0; i < geraetepixel; ++i) {
+            const von = i / r, bis = (i + 1) / r;
+            const k = Math.min(Math.floor(von), bildpixel - 1);
+            erster[i] = k;
+            anteil[i] = k + 1 >= bildpixel ? 1 : Math.min(1, (k + 1 - von) / (bis - von));
+        }
+        return { erster, anteil };
+    }
+
+    // The map in device pixels: each map pixel a square of whole device pixels at a whole
+    // ratio; at any other ratio a device pixel mixes at most the two map pixels it straddles,
+    // so edges stay one device pixel wide and nothing is blurred further.
     function karteZeichnen(bild) {
         const leinwand = $('karte');
-        // Whole device pixels per map pixel: every map pixel a square, never blended.
-        const faktor = Math.max(1, Math.round(window.devicePixelRatio || 1));
-        leinwand.width = KARTE_BREITE * faktor;
-        leinwand.height = KARTE_HOEHE * faktor;
-        leinwand.dataset.faktor = String(faktor);
+        const r = Math.max(1, window.devicePixelRatio || 1);
+        const b = Math.round(KARTE_BREITE * r), h = Math.round(KARTE_HOEHE * r);
+        leinwand.width = b;
+        leinwand.height = h;
+        leinwand.dataset.faktor = String(r);
         const g = leinwand.getContext('2d');
-        g.imageSmoothingEnabled = false;
-        if (bild) g.drawImage(bild, 0, 0, leinwand.width, leinwand.height);
-        else {
+        if (!bild) {
             g.fillStyle = 'rgb(0,0,191)';
-            g.fillRect(0, 0, leinwand.width, leinwand.height);
+            g.fillRect(0, 0, b, h);
+            return;
         }
+        const quelle = document.createElement('canvas');
+        quelle.width = KARTE_BREITE;
+        quelle.height = KARTE_HOEHE;
+        const q = quelle.getContext('2d');
+        q.drawImage(bild, 0, 0);
+        const von = q.getImageData(0, 0, KARTE_BREITE, KARTE_HOEHE).data;
+        const ziel = g.createImageData(b, h);
+        const z = ziel.data;
+        const ax = abdeckung(KARTE_BREITE, b, r), ay = abdeckung(KARTE_HOEHE, h, r);
+        for (let y = 0; y < h; ++y) {
+            const y0 = ay.erster[y], y1 = Math.min(y0 + 1, KARTE_HOEHE - 1), wy = ay.anteil[y];
+            for (let x = 0; x < b; ++x) {
+                const x0 = ax.erster[x], x1 = Math.min(x0 + 1, KARTE_BREITE - 1);
+                const wx = ax.anteil[x];
+                const w = [wx * wy, (1 - wx) * wy, wx * (1 - wy), (1 - wx) * (1 - wy)];
+                const p = [(y0 * KARTE_BREITE + x0) * 4, (y0 * KARTE_BREITE + x1) * 4,
+                           (y1 * KARTE_BREITE + x0) * 4, (y1 * KARTE_BREITE + x1) * 4];
+                const o = (y * b + x) * 4;
+                for (let k = 0; k < 3; ++k)
+                    z[o + k] = Math.round(w[0] * von[p[0] + k] + w[1] * von[p[1] + k] +
+                                          w[2] * von[p[2] + k] + w[3] * von[p[3] + k]);
+                z[o + 3] = 255;
+            }
+        }
+        g.putImageData(ziel, 0, 0);
     }
 
     function klickAuf(e) {

@@ -231,9 +231,9 @@ test("every template dialog: the desktop's size, controls inside, the template f
     await p.close();
 });
 
-test('the map is drawn in whole device pixels at a device pixel ratio of 2', async () => {
+test('the map in device pixels: whole squares at ratio 2, no blur at 1.5', async () => {
     const bilder = {};
-    for (const faktor of [1, 2]) {
+    for (const faktor of [1, 2, 1.5]) {
         const p = await seite(br.b, br.downloads);
         await p.setViewport({ width: 800, height: 600, deviceScaleFactor: faktor });
         await h.oeffnen(p, s.url, 1);
@@ -258,6 +258,18 @@ test('the map is drawn in whole device pixels at a device pixel ratio of 2', asy
     assert.equal(abweichend, 0);
     // The checkerboard sea: neighbouring pixels differ, so a blur would have been seen.
     assert.notEqual(farbe(bilder[1], 0, 0), farbe(bilder[1], 1, 0));
+    // At 1.5 two map pixels take three device pixels: the outer two are the map pixels'
+    // own colours, only the middle one mixes them.
+    const b15 = bilder[1.5];
+    assert.deepEqual([b15.breite, b15.hoehe], [825, 405]);
+    let falsch = 0;
+    for (let y = 0; y < 270; y += 2)
+        for (let x = 0; x < 550; x += 2) {
+            const dx = 3 * x / 2, dy = 3 * y / 2;
+            if (farbe(b15, dx, dy) !== farbe(bilder[1], x, y)) ++falsch;
+            if (farbe(b15, dx + 2, dy + 2) !== farbe(bilder[1], x + 1, y + 1)) ++falsch;
+        }
+    assert.equal(falsch, 0);
 });
 
 test('"Inhalt" opens the manual, "Ende" the closing page', async () => {

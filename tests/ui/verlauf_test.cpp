@@ -8,9 +8,12 @@
 #include "ui/verlaufsfenster.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QValueAxis>
 
 #include <memory>
@@ -172,6 +175,28 @@ private slots:
         QCOMPARE(anteil.mid(14, anteil.size() - 16),
                  QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1));
         QVERIFY(fenster().hinweis(true, c, 2).isEmpty());
+    }
+
+    void hinweisUnterDerMaus() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        for (int i = 0; i < 4; ++i) f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const int c = regeln().st.spieler;
+        QLineSeries* l = fenster().wertLinie(c);
+        auto* ansicht =
+            qobject_cast<QChartView*>(fenster().wertDiagramm()->scene()->views().value(0));
+        QVERIFY(ansicht);
+        // The mouse on the point of round 3.
+        const QPointF punkt = fenster().wertDiagramm()->mapToPosition(l->at(2), l);
+        const QPoint ziel = ansicht->mapFromScene(punkt);
+        // Through the window, as the platform delivers the mouse.
+        const QPoint imFenster = ansicht->viewport()->mapTo(&fenster(), ziel);
+        QTest::mouseMove(fenster().windowHandle(), imFenster - QPoint(0, 20));
+        QTest::mouseMove(fenster().windowHandle(), imFenster);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), fenster().hinweis(true, c, 2));
+        QVERIFY(QToolTip::text().startsWith(QStringLiteral("Runde 3\nAnna: ")));
     }
 
     void mitDemHauptfensterZu() {

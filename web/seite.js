@@ -562,9 +562,11 @@ const SudkoSeite = (() => {
             f.remove();
             verlauf = null;
         });
+        // Beside the main window where the page is wide enough, else below it.
         const haupt = $('hauptfenster').getBoundingClientRect();
-        f.style.left = Math.round(haupt.right + window.scrollX + 12) + 'px';
-        f.style.top = Math.round(haupt.top + window.scrollY) + 'px';
+        const daneben = haupt.right + 12 + f.offsetWidth <= document.documentElement.clientWidth;
+        f.style.left = Math.round((daneben ? haupt.right + 12 : haupt.left) + window.scrollX) + 'px';
+        f.style.top = Math.round((daneben ? haupt.top : haupt.bottom + 12) + window.scrollY) + 'px';
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
             fenster: f, stand: -1,

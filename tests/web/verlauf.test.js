@@ -17,6 +17,8 @@ before(async () => {
     s = await server(h.SEITE);
     br = await browser();
     p = await seite(br.b, br.downloads);
+    // Room for the history window beside the main window.
+    await p.setViewport({ width: 1400, height: 900 });
     await h.oeffnen(p, s.url, 1);
 });
 
@@ -86,6 +88,24 @@ test('the charts hold the rows of the runner\'s history, the player\'s line stro
                     maximumFractionDigits: 1 })} %`);
             });
         }
+        // Hovering the player's last value shows its round, owner and value.
+        const punkt = await p.evaluate(() => {
+            const c = document.querySelector('.verlauf canvas[data-art="wert"]');
+            const e = Chart.getChart(c).getDatasetMeta(0).data.at(-1);
+            const r = c.getBoundingClientRect();
+            return { x: r.left + e.x, y: r.top + e.y };
+        });
+        await p.mouse.move(punkt.x, punkt.y);
+        const hinweis = await p.waitForFunction(() => {
+            const t = Chart.getChart(document.querySelector('.verlauf canvas[data-art="wert"]'))
+                .tooltip;
+            return t.opacity > 0 && t.title &&
+                { titel: t.title, zeilen: t.body.flatMap((b) => b.lines) };
+        }, { timeout: 5000 });
+        const letzte = zeilen.at(-1);
+        assert.deepEqual((await hinweis.jsonValue()).titel, [`Runde ${letzte[0]}`]);
+        assert.ok((await hinweis.jsonValue()).zeilen.includes(`${namen[0]}: ${letzte[3]} Taler`));
+
         const sieg = d.anteil[10];
         assert.equal(sieg.label, 'Sieg (60 %)');
         assert.deepEqual(sieg.punkte.map((q) => q[1]), [60, 60]);

@@ -354,6 +354,21 @@ TEST_F(savegame_Befehle, SchreibgeschuetzterOrdner) {
     EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
 }
 
+// A pipe is never replaced by a file nor written into: the save did not happen, and the
+// player is told so, once.
+TEST_F(savegame_Befehle, RohrWirdNichtErsetzt) {
+    laufendesSpiel();
+    ASSERT_EQ(::mkfifo(pfad("rohr.SKO").c_str(), 0666), 0);
+    ui.dateiAntworten = {pfad("rohr.SKO")};
+    rw.CmSpeichernals();
+    EXPECT_EQ(ui.dateidialoge, 1);
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text, "Datei kann nicht gespeichert werden");
+    EXPECT_EQ(ui.meldungen[0].titel, "Dateifehler");
+    EXPECT_TRUE(fs::is_fifo(pfad("rohr.SKO")));
+    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"rohr.SKO"});
+}
+
 // A read-only file cannot be opened for writing: the dialog comes back until cancelled.
 TEST_F(savegame_Befehle, SchreibgeschuetzteDateiFragtErneut) {
     laufendesSpiel();

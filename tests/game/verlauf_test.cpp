@@ -215,8 +215,8 @@ TEST(Verlauf, GanzeTalerBeiVielenBetraegen) {
     for (int i = 0; i < 20000; ++i) {
         zustand = zustand * 6364136223846793005ull + 1442695040888963407ull;
         const auto ganz = static_cast<std::int64_t>(zustand >> 11);
-        const int teiler = 1 << (zustand % 60);
-        Taler wert = static_cast<Taler>(ganz) / static_cast<Taler>(std::int64_t{teiler});
+        const std::int64_t teiler = std::int64_t{1} << (zustand % 60);
+        Taler wert = static_cast<Taler>(ganz) / static_cast<Taler>(teiler);
         if (zustand & 1) wert = -wert;
         const Taler g = ganzeTaler(wert);
         ASSERT_EQ(wertText(g), wertText(wert)) << wertText(wert);

@@ -471,7 +471,7 @@ const SudkoSeite = (() => {
         const typen = argumente.map(() => 'number');
         try {
             await Module.ccall(funktion, null, typen, argumente, { async: true });
-            nachBefehl();
+            nachBefehl(funktion === 'sudko_kommando' && (argumente[0] === 103 || argumente[0] === 104));
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
@@ -611,17 +611,18 @@ const SudkoSeite = (() => {
         }
     }
 
-    // A file the save commands wrote goes to the player as a download, and the file that
-    // was opened is read: neither stays in the module's file system.
-    function nachBefehl() {
+    // The file that was opened has been read, and a file a save command wrote goes to the
+    // player as a download: neither stays in the module's file system.
+    function nachBefehl(speichern) {
+        if (geoeffneteDatei) {
+            try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
+            geoeffneteDatei = '';
+        }
+        if (!speichern) return;
         const gespeichert = Module.ccall('sudko_gespeichert', 'string', [], []);
         if (gespeichert) {
             herunterladen(gespeichert);
             FS.unlink(gespeichert);
-        }
-        if (geoeffneteDatei) {
-            try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
-            geoeffneteDatei = '';
         }
     }
 

@@ -155,6 +155,9 @@ test('the saved file opened again and saved once more gives the same file', asyn
     await wahl.accept([kopie]);
     await h.ruhig(p);
     assert.equal(await h.titel(p), vorher);
+    // Opening downloads nothing.
+    await h.warte(300);
+    assert.deepEqual(fs.readdirSync(br.downloads), []);
 
     // "Speichern" writes under the name of the opened file, without asking.
     await h.menue(p, 103);

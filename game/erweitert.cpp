@@ -16,7 +16,7 @@ struct Teile {
     std::uint64_t m;
 };
 
-// A finite nonzero operand with its significand's top bit set. Denormals and
+// A finite nonzero operand (never a zero) with its significand's top bit set. Denormals and
 // pseudo-denormals both stand for m * 2^(1 - BIAS - 63).
 Teile normalisiert(Erweitert x) {
     const std::uint16_t se = x.vorzeichenExponent();
@@ -81,9 +81,13 @@ Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
         if (ai) return a;
         if (bi) return unendlich(sb);
         if (a0 && b0) return null(sa && sb);
-        const Teile x = normalisiert(a), y = normalisiert(b);
-        if (a0) return runde(sb, y.e, u128{y.m} << 64, false);
+        if (a0) {
+            const Teile y = normalisiert(b);
+            return runde(sb, y.e, u128{y.m} << 64, false);
+        }
+        const Teile x = normalisiert(a);
         if (b0) return runde(sa, x.e, u128{x.m} << 64, false);
+        const Teile y = normalisiert(b);
         return summe(sa, x.e, x.m, sb, y.e, y.m);
     }
     case MULTIPLIKATION: {

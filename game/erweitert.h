@@ -94,6 +94,18 @@ public:
         return static_cast<std::int32_t>(v);
     }
 
+    // Truncated toward zero into 32 bits, saturating beyond them, NaN to 0: the rules'
+    // conversion to litres, read off the bits in one pass.
+    [[gnu::always_inline]] constexpr std::int32_t gesaettigt32() const {
+        const int e = exponent();
+        if (nan()) return 0;
+        const int x = e - BIAS; // 2^x <= |value| < 2^(x+1) for normal values
+        if (x < 0 || e == 0) return 0;
+        if (x >= 31) return negativ() ? INT32_MIN_ : -(INT32_MIN_ + 1);
+        const auto v = static_cast<std::int32_t>(m_ >> (63 - x));
+        return negativ() ? -v : v;
+    }
+
     [[gnu::always_inline]] friend Erweitert operator+(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
@@ -267,6 +279,11 @@ public:
             return runde(s, e + oben, oben ? r << 1 : r << 2, false);
         }
         u128 r = a - b;
+        if (abstand >= 2) [[likely]] {
+            // b is below a quarter of a: the difference has its top bit at 124 or 125.
+            const int oben = static_cast<int>(r >> 125);
+            return runde(s, e + oben - 1, oben ? r << 2 : r << 3, false);
+        }
         if (r >> 127) {
             r = 0 - r;
             s = !s;

@@ -58,10 +58,14 @@ TalerText talerText(Taler wert);
 // range of the integer saturate and NaN gives 0, so no typed or computed number can put an
 // undefined value into a table.
 inline std::int32_t liter(Taler wert) {
+#if SUDKO_TALER_SOFTWARE
+    return wert.gesaettigt32();
+#else
     if (!(wert == wert)) return 0;
     if (wert >= 2147483647.0_tl) return std::numeric_limits<std::int32_t>::max();
     if (wert <= -2147483648.0_tl) return std::numeric_limits<std::int32_t>::min();
     return static_cast<std::int32_t>(wert);
+#endif
 }
 
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest

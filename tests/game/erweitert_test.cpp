@@ -432,6 +432,19 @@ TEST(Erweitert, EinstelligeWieDieEinheit) {
              if (!(h > -2147483649.0L && h < 2147483648.0L)) return true; // undefined in C++
              return static_cast<std::int32_t>(a) == static_cast<std::int32_t>(h);
          }},
+        {"litres",
+         [](E a) {
+             // Truncated, saturating, NaN to 0, as the rules store litres.
+             const long double h = hw(a);
+             std::int32_t soll = 0;
+             if (h >= 2147483647.0L)
+                 soll = INT32_MAX;
+             else if (h <= -2147483648.0L)
+                 soll = INT32_MIN;
+             else if (h == h)
+                 soll = static_cast<std::int32_t>(h);
+             return a.gesaettigt32() == soll;
+         }},
         {"int64",
          [](E a) {
              const long double h = hw(a);

@@ -144,7 +144,7 @@ const SudkoSeite = (() => {
                 return { b, m, wert };
             };
             const frage = (stil & 0x0f) === MB_YESNO;
-            const knoepfe = frage ? [knopf('&Ja', IDYES, 'ja'), knopf('&Nein', IDNO, 'nein')]
+            const tasten = frage ? [knopf('&Ja', IDYES, 'ja'), knopf('&Nein', IDNO, 'nein')]
                                   : [knopf('OK', IDOK, 'ok')];
             const abbruch = frage ? IDNO : IDOK;
             function schliessen(wert) {
@@ -158,7 +158,7 @@ const SudkoSeite = (() => {
                     e.preventDefault();
                     schliessen(abbruch);
                 } else if (!e.ctrlKey && !e.metaKey && e.key.length === 1) {
-                    const k = knoepfe.find((x) => x.m && x.m === e.key.toLowerCase());
+                    const k = tasten.find((x) => x.m && x.m === e.key.toLowerCase());
                     if (k) {
                         e.preventDefault();
                         schliessen(k.wert);
@@ -166,7 +166,7 @@ const SudkoSeite = (() => {
                 }
             });
             w.fenster.dataset.offen = '1';
-            knoepfe[0].b.focus();
+            tasten[0].b.focus();
             // The window was measured before its text was in: centre it again.
             const ursprung = client().getBoundingClientRect();
             const r = w.fenster.getBoundingClientRect();
@@ -941,10 +941,6 @@ const SudkoSeite = (() => {
     return {
         meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel,
         knoepfe: knoepfeSetzen,
-        dialogeinheiten: (schrift, grad) => {
-            const e = dialogeinheiten(vorlagenSchrift(schrift, grad));
-            return { basisX: e.basisX, basisY: e.basisY };
-        },
     };
 })();
 

@@ -550,7 +550,15 @@ const SudkoSeite = (() => {
             verlauf.fenster.scrollIntoView({ block: 'nearest' });
             return;
         }
-        await chartLaden();
+        try {
+            await chartLaden();
+        } catch (fehler) {
+            // A page built without its chart library (npm ci not run) has no charts.
+            console.error('chart.umd.js fehlt');
+            chartGeladen = null;
+            return;
+        }
+        if (verlauf) return;
         const f = element('div', 'fenster verlauf', document.body);
         f.setAttribute('role', 'dialog');
         f.setAttribute('aria-label', 'Verlauf');

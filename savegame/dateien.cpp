@@ -114,11 +114,14 @@ void ordnerSichern(const std::string& ordner) {
 
 // The safe replace is impossible, so the existing file is overwritten where it is: from
 // its start, then cut to the new length. When a write fails, the old content, read first,
-// is put back as far as the disk lets it (it fitted there before).
+// is put back as far as the disk lets it (it fitted there before); a file that cannot be
+// read, or one far larger than any save file, is not kept in memory for that.
 Schreibergebnis ueberschreiben(const std::string& ziel, const std::string& text) {
+    constexpr off_t HOECHSTENS_SICHERN = off_t{64} << 20;
     int fd = oeffneDatei(ziel, O_RDWR);
-    const bool lesbar = fd >= 0;
-    if (!lesbar) fd = oeffneDatei(ziel, O_WRONLY);
+    struct stat info {};
+    const bool lesbar = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size <= HOECHSTENS_SICHERN;
+    if (fd < 0) fd = oeffneDatei(ziel, O_WRONLY);
     if (fd < 0) return Schreibergebnis::NichtZuOeffnen;
     std::string alt;
     char puffer[16384];

@@ -19,7 +19,10 @@ sudko_web_bauen() {
     [ "$jobs" -gt 4 ] && jobs=4
     local vergleich=()
     # The golden scripts compare their files with the native runner's when it is built.
-    [ -x build/sim/sudko-sim ] && vergleich=(-DSUDKO_VERGLEICH_SIM="$PWD/build/sim/sudko-sim")
+    if [ -x build/sim/sudko-sim ]; then
+        vergleich=(-DSUDKO_VERGLEICH_SIM="$PWD/build/sim/sudko-sim")
+        echo "Golden-Skripte: Dateien werden mit build/sim/sudko-sim verglichen"
+    fi
     emcmake cmake -S . -B build-web "${vergleich[@]}" >/dev/null
     cmake --build build-web -j"$jobs"
 }

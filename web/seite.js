@@ -19,6 +19,7 @@ const SudkoSeite = (() => {
     const knoepfe = [];
     const menuePunkte = new Map(); // id -> element of a menu item
     let geoeffneteDatei = '';       // the chosen file in the module's file system
+    let handbuch = null;            // the manual's window, once opened
 
     const $ = (id) => document.getElementById(id);
     function element(tag, klasse, eltern, text) {
@@ -637,9 +638,11 @@ const SudkoSeite = (() => {
     function kommando(id) {
         menueSchliessen();
         if (id === 105) {
+            // The manual's window goes with the game, as on the desktop.
+            if (handbuch && !handbuch.closed) handbuch.close();
             window.location.href = 'ende.html';
         } else if (id === 107) {
-            window.open('handbuch.html', 'sudko-handbuch');
+            handbuch = window.open('handbuch.html', 'sudko-handbuch');
         } else if (id === 109) {
             verlaufZeigen();
         } else {

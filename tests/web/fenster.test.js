@@ -282,9 +282,12 @@ test('"Inhalt" opens the manual, "Ende" the closing page', async () => {
     await handbuch.waitForFunction(() => document.readyState === 'complete');
     assert.match(handbuch.url(), /handbuch\.html$/);
     assert.match(await handbuch.$eval('body', (b) => b.textContent), /Ziel des Spiels/);
-    await handbuch.close();
+    const zu = new Promise((z) => handbuch.once('close', z));
 
+    // "Ende" closes the manual's window too.
+    await p.bringToFront();
     await Promise.all([p.waitForNavigation(), h.menue(p, 105)]);
+    await zu;
     assert.match(p.url(), /ende\.html$/);
     assert.match(await p.$eval('body', (b) => b.textContent), /Das Spiel ist beendet\./);
     await p.close();

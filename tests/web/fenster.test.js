@@ -292,3 +292,27 @@ test('"Inhalt" opens the manual, "Ende" the closing page', async () => {
     assert.match(await p.$eval('body', (b) => b.textContent), /Das Spiel ist beendet\./);
     await p.close();
 });
+
+test('names with quotes, backslashes and umlauts pass between the rules and the page', async () => {
+    const name = 'Jörg "Fass" \\ Öl';
+    const sim = h.simSpielen(1, [`neu ${name}`, 'neu =']);
+    const titel = sim.ausgabe.split('\n').filter((z) => z.startsWith('Titel: ')).map((z) => z.slice(7));
+    const p = await seite(br.b, br.downloads);
+    await h.oeffnen(p, s.url, 1);
+    await h.menue(p, 101);
+    await h.dialog(p, 1);
+    await p.keyboard.type(name);
+    await p.keyboard.press('Enter');
+    await h.meldung(p);
+    await h.ruhig(p);
+    assert.equal(await h.titel(p), titel[0]);
+    // The name dialog shows the name confirmed last, as the runner's "=" keeps it.
+    await h.menue(p, 101);
+    const feld = await (await h.dialog(p, 1)).$eval('input', (e) => e.value);
+    assert.equal(feld, name);
+    await p.keyboard.press('Enter');
+    await h.meldung(p);
+    await h.ruhig(p);
+    assert.equal(await h.titel(p), titel[1]);
+    await p.close();
+});

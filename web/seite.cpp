@@ -189,8 +189,9 @@ EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
     sudko_klick((g.links + g.rechts) / 2, (g.oben + g.unten) / 2, rechts);
 }
 
-EMSCRIPTEN_KEEPALIVE int sudko_instadt() {
-    return regeln->st.instadt;
+// F6 and Shift+F6: the next or previous city in the order of their numbers.
+EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
+    sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
 }
 
 EMSCRIPTEN_KEEPALIVE int sudko_spiel() {

@@ -892,8 +892,7 @@ const SudkoSeite = (() => {
             menueOeffnen(koepfe()[0], true);
         } else if (e.key === 'F6' && (ohne || nurShift)) {
             e.preventDefault();
-            const k = Module.ccall('sudko_instadt', 'number', [], []);
-            ausfuehren('sudko_stadtklick', [(k + (e.shiftKey ? 9 : 1)) % 10, 0]);
+            ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]);
         } else if (ohne && /^[0-9]$/.test(e.key)) {
             e.preventDefault();
             ausfuehren('sudko_stadtklick', [Number(e.key), 0]);

@@ -486,6 +486,7 @@ const SudkoSeite = (() => {
     // The companies' colours, the same as the desktop's charts.
     const FARBEN = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2',
                     '#7f7f7f', '#bcbd22', '#17becf'];
+    const FIRMEN = FARBEN.length; // one series per company; the victory line comes after them
     let verlauf = null; // { fenster, diagramme, stand } while the window exists
     let chartGeladen = null;
 
@@ -531,11 +532,11 @@ const SudkoSeite = (() => {
                     title: { display: true, text: titel },
                     // The owners stand in the legend of the values; the shares' legend names
                     // only the victory line.
-                    legend: { labels: { filter: (l) => (wert ? l.datasetIndex < 10
-                                                               : l.datasetIndex === 10),
+                    legend: { labels: { filter: (l) => (wert ? l.datasetIndex < FIRMEN
+                                                               : l.datasetIndex === FIRMEN),
                                         boxHeight: 2 } },
                     tooltip: {
-                        filter: (t) => t.datasetIndex < 10,
+                        filter: (t) => t.datasetIndex < FIRMEN,
                         callbacks: {
                             title: (ts) => (ts.length ? `Runde ${ts[0].raw.x}` : ''),
                             label: (t) => `${t.dataset.label}: ${t.raw.text}`,
@@ -595,7 +596,7 @@ const SudkoSeite = (() => {
         const [werte, anteile] = verlauf.diagramme;
         const prozent = (x) => x.toLocaleString('de-DE', { minimumFractionDigits: 1,
                                                          maximumFractionDigits: 1 });
-        for (let c = 0; c < 10; ++c) {
+        for (let c = 0; c < FIRMEN; ++c) {
             const breite = c === v.spieler ? 3.5 : 1.5; // the human's line stands out
             for (const d of [werte, anteile]) {
                 d.data.datasets[c].label = v.namen[c];
@@ -608,7 +609,7 @@ const SudkoSeite = (() => {
         }
         const von = v.zeilen.length ? v.zeilen[0].runde : 0;
         const bis = v.zeilen.length ? Math.max(v.zeilen.at(-1).runde, von + 1) : 1;
-        const sieg = anteile.data.datasets[10];
+        const sieg = anteile.data.datasets[FIRMEN];
         sieg.label = `Sieg (${v.sieg} %)`;
         sieg.data = [{ x: von, y: v.sieg }, { x: bis, y: v.sieg }];
         const hoechster = Math.max(0, ...v.zeilen.flatMap((z) => z.anteil));

@@ -15,6 +15,9 @@
 #   scripts/lizenz.sh          adds the missing lines and names each file it changed
 #   scripts/lizenz.sh --pruefen  changes nothing, names the files without them, fails if any;
 #                                then `reuse lint` (Debian package reuse) over the whole tree
+#   scripts/lizenz.sh --vormerken  as the first, and stages the added lines alone (the
+#                                staged version of a file gets them, other changes in the
+#                                working file stay unstaged), ready for `git commit`
 #
 # A file of a kind this script does not know is named and makes it fail, so that a new kind
 # of file is given its comment syntax here (or a line in .reuse/dep5).
@@ -32,6 +35,7 @@ import subprocess
 import sys
 
 pruefen = "--pruefen" in sys.argv[1:]
+vormerken = "--vormerken" in sys.argv[1:]
 ZEILEN = ("SPDX-FileCopyrightText: 2026 SUDKO! contributors",
           "SPDX-License-Identifier: GPL-3.0-or-later")
 
@@ -96,6 +100,12 @@ def einfuegestelle(zeilen, a):
     return 0
 
 
+def mit_kopf(text, a):
+    zeilen = text.splitlines(keepends=True)
+    i = einfuegestelle(zeilen, a)
+    return "".join(zeilen[:i]) + kopf(a) + "".join(zeilen[i:])
+
+
 dateien = subprocess.run(["git", "ls-files", "-z"], capture_output=True, check=True,
                          text=True).stdout.split("\0")
 ausgenommen = dep5_muster()
@@ -120,11 +130,19 @@ for pfad in filter(None, dateien):
     if pruefen:
         fehlt.append(pfad)
         continue
-    text = inhalt.decode("utf-8")
-    zeilen = text.splitlines(keepends=True)
-    i = einfuegestelle(zeilen, a)
     with open(pfad, "w", encoding="utf-8", newline="") as f:
-        f.write("".join(zeilen[:i]) + kopf(a) + "".join(zeilen[i:]))
+        f.write(mit_kopf(inhalt.decode("utf-8"), a))
+    if vormerken:
+        # The staged version with the header, written as a blob and put into the index
+        # with the file's mode.
+        modus = subprocess.run(["git", "ls-files", "-s", "--", pfad], capture_output=True,
+                               check=True, text=True).stdout.split()[0]
+        alt = subprocess.run(["git", "show", ":" + pfad], capture_output=True,
+                             check=True).stdout.decode("utf-8")
+        blob = subprocess.run(["git", "hash-object", "-w", "--stdin"], capture_output=True,
+                              check=True, input=mit_kopf(alt, a).encode("utf-8")).stdout
+        subprocess.run(["git", "update-index", "--cacheinfo",
+                        "%s,%s,%s" % (modus, blob.decode().strip(), pfad)], check=True)
     geaendert.append(pfad)
 
 for p in geaendert:

@@ -97,12 +97,16 @@ async function download(ordner, name, zeit = 5000) {
 
 // Plays `zeilen` with the WebAssembly runner in a fresh folder that holds the files of
 // `vorher` (name: text); its output and the files it left.
-function simSpielen(saat, zeilen, vorher = {}) {
+// The native runner, when the native build has one.
+const NATIV_SIM = process.env.SUDKO_NATIV_SIM || path.join(WURZEL, 'build', 'sim', 'sudko-sim');
+
+function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM]) {
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-sim-'));
     for (const [name, inhalt] of Object.entries(vorher))
         fs.writeFileSync(path.join(ordner, name), inhalt, 'latin1');
     fs.writeFileSync(path.join(ordner, 'spiel.script'), zeilen.join('\n') + '\n');
-    const ausgabe = execFileSync(process.execPath, [SIM, '--seed', String(saat), 'spiel.script'],
+    const ausgabe = execFileSync(programm[0],
+        [...programm.slice(1), '--seed', String(saat), 'spiel.script'],
         { cwd: ordner, encoding: 'utf8' });
     const dateien = {};
     for (const n of fs.readdirSync(ordner)) dateien[n] = fs.readFileSync(path.join(ordner, n));
@@ -111,6 +115,6 @@ function simSpielen(saat, zeilen, vorher = {}) {
 }
 
 module.exports = {
-    SEITE, SIM, warte, oeffnen, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
+    SEITE, SIM, NATIV_SIM, warte, oeffnen, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, download, simSpielen,
 };

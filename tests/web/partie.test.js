@@ -135,6 +135,12 @@ test('a short game as the runner plays it, saved as a download', async () => {
     assert.deepEqual(titel, simTitel());
     assert.ok(sim.dateien['spiel.SKO'], 'the runner wrote spiel.SKO');
     assert.ok(datei.equals(sim.dateien['spiel.SKO']), 'the download equals the runner\'s file');
+    // And the native runner's, where the native build has one.
+    if (fs.existsSync(h.NATIV_SIM)) {
+        const nativ = h.simSpielen(SAAT, SKRIPT, {}, [h.NATIV_SIM]);
+        assert.equal(nativ.ausgabe, sim.ausgabe);
+        assert.ok(datei.equals(nativ.dateien['spiel.SKO']), 'the download equals the native file');
+    }
 });
 
 test('the saved file opened again and saved once more gives the same file', async () => {

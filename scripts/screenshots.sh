@@ -16,6 +16,10 @@ mkdir -p "$ziel"
 # The same fonts and texts whatever the caller's settings.
 LC_ALL=C.UTF-8 xvfb-run -a -s "-screen 0 1024x768x24 -dpi 96" \
     "$bau/ui/sudko-screenshots" "$ziel"
-# The main window and a dialog again on a screen with two device pixels per logical pixel.
-LC_ALL=C.UTF-8 QT_SCALE_FACTOR=2 xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
-    "$bau/ui/sudko-screenshots" "$ziel"
+# The main window and a dialog again on a screen with two device pixels per logical pixel,
+# and with one and a half (the map enlarged by area, blended only at the borders of its
+# pixels).
+for verhaeltnis in 2 1.5; do
+    LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$verhaeltnis xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
+        "$bau/ui/sudko-screenshots" "$ziel"
+done

@@ -158,13 +158,13 @@ public:
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
-        return !a.nan() && !b.nan() && a.schluessel() == b.schluessel();
+        return a.geordnet() & b.geordnet() & (a.schluessel() == b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
-        return !a.nan() && !b.nan() && a.schluessel() < b.schluessel();
+        return a.geordnet() & b.geordnet() & (a.schluessel() < b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
-        return !a.nan() && !b.nan() && a.schluessel() <= b.schluessel();
+        return a.geordnet() & b.geordnet() & (a.schluessel() <= b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator>(Erweitert a, Erweitert b) {
         return b < a;
@@ -203,6 +203,13 @@ private:
     // exponent. (Pseudo-denormals, the integer bit set with a zero exponent, are valid.)
     constexpr bool ungueltig() const { return exponent() != 0 && !(m_ & J); }
     constexpr bool nan() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
+    // Neither a NaN nor a refused encoding, without branches: with the integer bit set all
+    // but NaNs, without it only zeros and denormals.
+    constexpr bool geordnet() const {
+        const int e = exponent();
+        const bool j = (m_ & J) != 0;
+        return (j & ((e != EXP_MAX) | (m_ == J))) | (!j & (e == 0));
+    }
     // Orders the values that are no NaN; a pseudo-denormal compares as the normal number it
     // equals.
     constexpr __int128 schluessel() const {
@@ -342,7 +349,10 @@ private:
         const int e = static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1));
         const std::uint64_t f = static_cast<std::uint64_t>(bits & FRAC);
         const std::uint16_t vs = s ? VORZEICHEN : 0;
-        if (e == (1 << EB) - 1) {
+        if (static_cast<unsigned>(e - 1) < (1u << EB) - 2) [[likely]] {
+            se_ = static_cast<std::uint16_t>(vs | (e - BIAS_B + BIAS));
+            m_ = J | (f << (64 - P));
+        } else if (e == (1 << EB) - 1) {
             // Infinity, or a NaN: loading quiets a signalling NaN and keeps the payload.
             se_ = static_cast<std::uint16_t>(vs | EXP_MAX);
             m_ = J | (f << (64 - P)) | (f ? LEISE : 0);
@@ -352,9 +362,6 @@ private:
             const int lz = std::countl_zero(f);
             m_ = f << lz;
             se_ = static_cast<std::uint16_t>(vs | (BIAS - BIAS_B + 1 + 63 - lz - (P - 1)));
-        } else {
-            se_ = static_cast<std::uint16_t>(vs | (e - BIAS_B + BIAS));
-            m_ = J | (f << (64 - P));
         }
     }
     // Stored into the binary format with P significand bits and EB exponent bits: rounded to

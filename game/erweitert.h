@@ -158,13 +158,16 @@ public:
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
-        return a.geordnet() & b.geordnet() & (a.schluessel() == b.schluessel());
+        return (a.geordnet() & b.geordnet() &
+                static_cast<unsigned>(a.schluessel() == b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
-        return a.geordnet() & b.geordnet() & (a.schluessel() < b.schluessel());
+        return (a.geordnet() & b.geordnet() &
+                static_cast<unsigned>(a.schluessel() < b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
-        return a.geordnet() & b.geordnet() & (a.schluessel() <= b.schluessel());
+        return (a.geordnet() & b.geordnet() &
+                static_cast<unsigned>(a.schluessel() <= b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator>(Erweitert a, Erweitert b) {
         return b < a;
@@ -205,10 +208,11 @@ private:
     constexpr bool nan() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
     // Neither a NaN nor a refused encoding, without branches: with the integer bit set all
     // but NaNs, without it only zeros and denormals.
-    constexpr bool geordnet() const {
+    constexpr unsigned geordnet() const {
         const int e = exponent();
-        const bool j = (m_ & J) != 0;
-        return (j & ((e != EXP_MAX) | (m_ == J))) | (!j & (e == 0));
+        const auto j = static_cast<unsigned>(m_ >> 63);
+        return (j & (static_cast<unsigned>(e != EXP_MAX) | static_cast<unsigned>(m_ == J))) |
+               ((j ^ 1) & static_cast<unsigned>(e == 0));
     }
     // Orders the values that are no NaN; a pseudo-denormal compares as the normal number it
     // equals.

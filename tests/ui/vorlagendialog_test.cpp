@@ -247,14 +247,15 @@ private slots:
         bool fokus = false, ohneAuswahl = false, ohneAktuelle = false;
         helfer.dann([&](QWidget* w) {
             QListWidget* l = liste(w, 101);
-            fokus = l->hasFocus();
+            fokus = QTest::qWaitForWindowActive(w) && l->hasFocus();
             ohneAuswahl = l->selectedItems().isEmpty();
             ohneAktuelle = !l->currentIndex().isValid();
             ModalHelfer::klicke(w, 1);
         });
+        // The handler runs once the dialog is shown and modal (showing it beforehand would let
+        // the handler close it while the test still waited for it to be exposed); it waits for
+        // the dialog to become active before it looks at the focus.
         ui::VorlagenDialog d(*vorlagen::dialogvorlage(8), &satz, "", nullptr);
-        d.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&d));
         d.ausfuehren();
         QVERIFY(fokus);
         QVERIFY(ohneAuswahl);

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A silent seam that can start a game: the name dialog is answered with OK and a name,
 // everything else as the silent seam does (questions No, other dialogs cancelled). Shared

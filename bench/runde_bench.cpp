@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the rules: one round from a mid-game state, and writing and reading the save
 // file. scripts/bench.sh runs this and compares the medians with their targets.
 #include "bench/bench_oberflaeche.h"

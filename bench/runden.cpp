@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a new game of seed 1, 100 rounds to reach the middle of a game, then N rounds
 // (argument, default 1000) with a silent seam. Run under callgrind with collection limited
 // to gemesseneRunden, its instruction count divided by N is the cost of one round.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings, and the flags that keep the rules' arithmetic exact.
 add_compile_options(-Wall -Wextra)
 

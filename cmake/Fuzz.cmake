@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # libFuzzer builds (clang only): everything is compiled with coverage instrumentation and the
 # address and undefined-behaviour sanitizers; the fuzz targets in tests/fuzz/ link libFuzzer.
 if(SUDKO_FUZZ)

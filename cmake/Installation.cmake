@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation where a Linux desktop looks for things, and the Debian package built from it
 # with CPack. The desktop parts (program, desktop entry, icons, save-file type, metainfo) are
 # installed only when the desktop program is built; the headless runner always is.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small table routine that g++ 12.2 gets wrong at -O2 through its IPA mod/ref analysis:
 // after the call, main still sees the value it stored before the call. The build runs this
 // once at configure time and adds -fno-ipa-modref when the program exits with 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a brewery and a warehouse in the selected city.
 #include "game/format.h"
 #include "game/regelwerk.h"

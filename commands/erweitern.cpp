@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Expanding a brewery in the selected city by whole steps of 100 litres.
 #include "commands/erweitern.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving money from the selected city to another city; a twentieth is lost on the way.
 #include "commands/hilfen.h"
 #include "commands/zahl.h"

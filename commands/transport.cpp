@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving beer of one brand from the selected city to another city.
 #include "commands/hilfen.h"
 #include "commands/zahl.h"

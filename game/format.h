@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // printf-style texts. The program keeps the "C" numeric locale, so a decimal point stays a
 // point. Limits of the rules' text buffers count characters, so cuts never split one.

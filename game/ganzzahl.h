@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole decimal numbers read from text that must be nothing else: a script's numbers and
 // the integer values of a save file.

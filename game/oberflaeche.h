@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user-interface services: the only way the rules reach a screen. The desktop program,
 // the headless runner and the tests each implement this interface.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game: its state, its random generator and every command and engine operation that
 // needs the user-interface services. The desktop program's client window and the headless

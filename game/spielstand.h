@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole state of a game: ten companies (c), three brand slots each (s), ten cities (k).
 // Tables are indexed [c][s][k], [c][k] or [c][s], the last index varying fastest.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Transfer records: the plain data through which a dialog receives its texts and gives back
 // what the player entered. A record lists its fields in the order in which the dialog

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten dialog templates, the menu and the main window's command buttons as data.
 // Positions and sizes of dialogs are in dialog units, those of the buttons in pixels.

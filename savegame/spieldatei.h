@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save file: 2095 values, one a line, in a fixed order, without header or checksum.
 #include "game/spielstand.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmark build and prints every figure next to its target: one round, the
 # allocation count of a round, sudko-sim over 100 000 rounds, writing and reading a save
 # file, the desktop program's start to its first painted window, and the instruction count

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each libFuzzer target (clang, with ASan and UBSan) for SECONDS seconds (default 60):
 # the save-file reader and the script reader of sudko-sim. The seed corpus is
 # tests/fuzz/<target>/; what the fuzzer adds goes to a working corpus outside the source

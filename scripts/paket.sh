@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in build-deb/ (or in $SUDKO_PAKET_BAU), installs it with apt and
 # checks the package with lintian (any error or warning fails) and the installed system: the
 # runner plays the golden scripts, the desktop program starts, and the desktop entry,

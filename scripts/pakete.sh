@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs, when some are missing. Sourced by the
 # other scripts; quick when everything is there.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The rules and sudko-sim under AddressSanitizer and UndefinedBehaviorSanitizer (g++): every
 # test of the rules and the runner, the golden scripts, the fuzz corpus and the soak runs
 # (20 seeds x 2000 rounds passive, 20 seeds x 500 rounds of random legal commands). Any

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the main window and of every dialog, taken on a virtual X screen.
 #
 #   scripts/screenshots.sh [BUILD_DIR] [TARGET_DIR]

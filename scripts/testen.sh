@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds and runs every test: the optimised build with all tests,
 # then the rules and the golden scripts again from two builds with the software money type,
 # one without optimisation, so that a compiler that changes results at -O2 is caught.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user interface of the headless runner: every message box, dialog, file dialog, title
 // and button change becomes one output line; the player's answers come from the script line

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a game script: a keyword, then after one blank the fields separated by "|".
 #include "game/ganzzahl.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the lines of a script on the rules, as a player at the desktop program would.
 #include "game/regelwerk.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program icon, a beer mug, and writes it as a 16-colour Windows icon (32 x 32) and
 // as PNG files for desktops that want larger pictures.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the map of the game world and writes it as a 16-colour Windows bitmap.
 //
 //   kartengenerator <output.bmp>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sixteen colours of the standard palette, red, green, blue, in index order: the map and
 // the icon use these and no others.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which control of a template shows which field of its transfer record: the records list
 // their fields in the order in which each dialog creates its controls, which is not always

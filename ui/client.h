@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main client window: the map above the eight command buttons. It owns the rules and
 // is their user interface: every button, menu command and mouse click goes to the rules,

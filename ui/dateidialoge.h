@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The open and save dialogs on the file-dialog settings the rules keep: one filter, the
 // default extension, the remembered file name.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog units: a template gives positions and sizes in quarters of the dialog font's average
 // character width and eighths of its height, so a dialog keeps its layout with any font.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map of the game world: the bitmap of 550 x 270 pixels at the client window's origin.
 // Clicks on it belong to the client window, which hands them to the rules.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program: the main window on the rules, with the generator seeded from the clock.
 //
 //   sudko [Qt options] [FILE]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The message boxes of the rules: a text, a caption and a style that gives the buttons and
 // the icon (0x30 warning with OK, 0x40 information with OK, 0x24 question with Yes and No).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the modal windows of the program from outside, for the tests and the screenshot
 // tool: whenever a new modal window is active, the next queued handler gets it. A modal

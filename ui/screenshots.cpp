@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the main window and every dialog of the program with a game in progress and saves a
 // picture of each, with the window's caption drawn above it (the virtual screen this runs on
 // has no window manager to draw one).

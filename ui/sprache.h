@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text of the program is German, also the ones Qt brings: the buttons of its dialogs,
 // the file dialogs and the context menus of the entry fields.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One dialog class for all ten templates: it builds its controls from the template data,
 // copies the transfer record into them on opening and, on OK, back into the record.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A game in progress for the player commands: the human is company 2 (Dornig) in its home
 // city Fotzingfors, with its first brand brewing there, and a computer company holding

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the headless runner's script reader and player. Every line is either
 // played or refused with a reason, as sudko-sim does; nothing may crash or read outside a
 // table. File names are put inside a scratch folder, and the rounds of one input are

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the save-file reader. Any text either loads or is refused with the file
 // error message; on refusal the running game is exactly as it was. A game that loads must
 // hold indices inside its tables: it is played on for a few rounds, its city window and

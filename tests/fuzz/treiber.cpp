@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the files given on the command line through a fuzz target once each, for builds
 // without libFuzzer: the seed corpus and every case a fuzzer once found run as a test.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A company's holdings, as dissolving a company clears them, written out field by field.
 #include "game/spielstand.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted user interface for the rules' tests: it records every message box, dialog,
 // file dialog, button change and title, and answers from queues the test fills.

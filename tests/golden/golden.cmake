@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one golden script in a fresh folder and compares its output. EMULATOR (may be empty)
 # runs SIM; VERGLEICH (may be empty) is a second sudko-sim whose files must equal SIM's.
 

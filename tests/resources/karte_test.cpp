@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The committed map bitmap and icons: their formats, the city squares on the map, and that the
 // generators still draw exactly the committed files.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The open, save and save-as commands on real files in a folder of their own.
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a save file and reading it back, without files on disk.
 #include "savegame/format_konstanten.h"
 #include "savegame/spieldatei.h"

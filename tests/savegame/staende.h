@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game states for the save-file tests, and a comparison to the precision of the file.
 #include "game/regelwerk.h"

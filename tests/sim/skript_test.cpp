@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless runner's script reader and the script errors of its lines.
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"

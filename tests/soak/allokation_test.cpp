@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A round allocates nothing: every allocation of the program is counted, through operator
 // new and the C allocator, while rounds are played on a silent seam.
 #include "bench/bench_oberflaeche.h"

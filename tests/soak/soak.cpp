@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long runs of the rules, meant for the sanitizer build: a passive player for many rounds,
 // and a player who issues random but legal commands between the rounds. Every loop of the
 // rules must end (CTest's timeout catches a hang) and no sanitizer may report.

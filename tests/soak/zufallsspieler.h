@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player who answers every dialog and question at random, but only as a player at the
 // desktop program could: list entries are chosen from the lists shown (or none), numbers

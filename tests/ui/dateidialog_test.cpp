@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading through the file dialogs: filter, default extension, the remembered
 // file name and the current directory.
 #include "ui_helfer.h"

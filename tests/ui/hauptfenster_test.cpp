@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the player meets it: start-up state, a new game through the name
 // dialog, the command buttons, the map's city areas, the information windows, the menu.
 #include "ui_helfer.h"

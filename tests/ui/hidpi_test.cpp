@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a screen with more device pixels than logical ones (the test runs with
 // QT_SCALE_FACTOR=2 and again with 1.5): the window that many times the size on the screen,
 // the map sharp (at 2 each map pixel a square of device pixels, at 1.5 blended only where a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message boxes by style, and the German texts of the dialogs Qt brings along.
 #include "ui_helfer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the desktop program's tests: the program's start-up settings, the
 // controls of a template dialog by id, and a new game started through the name dialog.

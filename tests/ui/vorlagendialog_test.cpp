@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one dialog class that builds every template: which control shows which record field,
 // what the player may type, how sorted lists give back their selection, the keys.
 #include "ui_helfer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tiny italic pixel font for the city names of the map.
 //
 // Every glyph is drawn upright on a grid of nine rows: rows 0..6 stand on the base line (row 6

@@ -5,18 +5,14 @@
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "tests/savegame/staende.h"
+#include "tests/savegame/testordner.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace sudko::test {
 namespace {
@@ -31,42 +27,14 @@ std::string mitZeile(const std::string& text, int nummer, const std::string& neu
     return ergebnis;
 }
 
-class savegame_Befehle : public ::testing::Test {
+class savegame_Befehle : public ::testing::Test, protected Testordner {
 protected:
+    savegame_Befehle() : Testordner("sudko-savegame") {}
+
     TestOberflaeche ui;
     Regelwerk rw{ui, 11};
     Spielstand& st = rw.st;
-    std::string ordner;
 
-    void SetUp() override {
-        std::string vorlage = (fs::temp_directory_path() / "sudko-savegame-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
-        ordner = vorlage;
-    }
-    void TearDown() override {
-        // Folders made read-only by a test must be writable again to be removed.
-        std::error_code fehler;
-        for (const auto& e : fs::recursive_directory_iterator(ordner, fehler))
-            if (e.is_directory()) fs::permissions(e.path(), fs::perms::owner_all, fehler);
-        fs::remove_all(ordner, fehler);
-    }
-
-    std::string pfad(const std::string& name) const { return ordner + "/" + name; }
-    void schreibe(const std::string& name, const std::string& text) const {
-        std::ofstream aus(pfad(name), std::ios::binary);
-        aus << text;
-        ASSERT_TRUE(aus.good());
-    }
-    std::string inhalt(const std::string& name) const {
-        std::ifstream ein(pfad(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), {});
-    }
-    std::vector<std::string> dateienImOrdner() const {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(ordner)) namen.push_back(e.path().filename());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
     // A game in progress that differs from every saved one.
     void laufendesSpiel() {
         st = gespielterStand(5, 3);
@@ -261,14 +229,14 @@ TEST_F(savegame_Befehle, ErstesSpeichernFragtNachDemNamen) {
     rw.CmSpeichern(); // cancelled
     EXPECT_EQ(ui.dateidialoge, 1);
     EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_TRUE(dateienImOrdner().empty());
+    EXPECT_TRUE(dateienIn().empty());
 
     ui.dateiAntworten.push_back(pfad("spiel.SKO"));
     rw.CmSpeichern();
     EXPECT_EQ(ui.dateidialoge, 2);
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_EQ(inhalt("spiel.SKO"), spielstandText(st));
-    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"spiel.SKO"});
+    EXPECT_EQ(dateienIn(), std::vector<std::string>{"spiel.SKO"});
 
     // From now on the file is written without asking, also after a new game.
     st.runde = 99;
@@ -312,28 +280,13 @@ TEST_F(savegame_Befehle, NichtSchreibbarFragtErneutBisAbbruch) {
     rw.CmSpeichernals();
     EXPECT_EQ(ui.dateidialoge, 4);
     EXPECT_TRUE(ui.meldungen.empty());
-    EXPECT_EQ(dateienImOrdner(), (std::vector<std::string>{"datei", "ordner.SKO"}));
+    EXPECT_EQ(dateienIn(), (std::vector<std::string>{"datei", "ordner.SKO"}));
     EXPECT_TRUE(fs::is_empty(pfad("ordner.SKO")));
 
     ui.dateiAntworten = {pfad("fehlt/a.SKO"), pfad("gut.SKO")};
     rw.CmSpeichern();
     EXPECT_EQ(ui.dateidialoge, 6);
     EXPECT_EQ(inhalt("gut.SKO"), spielstandText(st));
-}
-
-// Runs `arbeit` in a child process and returns its exit code (-1 when it did not exit). A
-// root child becomes "nobody" first, so that file rights bind it as they bind a player.
-int alsSpielerImKind(const std::function<int()>& arbeit) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::alarm(10);
-        constexpr uid_t niemand = 65534;
-        if (::geteuid() == 0 && (::setgid(niemand) != 0 || ::setuid(niemand) != 0)) ::_exit(99);
-        ::_exit(arbeit());
-    }
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
 }
 
 // In a folder the player may not write, a new file cannot be opened and the dialog comes
@@ -347,10 +300,12 @@ TEST_F(savegame_Befehle, SchreibgeschuetzterOrdner) {
     ::chmod(pfad("nur").c_str(), 0555);
     ::chmod(ordner.c_str(), 0755);
     ui.dateiAntworten = {pfad("nur/neu.SKO"), pfad("nur/alt.SKO")};
-    const int dialoge = alsSpielerImKind([&] {
-        rw.CmSpeichernals();
-        return ui.meldungen.empty() ? ui.dateidialoge : 50;
-    });
+    const int dialoge = imKind(
+        [&] {
+            rw.CmSpeichernals();
+            return ui.meldungen.empty() ? ui.dateidialoge : 50;
+        },
+        true);
     EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(inhalt("nur/alt.SKO").rfind(erwartet, 0), 0u);
     EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
@@ -368,7 +323,7 @@ TEST_F(savegame_Befehle, RohrWirdNichtErsetzt) {
     EXPECT_EQ(ui.meldungen[0].text, "Datei kann nicht gespeichert werden");
     EXPECT_EQ(ui.meldungen[0].titel, "Dateifehler");
     EXPECT_TRUE(fs::is_fifo(pfad("rohr.SKO")));
-    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"rohr.SKO"});
+    EXPECT_EQ(dateienIn(), std::vector<std::string>{"rohr.SKO"});
 }
 
 // A read-only file cannot be opened for writing: the dialog comes back until cancelled.
@@ -378,13 +333,15 @@ TEST_F(savegame_Befehle, SchreibgeschuetzteDateiFragtErneut) {
     ::chmod(pfad("alt.SKO").c_str(), 0444);
     ::chmod(ordner.c_str(), 0777);
     ui.dateiAntworten = {pfad("alt.SKO")};
-    const int dialoge = alsSpielerImKind([&] {
-        rw.CmSpeichernals();
-        return ui.meldungen.empty() ? ui.dateidialoge : 50;
-    });
+    const int dialoge = imKind(
+        [&] {
+            rw.CmSpeichernals();
+            return ui.meldungen.empty() ? ui.dateidialoge : 50;
+        },
+        true);
     EXPECT_EQ(dialoge, 2);
     EXPECT_EQ(inhalt("alt.SKO"), "alt\n");
-    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"alt.SKO"});
+    EXPECT_EQ(dateienIn(), std::vector<std::string>{"alt.SKO"});
 }
 
 // Files may grow to `grenze` bytes while it lives; writing beyond fails with EFBIG instead of
@@ -429,7 +386,7 @@ TEST_F(savegame_Befehle, SchreibfehlerLaesstDieAlteDatei) {
     EXPECT_EQ(ui.meldungen[0].stil, MB_WARNUNG);
     EXPECT_EQ(ui.dateidialoge, 0);
     EXPECT_EQ(inhalt("a.SKO"), alt);
-    EXPECT_EQ(dateienImOrdner(), std::vector<std::string>{"a.SKO"}); // no temporary left
+    EXPECT_EQ(dateienIn(), std::vector<std::string>{"a.SKO"}); // no temporary left
 
     // Without the limit the same command writes.
     ui = TestOberflaeche{};
@@ -443,7 +400,7 @@ TEST_F(savegame_Befehle, SchreibfehlerBeiNeuerDateiHinterlaesstNichts) {
     ASSERT_TRUE(grenze.gesetzt());
     EXPECT_EQ(dateiSchreiben(pfad("neu.SKO"), std::string(5000, 'x')),
               Schreibergebnis::Schreibfehler);
-    EXPECT_TRUE(dateienImOrdner().empty());
+    EXPECT_TRUE(dateienIn().empty());
 }
 
 TEST_F(savegame_Befehle, DateiSchreibenErsetztGanz) {
@@ -459,7 +416,7 @@ TEST_F(savegame_Befehle, DateiSchreibenErsetztGanz) {
     EXPECT_TRUE(fs::is_symlink(pfad("link.SKO")));
     EXPECT_EQ(inhalt("a.SKO"), "neu\n");
     EXPECT_EQ(dateiSchreiben("", "x"), Schreibergebnis::NichtZuOeffnen);
-    EXPECT_EQ(dateienImOrdner(), (std::vector<std::string>{"a.SKO", "link.SKO"}));
+    EXPECT_EQ(dateienIn(), (std::vector<std::string>{"a.SKO", "link.SKO"}));
 }
 
 TEST_F(savegame_Befehle, NamenBeimSpeichernUndLaden) {

@@ -5,85 +5,28 @@
 // the player may not write, files past the reading limit. Every case must hold for root too,
 // so the ones that depend on rights run in a child process that gives up root first.
 #include "savegame/dateien.h"
+#include "tests/savegame/testordner.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace sudko::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The user and group "nobody" of Debian.
-constexpr uid_t NIEMAND = 65534;
-
-// Runs `arbeit` in a child process and returns its exit code, or -1 when it did not exit
-// (killed by the alarm: it hung). With `ohneRoot` a root child becomes "nobody" first, so
-// that the file rights hold for it as for a player.
-int imKind(const std::function<int()>& arbeit, bool ohneRoot = false) {
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        ::alarm(10);
-        if (ohneRoot && ::geteuid() == 0 && (::setgid(NIEMAND) != 0 || ::setuid(NIEMAND) != 0))
-            ::_exit(99);
-        ::_exit(arbeit());
-    }
-    int status = 0;
-    if (kind < 0 || ::waitpid(kind, &status, 0) != kind || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
-}
-
 int ergebnis(Schreibergebnis e) {
     return static_cast<int>(e);
 }
 
-class savegame_Dateien : public ::testing::Test {
+class savegame_Dateien : public ::testing::Test, protected Testordner {
 protected:
-    std::string ordner;
-
-    void SetUp() override {
-        std::string vorlage = (fs::temp_directory_path() / "sudko-dateien-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
-        ordner = vorlage;
-        // A child that gave up root must reach the folder.
-        ::chmod(ordner.c_str(), 0755);
-    }
-    void TearDown() override {
-        std::error_code fehler;
-        for (const auto& e : fs::recursive_directory_iterator(ordner, fehler))
-            if (!e.is_symlink(fehler) && e.is_directory(fehler))
-                fs::permissions(e.path(), fs::perms::owner_all, fehler);
-        fs::remove_all(ordner, fehler);
-    }
-
-    std::string pfad(const std::string& name) const { return ordner + "/" + name; }
-    void schreibe(const std::string& name, const std::string& text) const {
-        std::ofstream aus(pfad(name), std::ios::binary);
-        aus << text;
-        ASSERT_TRUE(aus.good());
-    }
-    std::string inhalt(const std::string& name) const {
-        std::ifstream ein(pfad(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), {});
-    }
-    std::vector<std::string> dateienIn(const std::string& unter = "") const {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(unter.empty() ? ordner : pfad(unter)))
-            namen.push_back(e.path().filename());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    savegame_Dateien() : Testordner("sudko-dateien") {}
 };
 
 // Anything but a regular file is refused at once; a pipe without a writer would block for

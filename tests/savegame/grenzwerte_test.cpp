@@ -11,12 +11,12 @@
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
+#include "tests/savegame/testordner.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -155,9 +155,8 @@ TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
     EXPECT_GT(zeile, 49000u);
     EXPECT_LT(spielstandText(st).size() + 100 + zeile * Verlauf::KAPAZITAET, std::size_t{64} << 20);
 
-    std::string vorlage = (std::filesystem::temp_directory_path() / "sudko-gross-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
-    const std::string datei = vorlage + "/gross.SKO";
+    const Testordner ordner("sudko-gross");
+    const std::string datei = ordner.pfad("gross.SKO");
     for (int c = 0; c < FIRMEN; ++c)
         for (int k = 0; k < STAEDTE; ++k) st.geld[c][k] = -1e300;
     for (std::size_t i = 0; i < Verlauf::KAPAZITAET; ++i) {
@@ -176,7 +175,6 @@ TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
     EXPECT_EQ(geladen.st.runde, st.runde);
     ASSERT_EQ(geladen.verlauf.anzahl(), Verlauf::KAPAZITAET);
     EXPECT_TRUE(geladen.verlauf.letzte() == rw.verlauf.letzte());
-    std::filesystem::remove_all(vorlage);
 }
 
 // Random games made of edge values: each is played with every command that computes a

@@ -5,17 +5,12 @@
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "tests/savegame/staende.h"
+#include "tests/savegame/testordner.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 namespace sudko::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Row r of a small history: every number different, so that one in the wrong place shows.
 VerlaufZeile zeileNr(int r) {
@@ -156,30 +151,13 @@ TEST(savegame_Verlauf, MehrZeilenAlsPlatz) {
 }
 
 // The load and save commands with the history.
-class savegame_VerlaufBefehle : public ::testing::Test {
+class savegame_VerlaufBefehle : public ::testing::Test, protected Testordner {
 protected:
+    savegame_VerlaufBefehle() : Testordner("sudko-verlauf") {}
+
     TestOberflaeche ui;
     Regelwerk rw{ui, 11};
-    std::string ordner;
 
-    void SetUp() override {
-        std::string vorlage = (fs::temp_directory_path() / "sudko-verlauf-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(vorlage.data()), nullptr);
-        ordner = vorlage;
-    }
-    void TearDown() override {
-        std::error_code fehler;
-        fs::remove_all(ordner, fehler);
-    }
-    std::string pfad(const std::string& name) const { return ordner + "/" + name; }
-    void schreibe(const std::string& name, const std::string& text) const {
-        std::ofstream aus(pfad(name), std::ios::binary);
-        aus << text;
-    }
-    std::string inhalt(const std::string& name) const {
-        std::ifstream ein(pfad(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), {});
-    }
     void spiel(int runden) {
         ui.dialogAntworten.push_back(
             TestOberflaeche::mit<TDiaUeTraPu>(std::function<void(TDiaUeTraPu&)>(

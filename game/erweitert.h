@@ -132,6 +132,20 @@ public:
             return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, MULTIPLIKATION);
     }
+    // A product with a 32-bit real, the rules' commonest operation: the real's bits are
+    // read directly instead of being widened first, with the same result as the widened
+    // product. Only an exact float takes this path (an integer or double operand still
+    // converts to Erweitert).
+    template <typename F>
+    requires std::is_same_v<F, float>
+    [[gnu::always_inline]] friend Erweitert operator*(Erweitert a, F f) {
+        return malReell<false>(a, f);
+    }
+    template <typename F>
+    requires std::is_same_v<F, float>
+    [[gnu::always_inline]] friend Erweitert operator*(F f, Erweitert a) {
+        return malReell<true>(a, f);
+    }
     [[gnu::always_inline]] friend Erweitert operator/(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
@@ -233,6 +247,20 @@ private:
                static_cast<unsigned>(b.exponent() - 1) < EXP_MAX - 1 && (a.m_ & b.m_ & J);
     }
     static Erweitert langsam(Erweitert a, Erweitert b, Art art);
+    // a * f, or f * a with links: both orders give the same result but for the NaN that a
+    // pair of NaNs passes on, which the widened product chooses.
+    template <bool LINKS> [[gnu::always_inline]] static Erweitert malReell(Erweitert a, float f) {
+        const auto bits = bitsAls<std::uint32_t>(f);
+        const auto fe = static_cast<int>((bits >> 23) & 0xFF);
+        if (istNormal(a) && static_cast<unsigned>(fe - 1) < 254) [[likely]] {
+            const std::uint64_t mf = (std::uint64_t{0x800000} | (bits & 0x7FFFFF)) << 40;
+            return produkt(a.negativ() != (bits >> 31 != 0), a.exponent() + fe - 127, a.m_, mf);
+        }
+        // Zero times any finite real is a zero with the signs' product.
+        if (istNull(a) && fe != 0xFF)
+            return ausBits(static_cast<std::uint16_t>((a.se_ ^ (bits >> 16)) & VORZEICHEN), 0);
+        return LINKS ? Erweitert(f) * a : a * Erweitert(f);
+    }
 
 public:
     // The building blocks, also for the out-of-line path. Exponents are biased and may be

@@ -347,6 +347,61 @@ TEST(Erweitert, MultiplikationWieDieEinheit) {
         "*", [](E a, E b) { return a * b; }, [](long double a, long double b) { return a * b; }, t);
 }
 
+// The product with a 32-bit real, in both orders, reads the real's bits directly: every
+// class of extended operand against every class of real (zeros, denormals, the normal
+// range's ends, infinities, quiet and signalling NaNs), random patterns of both, reals
+// whose short significand meets a tie, and game amounts with game factors.
+TEST(Erweitert, MultiplikationMitReellWieDieEinheit) {
+    Abweichungen ab("* float");
+    auto eins = [&](E a, float f) {
+        // Widened through memory first, as the rules' operands are: a product with the
+        // float in memory would not quiet a signalling NaN before choosing between NaNs.
+        volatile long double breit = f;
+        const E soll = sw(hw(a) * breit);
+        const E links = sw(breit * hw(a));
+        const E ist = a * f;
+        const E istLinks = f * a;
+        ab.pruefe(gleich(soll, ist) && gleich(links, istLinks), [&] {
+            std::uint32_t fb;
+            std::memcpy(&fb, &f, 4);
+            char t[16];
+            std::snprintf(t, sizeof t, "%08x", fb);
+            return zeige(a) + " * " + t + ": unit " + zeige(soll) + " / " + zeige(links) +
+                   ", software " + zeige(ist) + " / " + zeige(istLinks);
+        });
+    };
+    auto reell = [](std::uint32_t b) {
+        float f;
+        std::memcpy(&f, &b, 4);
+        return f;
+    };
+    std::vector<std::uint32_t> muster = {0,          1,          0x007FFFFF, 0x00800000,
+                                         0x00800001, 0x3F800000, 0x3F800001, 0x3FFFFFFF,
+                                         0x7F7FFFFF, 0x7F800000, 0x7F800001, 0x7FC00000,
+                                         0x7FC00001, 0x7FFFFFFF, 0x3F933333, 0x3E4CCCCD};
+    const std::size_t positiv = muster.size();
+    for (std::size_t i = 0; i < positiv; ++i) muster.push_back(muster[i] | 0x80000000u);
+    const std::vector<E> k = klassen();
+    for (E a : k)
+        for (std::uint32_t b : muster) eins(a, reell(b));
+    Zufallsbits z(31);
+    for (int i = 0; i < 1000000; ++i) {
+        auto b = static_cast<std::uint32_t>(z.g()());
+        if (i % 4 == 0) b &= 0xFFFFFF00u | 1; // short significands: ties in the product
+        eins(z.wert(), reell(b));
+    }
+    // Around the denormals and overflow of the product.
+    for (int i = 0; i < 200000; ++i) {
+        const auto b = static_cast<std::uint32_t>(z.g()());
+        const int e = (i % 2) ? 1 + static_cast<int>(z.g()() % 200)
+                              : 0x7FFE - static_cast<int>(z.g()() % 200);
+        eins(bits(static_cast<std::uint16_t>(e), J | z.g()()), reell(b));
+    }
+    const std::vector<E> spiel = spielwerte(100000);
+    for (std::size_t i = 0; i + 1 < spiel.size(); ++i)
+        eins(spiel[i], static_cast<float>(hw(spiel[i + 1])));
+}
+
 TEST(Erweitert, DivisionWieDieEinheit) {
     std::vector<std::pair<E, E>> t = {
         {sw(1.0L), sw(3.0L)},

@@ -10,6 +10,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
 const path = require('node:path');
+const { after, before } = require('node:test');
 const puppeteer = require('puppeteer-core');
 
 const ARTEN = {
@@ -88,4 +89,29 @@ async function seite(b, ordner) {
     return p;
 }
 
-module.exports = { server, browser, seite };
+// For a test file: before its tests a server for the page in `ordner` and a browser start,
+// after them both close. The returned object holds, once started, the page's `url`, the
+// browser `b`, its `downloads` folder, and `seite()` for a new tab downloading there.
+// Hooks of a file's top level may run side by side, so `seite()` waits for the start.
+function mitBrowser(ordner) {
+    let s, br, gestartet;
+    const starten = () => (gestartet ??= (async () => {
+        s = await server(ordner);
+        br = await browser();
+        Object.assign(w, { url: s.url, b: br.b, downloads: br.downloads });
+    })());
+    const w = {
+        async seite() {
+            await starten();
+            return seite(br.b, br.downloads);
+        },
+    };
+    before(starten);
+    after(async () => {
+        if (br) await br.schliessen();
+        if (s) await s.schliessen();
+    });
+    return w;
+}
+
+module.exports = { server, browser, seite, mitBrowser };

@@ -6,40 +6,21 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, describe, test } = require('node:test');
+const { before, describe, test } = require('node:test');
 
-const { server, browser, seite } = require('./browser.js');
+const { mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
-let s, br;
-
-before(async () => {
-    s = await server(h.SEITE);
-    br = await browser();
-});
-
-after(async () => {
-    if (br) await br.schliessen();
-    if (s) await s.schliessen();
-});
-
-async function neuesSpiel(p) {
-    await h.menue(p, 101);
-    await h.dialog(p, 1);
-    await p.keyboard.type('Hans Meier');
-    await p.keyboard.press('Enter');
-    await h.meldung(p);
-    await h.ruhig(p);
-}
+const w = mitBrowser(h.SEITE);
 
 const stadtImTitel = async (p) => (await h.titel(p)).replace(/^.* in (.*), \d+\.Runde$/, '$1');
 
 describe('a game in progress', () => {
     let p;
     before(async () => {
-        p = await seite(br.b, br.downloads);
-        await h.oeffnen(p, s.url, 1);
-        await neuesSpiel(p);
+        p = await w.seite();
+        await h.oeffnen(p, w.url, 1);
+        await h.neuesSpiel(p, 'Hans Meier');
     });
 
     test('keys select cities as the desktop program does', async () => {
@@ -158,10 +139,10 @@ async function klickInClient(p, x, y, knopf = 'left') {
 const dialogTitel = (p) => p.$eval('.vorlage .fenstertitel', (e) => e.textContent);
 
 test('touch: a tap selects a city, a long press opens its window', async () => {
-    const p = await seite(br.b, br.downloads);
+    const p = await w.seite();
     await p.setViewport({ width: 800, height: 600, hasTouch: true, isMobile: false });
-    await h.oeffnen(p, s.url, 1);
-    await neuesSpiel(p);
+    await h.oeffnen(p, w.url, 1);
+    await h.neuesSpiel(p, 'Hans Meier');
     const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
     // Seewehr's square is 145..153 x 25..33.
     await p.touchscreen.tap(r.left + 149, r.top + 29);
@@ -179,9 +160,9 @@ test('touch: a tap selects a city, a long press opens its window', async () => {
 });
 
 test('mouse: left click selects, right click on the sea opens the selected city', async () => {
-    const p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, 1);
-    await neuesSpiel(p);
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
+    await h.neuesSpiel(p, 'Hans Meier');
     await klickInClient(p, 344, 150); // Kha'Sar
     await h.ruhig(p);
     assert.equal(await stadtImTitel(p), "Kha'Sar");
@@ -200,8 +181,8 @@ const DESKTOP_GROESSE = {
 };
 
 test("every template dialog: the desktop's size, controls inside, the template fonts", async () => {
-    const p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, 1);
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
     for (let id = 1; id <= 10; ++id) {
         const fertig = p.evaluate((n) => { window.zu = SudkoSeite.dialog(n, [], ''); }, id);
         await fertig;
@@ -234,9 +215,9 @@ test("every template dialog: the desktop's size, controls inside, the template f
 test('the map in device pixels: whole squares at ratio 2, no blur at 1.5', async () => {
     const bilder = {};
     for (const faktor of [1, 2, 1.5]) {
-        const p = await seite(br.b, br.downloads);
+        const p = await w.seite();
         await p.setViewport({ width: 800, height: 600, deviceScaleFactor: faktor });
-        await h.oeffnen(p, s.url, 1);
+        await h.oeffnen(p, w.url, 1);
         bilder[faktor] = await p.$eval('#karte', (c) => ({
             breite: c.width, hoehe: c.height,
             punkte: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data),
@@ -273,9 +254,9 @@ test('the map in device pixels: whole squares at ratio 2, no blur at 1.5', async
 });
 
 test('"Inhalt" opens the manual, "Ende" the closing page', async () => {
-    const p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, 1);
-    const neu = new Promise((z) => br.b.once('targetcreated', z));
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
+    const neu = new Promise((z) => w.b.once('targetcreated', z));
     await h.menue(p, 107);
     const ziel = await neu;
     const handbuch = await ziel.page();
@@ -297,14 +278,9 @@ test('names with quotes, backslashes and umlauts pass between the rules and the 
     const name = 'Jörg "Fass" \\ Öl';
     const sim = h.simSpielen(1, [`neu ${name}`, 'neu =']);
     const titel = sim.ausgabe.split('\n').filter((z) => z.startsWith('Titel: ')).map((z) => z.slice(7));
-    const p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, 1);
-    await h.menue(p, 101);
-    await h.dialog(p, 1);
-    await p.keyboard.type(name);
-    await p.keyboard.press('Enter');
-    await h.meldung(p);
-    await h.ruhig(p);
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
+    await h.neuesSpiel(p, name);
     assert.equal(await h.titel(p), titel[0]);
     // The name dialog shows the name confirmed last, as the runner's "=" keeps it.
     await h.menue(p, 101);

@@ -82,6 +82,16 @@ async function listenZeilen(p, vorlage, liste) {
 
 const titel = (p) => p.$eval('#titel', (e) => e.textContent);
 
+// "Neues Spiel" for the player `name`, its welcome message closed.
+async function neuesSpiel(p, name) {
+    await menue(p, 101);
+    await dialog(p, 1);
+    await p.keyboard.type(name);
+    await p.keyboard.press('Enter');
+    await meldung(p);
+    await ruhig(p);
+}
+
 // Waits for a finished download of `name` in `ordner` and returns its bytes.
 async function download(ordner, name, zeit = 5000) {
     const datei = path.join(ordner, name);
@@ -116,5 +126,5 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 
 module.exports = {
     SEITE, SIM, NATIV_SIM, warte, oeffnen, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, download, simSpielen,
+    titel, neuesSpiel, download, simSpielen,
 };

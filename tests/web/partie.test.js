@@ -11,7 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { after, before, test } = require('node:test');
 
-const { server, browser, seite } = require('./browser.js');
+const { mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const SAAT = 1;
@@ -27,20 +27,17 @@ const SKRIPT = [
     'speichernals spiel',
 ];
 
-let s, br, p, sim, hochladen;
+const w = mitBrowser(h.SEITE);
+let p, sim, hochladen;
 
 before(async () => {
     sim = h.simSpielen(SAAT, SKRIPT);
     hochladen = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-hochladen-'));
-    s = await server(h.SEITE);
-    br = await browser();
-    p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, SAAT);
+    p = await w.seite();
+    await h.oeffnen(p, w.url, SAAT);
 });
 
 after(async () => {
-    if (br) await br.schliessen();
-    if (s) await s.schliessen();
     if (hochladen) fs.rmSync(hochladen, { recursive: true, force: true });
 });
 
@@ -130,7 +127,7 @@ test('a short game as the runner plays it, saved as a download', async () => {
     await p.keyboard.type('spiel');
     await p.keyboard.press('Enter');
     await h.ruhig(p);
-    const datei = await h.download(br.downloads, 'spiel.SKO');
+    const datei = await h.download(w.downloads, 'spiel.SKO');
 
     assert.deepEqual(titel, simTitel());
     assert.ok(sim.dateien['spiel.SKO'], 'the runner wrote spiel.SKO');
@@ -146,15 +143,10 @@ test('a short game as the runner plays it, saved as a download', async () => {
 test('the saved file opened again and saved once more gives the same file', async () => {
     // The file to open lies outside the download folder, so the next download is new.
     const kopie = path.join(hochladen, 'geladen.SKO');
-    fs.renameSync(path.join(br.downloads, 'spiel.SKO'), kopie);
+    fs.renameSync(path.join(w.downloads, 'spiel.SKO'), kopie);
     const vorher = await h.titel(p);
     // A fresh game first, so that loading visibly replaces it.
-    await h.menue(p, 101);
-    await h.dialog(p, 1);
-    await p.keyboard.type('Erika');
-    await p.keyboard.press('Enter');
-    await h.meldung(p);
-    await h.ruhig(p);
+    await h.neuesSpiel(p, 'Erika');
     assert.notEqual(await h.titel(p), vorher);
 
     const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
@@ -163,13 +155,13 @@ test('the saved file opened again and saved once more gives the same file', asyn
     assert.equal(await h.titel(p), vorher);
     // Opening downloads nothing.
     await h.warte(300);
-    assert.deepEqual(fs.readdirSync(br.downloads), []);
+    assert.deepEqual(fs.readdirSync(w.downloads), []);
 
     // "Speichern" writes under the name of the opened file, without asking.
     await h.menue(p, 103);
     await h.ruhig(p);
     assert.equal(await p.$('.speichern'), null);
-    const wieder = await h.download(br.downloads, 'geladen.SKO');
+    const wieder = await h.download(w.downloads, 'geladen.SKO');
     assert.ok(wieder.equals(sim.dateien['spiel.SKO']));
 });
 
@@ -216,7 +208,7 @@ test('the page stored nothing and loaded nothing from elsewhere', async () => {
         cookie: document.cookie, lokal: localStorage.length, sitzung: sessionStorage.length,
     }));
     assert.deepEqual(gespeichert, { cookie: '', lokal: 0, sitzung: 0 });
-    const fremd = p.anfragen.filter((u) => !u.startsWith(s.url) && !u.startsWith('blob:'));
+    const fremd = p.anfragen.filter((u) => !u.startsWith(w.url) && !u.startsWith('blob:'));
     assert.deepEqual(fremd, []);
     assert.ok(p.anfragen.some((u) => u.endsWith('/sudko.wasm')));
     assert.deepEqual(p.seitenfehler || [], []);

@@ -6,25 +6,19 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { before, test } = require('node:test');
 
-const { server, browser, seite } = require('./browser.js');
+const { mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
-let s, br, p;
+const w = mitBrowser(h.SEITE);
+let p;
 
 before(async () => {
-    s = await server(h.SEITE);
-    br = await browser();
-    p = await seite(br.b, br.downloads);
+    p = await w.seite();
     // Room for the history window beside the main window.
     await p.setViewport({ width: 1400, height: 900 });
-    await h.oeffnen(p, s.url, 1);
-});
-
-after(async () => {
-    if (br) await br.schliessen();
-    if (s) await s.schliessen();
+    await h.oeffnen(p, w.url, 1);
 });
 
 // Both charts' series: label, line width and points with their hover texts.
@@ -62,12 +56,7 @@ test('the charts hold the rows of the runner\'s history, the player\'s line stro
             .split('; ').map((z) => z.slice(0, 17).trimEnd());
         assert.equal(zeilen.length, 4);
 
-        await h.menue(p, 101);
-        await h.dialog(p, 1);
-        await p.keyboard.type('Hans Meier');
-        await p.keyboard.press('Enter');
-        await h.meldung(p);
-        await h.ruhig(p);
+        await h.neuesSpiel(p, 'Hans Meier');
         await runden(3);
         await h.menue(p, 109);
         const d = await diagramme();

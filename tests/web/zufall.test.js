@@ -7,22 +7,14 @@
 'use strict';
 
 const assert = require('node:assert/strict');
-const { after, before, test } = require('node:test');
+const { test } = require('node:test');
 
-const { server, browser, seite } = require('./browser.js');
+const { mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const AKTIONEN = 150;
 
-let s, br;
-before(async () => {
-    s = await server(h.SEITE);
-    br = await browser();
-});
-after(async () => {
-    if (br) await br.schliessen();
-    if (s) await s.schliessen();
-});
+const w = mitBrowser(h.SEITE);
 
 // The generator of the rules' own kind, so that a failing run can be repeated.
 function zufall(saat) {
@@ -55,14 +47,9 @@ async function allesSchliessen(p, r, gesehen) {
 }
 
 test(`${AKTIONEN} random actions leave the page working`, async () => {
-    const p = await seite(br.b, br.downloads);
-    await h.oeffnen(p, s.url, 3);
-    await h.menue(p, 101);
-    await h.dialog(p, 1);
-    await p.keyboard.type('Zufall');
-    await p.keyboard.press('Enter');
-    await h.meldung(p);
-    await h.ruhig(p);
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 3);
+    await h.neuesSpiel(p, 'Zufall');
 
     const r = zufall(3);
     const gesehen = new Set();

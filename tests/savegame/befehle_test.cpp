@@ -35,6 +35,16 @@ protected:
     Regelwerk rw{ui, 11};
     Spielstand& st = rw.st;
 
+    // "Speichern unter" in a child process that gave up root: the number of file dialogs
+    // it showed, or 50 when it showed a message.
+    int speichernAlsImKind() {
+        return imKind(
+            [&] {
+                rw.CmSpeichernals();
+                return ui.meldungen.empty() ? ui.dateidialoge : 50;
+            },
+            true);
+    }
     // A game in progress that differs from every saved one.
     void laufendesSpiel() {
         st = gespielterStand(5, 3);
@@ -300,13 +310,7 @@ TEST_F(savegame_Befehle, SchreibgeschuetzterOrdner) {
     ::chmod(pfad("nur").c_str(), 0555);
     ::chmod(ordner.c_str(), 0755);
     ui.dateiAntworten = {pfad("nur/neu.SKO"), pfad("nur/alt.SKO")};
-    const int dialoge = imKind(
-        [&] {
-            rw.CmSpeichernals();
-            return ui.meldungen.empty() ? ui.dateidialoge : 50;
-        },
-        true);
-    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(speichernAlsImKind(), 2);
     EXPECT_EQ(inhalt("nur/alt.SKO").rfind(erwartet, 0), 0u);
     EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
 }
@@ -333,13 +337,7 @@ TEST_F(savegame_Befehle, SchreibgeschuetzteDateiFragtErneut) {
     ::chmod(pfad("alt.SKO").c_str(), 0444);
     ::chmod(ordner.c_str(), 0777);
     ui.dateiAntworten = {pfad("alt.SKO")};
-    const int dialoge = imKind(
-        [&] {
-            rw.CmSpeichernals();
-            return ui.meldungen.empty() ? ui.dateidialoge : 50;
-        },
-        true);
-    EXPECT_EQ(dialoge, 2);
+    EXPECT_EQ(speichernAlsImKind(), 2);
     EXPECT_EQ(inhalt("alt.SKO"), "alt\n");
     EXPECT_EQ(dateienIn(), std::vector<std::string>{"alt.SKO"});
 }

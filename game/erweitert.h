@@ -109,19 +109,25 @@ public:
     [[gnu::always_inline]] friend Erweitert operator+(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
-        if (istNull(b) && istNormal(a)) return a;
-        if (istNull(a) && istNormal(b)) return b;
-        if (istNull(a) && istNull(b))
-            return ausBits(static_cast<std::uint16_t>(a.se_ & b.se_ & VORZEICHEN), 0);
+        if (istNull(b)) {
+            if (istNormal(a)) return a;
+            if (istNull(a))
+                return ausBits(static_cast<std::uint16_t>(a.se_ & b.se_ & VORZEICHEN), 0);
+        } else if (istNull(a) && istNormal(b)) {
+            return b;
+        }
         return langsam(a, b, ADDITION);
     }
     [[gnu::always_inline]] friend Erweitert operator-(Erweitert a, Erweitert b) {
         if (normal(a, b))
             return summe(a.negativ(), a.exponent(), a.m_, !b.negativ(), b.exponent(), b.m_);
-        if (istNull(b) && istNormal(a)) return a;
-        if (istNull(a) && istNormal(b)) return -b;
-        if (istNull(a) && istNull(b))
-            return ausBits(static_cast<std::uint16_t>(a.se_ & ~b.se_ & VORZEICHEN), 0);
+        if (istNull(b)) {
+            if (istNormal(a)) return a;
+            if (istNull(a))
+                return ausBits(static_cast<std::uint16_t>(a.se_ & ~b.se_ & VORZEICHEN), 0);
+        } else if (istNull(a) && istNormal(b)) {
+            return -b;
+        }
         return langsam(a, b, SUBTRAKTION);
     }
     [[gnu::always_inline]] friend Erweitert operator*(Erweitert a, Erweitert b) {

@@ -31,6 +31,10 @@ template <typename Nach, typename Von> constexpr Nach bitsAls(const Von& wert) n
 #endif
 }
 
+// The binary reals that Erweitert multiplies without widening them first.
+template <typename F>
+concept IstReell = std::is_same_v<F, float> || std::is_same_v<F, double>;
+
 class Erweitert {
 public:
     using u128 = unsigned __int128;
@@ -76,6 +80,13 @@ public:
     }
     [[gnu::always_inline]] explicit constexpr operator double() const {
         return bitsAls<double>(zuBinaer<std::uint64_t, 53, 11>());
+    }
+    // The float nearest, where the value lies within the normal floats' binades (the float
+    // may then be infinite); NaN where it does not.
+    [[gnu::always_inline]] constexpr float alsNormalesReell32() const {
+        if (static_cast<unsigned>(exponent() - (BIAS - 126)) < 254 && (m_ & J)) [[likely]]
+            return static_cast<float>(*this);
+        return std::numeric_limits<float>::quiet_NaN();
     }
     // Truncated toward zero; NaN and values out of range give the unit's "integer
     // indefinite", the smallest integer.
@@ -138,17 +149,17 @@ public:
             return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, MULTIPLIKATION);
     }
-    // A product with a 32-bit real, the rules' commonest operation: the real's bits are
-    // read directly instead of being widened first, with the same result as the widened
-    // product. Only an exact float takes this path (an integer or double operand still
+    // Products with a 32- or 64-bit real, the rules' commonest operation: the real's bits
+    // are read directly instead of being widened first, with the same result as the widened
+    // product. Only an exact float or double takes this path (an integer operand still
     // converts to Erweitert).
     template <typename F>
-    requires std::is_same_v<F, float>
+    requires IstReell<F>
     [[gnu::always_inline]] friend Erweitert operator*(Erweitert a, F f) {
         return malReell<false>(a, f);
     }
     template <typename F>
-    requires std::is_same_v<F, float>
+    requires IstReell<F>
     [[gnu::always_inline]] friend Erweitert operator*(F f, Erweitert a) {
         return malReell<true>(a, f);
     }
@@ -253,18 +264,37 @@ private:
                static_cast<unsigned>(b.exponent() - 1) < EXP_MAX - 1 && (a.m_ & b.m_ & J);
     }
     static Erweitert langsam(Erweitert a, Erweitert b, Art art);
+    // A float's or double's fields: the biased exponent of its format, and the significand
+    // with the integer bit at the top as Erweitert has it where the real is normal.
+    template <typename F> struct Reell {
+        static constexpr int P = std::is_same_v<F, float> ? 24 : 53;
+        static constexpr int EB = std::is_same_v<F, float> ? 8 : 11;
+        static constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+        using U = std::conditional_t<std::is_same_v<F, float>, std::uint32_t, std::uint64_t>;
+        [[gnu::always_inline]] constexpr explicit Reell(F f) : bits(bitsAls<U>(f)) {}
+        constexpr int feld() const {
+            return static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1));
+        }
+        constexpr bool negativ() const { return (bits >> (P - 1 + EB)) != 0; }
+        constexpr bool normal() const { return static_cast<unsigned>(feld() - 1) < (1u << EB) - 2; }
+        constexpr int exponent() const { return feld() - BIAS_B + BIAS; }
+        constexpr std::uint64_t mantisse() const {
+            return J | (static_cast<std::uint64_t>(bits & ((U{1} << (P - 1)) - 1)) << (64 - P));
+        }
+        U bits;
+    };
     // a * f, or f * a with links: both orders give the same result but for the NaN that a
     // pair of NaNs passes on, which the widened product chooses.
-    template <bool LINKS> [[gnu::always_inline]] static Erweitert malReell(Erweitert a, float f) {
-        const auto bits = bitsAls<std::uint32_t>(f);
-        const auto fe = static_cast<int>((bits >> 23) & 0xFF);
-        if (istNormal(a) && static_cast<unsigned>(fe - 1) < 254) [[likely]] {
-            const std::uint64_t mf = (std::uint64_t{0x800000} | (bits & 0x7FFFFF)) << 40;
-            return produkt(a.negativ() != (bits >> 31 != 0), a.exponent() + fe - 127, a.m_, mf);
-        }
+    template <bool LINKS, typename F>
+    [[gnu::always_inline]] static Erweitert malReell(Erweitert a, F f) {
+        const Reell<F> r(f);
+        if (istNormal(a) && r.normal()) [[likely]]
+            return produkt(a.negativ() != r.negativ(), a.exponent() + r.exponent() - BIAS, a.m_,
+                           r.mantisse());
         // Zero times any finite real is a zero with the signs' product.
-        if (istNull(a) && fe != 0xFF)
-            return ausBits(static_cast<std::uint16_t>((a.se_ ^ (bits >> 16)) & VORZEICHEN), 0);
+        if (istNull(a) && r.feld() != (1 << Reell<F>::EB) - 1)
+            return ausBits(
+                static_cast<std::uint16_t>((a.negativ() != r.negativ()) ? VORZEICHEN : 0), 0);
         return LINKS ? Erweitert(f) * a : a * Erweitert(f);
     }
 

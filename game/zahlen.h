@@ -75,6 +75,15 @@ inline std::int32_t liter(Taler wert) {
 // the rules store can be written to a save file and read back.
 inline float reell32(Taler wert) {
     constexpr float groesste = std::numeric_limits<float>::max();
+#if SUDKO_TALER_SOFTWARE
+    // Within the range of normal floats the conversion is a rounding of the significand; a
+    // carry out of it to infinity is the saturation.
+    if (const float f = wert.alsNormalesReell32(); f == f) [[likely]] {
+        if (f > groesste) return groesste;
+        if (f < -groesste) return -groesste;
+        return f;
+    }
+#endif
     if (!(wert == wert)) return 0;
     if (wert > static_cast<Taler>(groesste)) return groesste;
     if (wert < -static_cast<Taler>(groesste)) return -groesste;

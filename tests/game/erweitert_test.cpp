@@ -10,6 +10,7 @@
 // out are those where C++ gives the hardware no defined result: integer conversions out of
 // range and the printing of refused encodings, which the rules never produce.
 #include "game/erweitert.h"
+#include "game/zahlen.h"
 
 #include <gtest/gtest.h>
 
@@ -347,60 +348,121 @@ TEST(Erweitert, MultiplikationWieDieEinheit) {
         "*", [](E a, E b) { return a * b; }, [](long double a, long double b) { return a * b; }, t);
 }
 
-// The product with a 32-bit real, in both orders, reads the real's bits directly: every
-// class of extended operand against every class of real (zeros, denormals, the normal
-// range's ends, infinities, quiet and signalling NaNs), random patterns of both, reals
-// whose short significand meets a tie, and game amounts with game factors.
-TEST(Erweitert, MultiplikationMitReellWieDieEinheit) {
-    Abweichungen ab("* float");
-    auto eins = [&](E a, float f) {
+// The product with a 32- or 64-bit real, in both orders, reads the real's bits directly:
+// every class of extended operand against every class of real (zeros, denormals, the
+// normal range's ends, infinities, quiet and signalling NaNs), random patterns of both,
+// reals whose short significand meets a tie, products into the denormals and beyond the
+// largest finite, and game amounts with game factors.
+template <typename F, typename U> void vergleicheMalReell(const char* name, U besonders) {
+    Abweichungen ab(name);
+    auto reell = [](U b) {
+        F f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    };
+    auto eins = [&](E a, U b) {
+        const F f = reell(b);
         // Widened through memory first, as the rules' operands are: a product with the
-        // float in memory would not quiet a signalling NaN before choosing between NaNs.
+        // real in memory would not quiet a signalling NaN before choosing between NaNs.
         volatile long double breit = f;
         const E soll = sw(hw(a) * breit);
         const E links = sw(breit * hw(a));
         const E ist = a * f;
         const E istLinks = f * a;
         ab.pruefe(gleich(soll, ist) && gleich(links, istLinks), [&] {
-            std::uint32_t fb;
-            std::memcpy(&fb, &f, 4);
-            char t[16];
-            std::snprintf(t, sizeof t, "%08x", fb);
-            return zeige(a) + " * " + t + ": unit " + zeige(soll) + " / " + zeige(links) +
-                   ", software " + zeige(ist) + " / " + zeige(istLinks);
+            return zeige(a) + " * " + std::to_string(b) + ": unit " + zeige(soll) + " / " +
+                   zeige(links) + ", software " + zeige(ist) + " / " + zeige(istLinks);
         });
     };
-    auto reell = [](std::uint32_t b) {
-        float f;
-        std::memcpy(&f, &b, 4);
-        return f;
-    };
-    std::vector<std::uint32_t> muster = {0,          1,          0x007FFFFF, 0x00800000,
-                                         0x00800001, 0x3F800000, 0x3F800001, 0x3FFFFFFF,
-                                         0x7F7FFFFF, 0x7F800000, 0x7F800001, 0x7FC00000,
-                                         0x7FC00001, 0x7FFFFFFF, 0x3F933333, 0x3E4CCCCD};
+    constexpr int BITS = 8 * sizeof(U);
+    constexpr U VZ = U{1} << (BITS - 1);
+    constexpr int P = std::numeric_limits<F>::digits;
+    constexpr U UNENDLICH = static_cast<U>(~U{0} >> P << (P - 1)) & ~VZ;
+    const U eins_ = static_cast<U>(UNENDLICH >> 1 & UNENDLICH);
+    std::vector<U> muster = {0,
+                             1,
+                             (U{1} << (P - 1)) - 1,
+                             U{1} << (P - 1),
+                             (U{1} << (P - 1)) + 1,
+                             eins_,
+                             static_cast<U>(eins_ + 1),
+                             static_cast<U>(UNENDLICH - 1),
+                             UNENDLICH,
+                             static_cast<U>(UNENDLICH + 1),
+                             static_cast<U>(UNENDLICH | U{1} << (P - 2)),
+                             static_cast<U>(UNENDLICH | U{1} << (P - 2) | 1),
+                             static_cast<U>(~VZ),
+                             besonders};
     const std::size_t positiv = muster.size();
-    for (std::size_t i = 0; i < positiv; ++i) muster.push_back(muster[i] | 0x80000000u);
+    for (std::size_t i = 0; i < positiv; ++i) muster.push_back(muster[i] | VZ);
     const std::vector<E> k = klassen();
     for (E a : k)
-        for (std::uint32_t b : muster) eins(a, reell(b));
-    Zufallsbits z(31);
+        for (U b : muster) eins(a, b);
+    Zufallsbits z(std::hash<std::string>{}(name));
     for (int i = 0; i < 1000000; ++i) {
-        auto b = static_cast<std::uint32_t>(z.g()());
-        if (i % 4 == 0) b &= 0xFFFFFF00u | 1; // short significands: ties in the product
-        eins(z.wert(), reell(b));
+        auto b = static_cast<U>(z.g()());
+        if (i % 4 == 0) b = static_cast<U>((b & ~U{0xFF}) | 1); // short: ties in the product
+        eins(z.wert(), b);
     }
-    // Around the denormals and overflow of the product.
-    for (int i = 0; i < 200000; ++i) {
-        const auto b = static_cast<std::uint32_t>(z.g()());
-        const int e = (i % 2) ? 1 + static_cast<int>(z.g()() % 200)
-                              : 0x7FFE - static_cast<int>(z.g()() % 200);
-        eins(bits(static_cast<std::uint16_t>(e), J | z.g()()), reell(b));
+    for (int i = 0; i < 200000; ++i) { // around the denormals and overflow of the product
+        const int e = (i % 2) ? 1 + static_cast<int>(z.g()() % 1200)
+                              : 0x7FFE - static_cast<int>(z.g()() % 1200);
+        eins(bits(static_cast<std::uint16_t>(e), J | z.g()()), static_cast<U>(z.g()()));
     }
     const std::vector<E> spiel = spielwerte(100000);
-    for (std::size_t i = 0; i + 1 < spiel.size(); ++i)
-        eins(spiel[i], static_cast<float>(hw(spiel[i + 1])));
+    for (std::size_t i = 0; i + 1 < spiel.size(); ++i) {
+        const F f = static_cast<F>(hw(spiel[i + 1]));
+        U b;
+        std::memcpy(&b, &f, sizeof b);
+        eins(spiel[i], b);
+    }
 }
+
+TEST(Erweitert, MultiplikationMitReellWieDieEinheit) {
+    vergleicheMalReell<float, std::uint32_t>("* float", 0x3F933333);           // 1.15f
+    vergleicheMalReell<double, std::uint64_t>("* double", 0x3FF2666666666666); // 1.15
+}
+
+#if SUDKO_TALER_SOFTWARE
+// Money stored into a 32-bit real: rounded as the conversion rounds, the largest float beyond
+// it, NaN (and every refused encoding) to 0, as the unit's value gives. Around the binades
+// where floats turn denormal or infinite, the classes, random patterns and game amounts.
+TEST(Erweitert, Reell32WieDieEinheit) {
+    Abweichungen ab("reell32");
+    auto eins = [&](E a) {
+        const long double l = hw(a);
+        constexpr float groesste = std::numeric_limits<float>::max();
+        float soll = static_cast<float>(l);
+        if (l != l)
+            soll = 0;
+        else if (l > groesste)
+            soll = groesste;
+        else if (l < -groesste)
+            soll = -groesste;
+        const float ist = reell32(a);
+        ab.pruefe(std::memcmp(&soll, &ist, sizeof soll) == 0, [&] {
+            char t[64];
+            std::snprintf(t, sizeof t, ": unit %a, software %a", static_cast<double>(soll),
+                          static_cast<double>(ist));
+            return zeige(a) + t;
+        });
+    };
+    for (E a : klassen()) eins(a);
+    Zufallsbits z(41);
+    for (int i = 0; i < 1000000; ++i) eins(z.wert());
+    for (int i = 0; i < 400000; ++i) {
+        // Exponents around 2^-150 .. 2^-126 and 2^127 .. 2^128, significands near ties.
+        const int e = (i % 2) ? BIAS - 150 + static_cast<int>(z.g()() % 30)
+                              : BIAS + 125 + static_cast<int>(z.g()() % 5);
+        std::uint64_t m = J | z.g()();
+        if (i % 3 == 0) m = (m & ~((std::uint64_t{1} << 40) - 1)) | (std::uint64_t{1} << 39);
+        if (i % 5 == 0) m = ~std::uint64_t{0} - (z.g()() & 0xFFFFFFFFFF);
+        const std::uint16_t vz = (z.g()() & 1) ? E::VORZEICHEN : 0;
+        eins(bits(static_cast<std::uint16_t>(vz | e), m));
+    }
+    for (E a : spielwerte(100000)) eins(a);
+}
+#endif
 
 TEST(Erweitert, DivisionWieDieEinheit) {
     std::vector<std::pair<E, E>> t = {

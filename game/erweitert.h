@@ -145,7 +145,7 @@ public:
         if (normal(a, b))
             return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
                            b.m_);
-        if ((istNull(a) && (istNormal(b) || istNull(b))) || (istNull(b) && istNormal(a)))
+        if (istNull(a) ? istNormal(b) || istNull(b) : istNull(b) && istNormal(a))
             return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
         return langsam(a, b, MULTIPLIKATION);
     }

@@ -67,13 +67,11 @@ ModalHelfer::Handler waehleDatei(const QString& name, QStringList* filter = null
 
 } // namespace
 
-class DateidialogTest : public QObject {
+class DateidialogTest : public QObject, protected Testfenster {
     Q_OBJECT
 
     QTemporaryDir ordner;
     QString vorher;
-    std::unique_ptr<ui::Hauptfenster> f;
-    std::unique_ptr<ModalHelfer> helfer;
 
     Spielstand& st() { return f->client()->regelwerk().st; }
 
@@ -91,17 +89,8 @@ private slots:
     }
     void cleanupTestCase() { QDir::setCurrent(vorher); }
 
-    void init() {
-        f = std::make_unique<ui::Hauptfenster>(99u);
-        helfer = std::make_unique<ModalHelfer>();
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
-    void cleanup() {
-        helferFertig(*helfer);
-        helfer.reset();
-        f.reset();
-    }
+    void init() { fensterOeffnen(99u); }
+    void cleanup() { fensterSchliessen(); }
 
     void filterText() {
         FileDaten d;

@@ -32,11 +32,8 @@ QPoint mitte(int k) {
 
 } // namespace
 
-class HauptfensterTest : public QObject {
+class HauptfensterTest : public QObject, protected Testfenster {
     Q_OBJECT
-
-    std::unique_ptr<ui::Hauptfenster> f;
-    std::unique_ptr<ModalHelfer> helfer;
 
     ui::Client& client() { return *f->client(); }
     Spielstand& st() { return client().regelwerk().st; }
@@ -58,18 +55,9 @@ class HauptfensterTest : public QObject {
 private slots:
     void initTestCase() { programmEinstellungen(); }
 
-    void init() {
-        f = std::make_unique<ui::Hauptfenster>(4711u);
-        helfer = std::make_unique<ModalHelfer>();
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
+    void init() { fensterOeffnen(4711u); }
 
-    void cleanup() {
-        helferFertig(*helfer);
-        helfer.reset();
-        f.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     void startZustand() {
         QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));

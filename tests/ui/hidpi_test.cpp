@@ -20,11 +20,8 @@
 using namespace sudko;
 using namespace sudko::test;
 
-class HidpiTest : public QObject {
+class HidpiTest : public QObject, protected Testfenster {
     Q_OBJECT
-
-    std::unique_ptr<ui::Hauptfenster> f;
-    std::unique_ptr<ModalHelfer> helfer;
 
     // The ratio the test runs at.
     qreal verhaeltnis = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
@@ -36,19 +33,12 @@ private slots:
     void initTestCase() { programmEinstellungen(); }
 
     void init() {
-        f = std::make_unique<ui::Hauptfenster>(4711u);
-        helfer = std::make_unique<ModalHelfer>();
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        fensterOeffnen(4711u);
         QVERIFY(verhaeltnis > 1);
         QCOMPARE(f->devicePixelRatio(), verhaeltnis);
     }
 
-    void cleanup() {
-        helferFertig(*helfer);
-        helfer.reset();
-        f.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     void groesserUmDasVerhaeltnis() {
         QCOMPARE(f->width(), 550);

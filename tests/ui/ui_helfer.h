@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Shared pieces of the desktop program's tests: the program's start-up settings, the
-// controls of a template dialog by id, and a new game started through the name dialog.
+// Shared pieces of the desktop program's tests: the program's start-up settings, a test's
+// main window, the controls of a template dialog by id, and a new game started through the
+// name dialog.
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <clocale>
+#include <cstdint>
+#include <memory>
 
 namespace sudko::test {
 
@@ -34,6 +37,28 @@ inline void helferFertig(const ModalHelfer& helfer) {
     QVERIFY2(helfer.unerwartet().isEmpty(), qPrintable(helfer.unerwartet().join(", ")));
     QCOMPARE(helfer.offen(), std::size_t{0});
 }
+
+// A test's main window, shown, with the helper that answers its modal windows. A test class
+// derives from it beside QObject, opens the window in init() and closes it in cleanup().
+class Testfenster {
+protected:
+    std::unique_ptr<ui::Hauptfenster> f;
+    std::unique_ptr<ModalHelfer> helfer;
+
+    // A new program started with the random seed `saat`, its window shown.
+    void fensterOeffnen(std::uint32_t saat) {
+        f = std::make_unique<ui::Hauptfenster>(saat);
+        helfer = std::make_unique<ModalHelfer>();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    }
+    // The helper's windows checked as helferFertig() does; then window and helper go.
+    void fensterSchliessen() {
+        helferFertig(*helfer);
+        helfer.reset();
+        f.reset();
+    }
+};
 
 inline QLineEdit* feld(QWidget* dialog, int id) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id));

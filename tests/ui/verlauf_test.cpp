@@ -21,11 +21,8 @@
 using namespace sudko;
 using namespace sudko::test;
 
-class VerlaufTest : public QObject {
+class VerlaufTest : public QObject, protected Testfenster {
     Q_OBJECT
-
-    std::unique_ptr<ui::Hauptfenster> f;
-    std::unique_ptr<ModalHelfer> helfer;
 
     Regelwerk& regeln() { return f->client()->regelwerk(); }
     ui::Verlaufsfenster& fenster() { return *f->verlauf(); }
@@ -56,18 +53,9 @@ class VerlaufTest : public QObject {
 private slots:
     void initTestCase() { programmEinstellungen(); }
 
-    void init() {
-        f = std::make_unique<ui::Hauptfenster>(4711u);
-        helfer = std::make_unique<ModalHelfer>();
-        f->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-    }
+    void init() { fensterOeffnen(4711u); }
 
-    void cleanup() {
-        helferFertig(*helfer);
-        helfer.reset();
-        f.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     void nurMitSpiel() {
         QAction* punkt = f->aktion(109);

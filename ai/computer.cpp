@@ -45,10 +45,7 @@ private:
         cgeld_ = 0;
         for (int k = 0; k < STAEDTE; ++k) cgeld_ += st_.geld[c_][k];
         cgeld_ = cgeld_ * 0.95_tl;
-        std::int64_t kapa = 0;
-        for (int k = 0; k < STAEDTE; ++k)
-            for (int s = 0; s < SORTEN; ++s) kapa += st_.kapazitaet[c_][s][k];
-        ckapa_ = summe32(kapa);
+        ckapa_ = summe32(gesamtKapazitaet(st_, c_));
         wert_ = 0;
     }
 

@@ -18,4 +18,10 @@ std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t min, s
     return wert;
 }
 
+void ganzeZahlAnhaengen(std::string& text, std::int64_t wert) {
+    char puffer[24];
+    const char* ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    text.append(puffer, static_cast<std::size_t>(ende - puffer));
+}
+
 } // namespace sudko

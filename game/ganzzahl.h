@@ -5,6 +5,7 @@
 // the integer values of a save file.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sudko {
@@ -12,5 +13,9 @@ namespace sudko {
 // The whole text as a decimal integer within [min, max], with at most one sign; anything
 // else is nothing.
 std::optional<std::int64_t> ganzeZahl(std::string_view text, std::int64_t min, std::int64_t max);
+
+// Appends the number in decimal, as "%ld" writes it (several times quicker than the
+// formatter): the writing side of the save file's whole numbers.
+void ganzeZahlAnhaengen(std::string& text, std::int64_t wert);
 
 } // namespace sudko

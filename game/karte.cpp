@@ -5,8 +5,6 @@
 
 #include "game/format.h"
 
-#include <cstdio>
-
 namespace sudko {
 
 namespace {
@@ -66,15 +64,12 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
         }
     InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? "Lagerhaus nicht vorhanden"
                                                  : "Lagerhaus vorhanden");
-    char zeile[200];
     Textfeld* angebote[SORTEN] = {&InfoText.text6, &InfoText.text7, &InfoText.text8};
     for (int s = 0; s < SORTEN; ++s)
-        if (st.aktang[c][s][k] > 0) {
-            std::snprintf(zeile, sizeof zeile, "%ld l %s zu %1.2f Taler",
-                          static_cast<long>(st.aktang[c][s][k]), st.brauerei[c][s].c_str(),
-                          static_cast<double>(st.preis[c][s][k]));
-            angebote[s]->setze(zeile);
-        }
+        if (st.aktang[c][s][k] > 0)
+            angebote[s]->setze(
+                formatiere("%ld l %s zu %1.2f Taler", static_cast<long>(st.aktang[c][s][k]),
+                           st.brauerei[c][s].c_str(), static_cast<double>(st.preis[c][s][k])));
     titelSetzen();
 
     if (ui_.dialog(2, &InfoText, st.stadt[k]) != IDOK) return;

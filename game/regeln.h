@@ -39,6 +39,8 @@ void firmaLoeschen(Spielstand& st, std::int16_t c);
 // A company's sales in the last market, all cities and brands, and its share of the whole
 // market in percent as the victory test forms it.
 std::int32_t absatz(const Spielstand& st, std::int16_t c);
+// A company's capacity, all cities and brands, as a 64-bit sum (never overflowing).
+std::int64_t gesamtKapazitaet(const Spielstand& st, std::int16_t c);
 float marktanteil(std::int32_t absatz);
 
 // The market of one city.

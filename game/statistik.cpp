@@ -12,9 +12,7 @@ void Regelwerk::CmStat() {
     ListenSatz StatistInfo;
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         const std::int32_t verkauft = absatz(st, c);
-        std::int64_t kapa = 0;
-        for (int k = 0; k < STAEDTE; ++k)
-            for (int s = 0; s < SORTEN; ++s) kapa += st.kapazitaet[c][s][k];
+        const std::int64_t kapa = gesamtKapazitaet(st, c);
         const float anteil = marktanteil(verkauft);
         const Taler wert = wertung(st, c);
         // The line is built in full; wide numbers widen it.

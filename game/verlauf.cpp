@@ -52,10 +52,7 @@ VerlaufZeile standZeile(const Spielstand& st) {
     z.runde = st.runde;
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         z.absatz[c] = absatz(st, c);
-        std::int64_t kapa = 0;
-        for (int s = 0; s < SORTEN; ++s)
-            for (int k = 0; k < STAEDTE; ++k) kapa += st.kapazitaet[c][s][k];
-        z.kapazitaet[c] = summe32(kapa);
+        z.kapazitaet[c] = summe32(gesamtKapazitaet(st, c));
         z.wert[c] = ganzeTaler(wertung(st, c));
     }
     return z;

@@ -50,6 +50,13 @@ std::int32_t absatz(const Spielstand& st, std::int16_t c) {
     return summe32(summe);
 }
 
+std::int64_t gesamtKapazitaet(const Spielstand& st, std::int16_t c) {
+    std::int64_t summe = 0;
+    for (int k = 0; k < STAEDTE; ++k)
+        for (int s = 0; s < SORTEN; ++s) summe += st.kapazitaet[c][s][k];
+    return summe;
+}
+
 float marktanteil(std::int32_t absatz) {
     return static_cast<float>(static_cast<Taler>(absatz) / GESAMTBEDARF * 100);
 }

@@ -3,6 +3,7 @@
 #pragma once
 // The widths of the game's numbers and the conversions between them.
 #include "game/erweitert.h"
+#include "game/hardware_taler.h"
 
 #include <cmath>
 #include <cstdint>
@@ -27,8 +28,7 @@ template <char... Z> consteval Taler operator""_tl() {
 } // namespace literale
 #else
 using Taler = long double;
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "hardware money needs the x87 extended type with a 64-bit mantissa");
+static_assert(HARDWARE_TALER, "hardware money needs the x87 extended type");
 
 inline namespace literale {
 constexpr Taler operator""_tl(long double wert) {

@@ -21,12 +21,9 @@ namespace {
 
 constexpr std::size_t NAME_ZEICHEN = 49;
 
-// Decimal, as "%ld" writes it; to_chars is several times quicker than the formatter.
 void zeile(std::string& text, long wert) {
-    char puffer[32];
-    char* ende = std::to_chars(puffer, puffer + sizeof puffer - 1, wert).ptr;
-    *ende++ = '\n';
-    text.append(puffer, static_cast<std::size_t>(ende - puffer));
+    ganzeZahlAnhaengen(text, wert);
+    text += '\n';
 }
 
 // Six significant digits in the general format, as "%.6Lg" writes the widened float;

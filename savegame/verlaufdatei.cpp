@@ -4,7 +4,6 @@
 
 #include "game/ganzzahl.h"
 
-#include <charconv>
 #include <limits>
 
 namespace sudko {
@@ -13,12 +12,6 @@ namespace {
 
 constexpr std::string_view KOPF = "Verlauf";
 constexpr int WERTE_JE_ZEILE = 1 + 3 * FIRMEN;
-
-void zahl(std::string& text, long wert) {
-    char puffer[32];
-    const char* ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
-    text.append(puffer, static_cast<std::size_t>(ende - puffer));
-}
 
 // A whole value within 64 bits goes through the integer conversion, several times quicker
 // than the formatter and with the same text; huge values through the formatter.
@@ -32,9 +25,7 @@ void wert(std::string& text, Taler w) {
     if (w < grenze && w > -grenze) {
         const auto ganz = static_cast<std::int64_t>(w);
         if (static_cast<Taler>(ganz) == w) {
-            char puffer[32];
-            const char* ende = std::to_chars(puffer, puffer + sizeof puffer, ganz).ptr;
-            text.append(puffer, static_cast<std::size_t>(ende - puffer));
+            ganzeZahlAnhaengen(text, ganz);
             return;
         }
     }
@@ -77,12 +68,12 @@ std::optional<std::int32_t> i32(std::string_view wort) {
 }
 
 void zeileAnhaengen(std::string& text, const VerlaufZeile& z) {
-    zahl(text, z.runde);
+    ganzeZahlAnhaengen(text, z.runde);
     for (int c = 0; c < FIRMEN; ++c) {
         text += ' ';
-        zahl(text, z.absatz[c]);
+        ganzeZahlAnhaengen(text, z.absatz[c]);
         text += ' ';
-        zahl(text, z.kapazitaet[c]);
+        ganzeZahlAnhaengen(text, z.kapazitaet[c]);
         text += ' ';
         wert(text, z.wert[c]);
     }

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whether the processor's own long double is the x87 extended type (x86-64), so that money
+// may be computed in hardware. The configure step asks this header too, so the one test
+// decides both the build option and the type.
+#include <limits>
+
+namespace sudko {
+
+inline constexpr bool HARDWARE_TALER = std::numeric_limits<long double>::digits == 64 &&
+                                       std::numeric_limits<long double>::max_exponent == 16384;
+
+} // namespace sudko

@@ -95,15 +95,24 @@ const SudkoSeite = (() => {
             inhalt.style.width = breite + 'px';
             inhalt.style.height = hoehe + 'px';
         }
+        if (x === undefined) zentrieren(f);
+        else platzieren(f, x, y);
+        return { schicht, fenster: f, inhalt };
+    }
+
+    // A window at `x`, `y` from the client's origin.
+    function platzieren(f, x, y) {
         const ursprung = client().getBoundingClientRect();
-        if (x === undefined) {
-            const r = f.getBoundingClientRect();
-            x = Math.max(0, Math.round((ursprung.width - r.width) / 2));
-            y = Math.max(0, Math.round((ursprung.height - r.height) / 3));
-        }
         f.style.left = Math.round(ursprung.left + window.scrollX + x) + 'px';
         f.style.top = Math.round(ursprung.top + window.scrollY + y) + 'px';
-        return { schicht, fenster: f, inhalt };
+    }
+
+    // A window centred over the client at its present size, a third of the way down.
+    function zentrieren(f) {
+        const ursprung = client().getBoundingClientRect();
+        const r = f.getBoundingClientRect();
+        platzieren(f, Math.max(0, Math.round((ursprung.width - r.width) / 2)),
+                   Math.max(0, Math.round((ursprung.height - r.height) / 3)));
     }
 
     // Tab and Shift+Tab stay inside the modal window.
@@ -169,12 +178,7 @@ const SudkoSeite = (() => {
             w.fenster.dataset.offen = '1';
             tasten[0].b.focus();
             // The window was measured before its text was in: centre it again.
-            const ursprung = client().getBoundingClientRect();
-            const r = w.fenster.getBoundingClientRect();
-            w.fenster.style.left = Math.round(ursprung.left + window.scrollX +
-                Math.max(0, (ursprung.width - r.width) / 2)) + 'px';
-            w.fenster.style.top = Math.round(ursprung.top + window.scrollY +
-                Math.max(0, (ursprung.height - r.height) / 3)) + 'px';
+            zentrieren(w.fenster);
         });
     }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogeinheiten.h"
 
+#include "ui/schriftwahl.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QString>
@@ -19,11 +21,10 @@ int mulDiv(int a, int b, int c) {
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-} // namespace
-
-QFont vorlagenSchrift(std::string_view schrift, int grad) {
+// The Qt font for a choice of free font.
+QFont schrift(Schriftwahl w) {
     QFont f;
-    if (schrift == "Courier New") {
+    if (w.festeBreite) {
         f.setFamilies({"Liberation Mono", "DejaVu Sans Mono", "Courier New", "monospace"});
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
@@ -31,19 +32,19 @@ QFont vorlagenSchrift(std::string_view schrift, int grad) {
         f.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans", "sans-serif"});
         f.setStyleHint(QFont::SansSerif);
     }
-    // Points at 96 dpi, rounded to whole pixels: 8 points give 11 pixels.
-    f.setPixelSize(std::max(1, mulDiv(grad, 96, 72)));
+    f.setPixelSize(w.pixel);
     f.setKerning(false);
     return f;
 }
 
+} // namespace
+
+QFont vorlagenSchrift(std::string_view name, int grad) {
+    return schrift(vorlagenSchriftwahl(name, grad));
+}
+
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v) {
-    // "MS Sans Serif" was a raster font whose smallest size is 8 points; a template asking for
-    // less (the city information asks for 4) was drawn in 8 points, and its texts are written
-    // for that width. Keeping that size keeps both the layout and the legibility.
-    int grad = v.schriftGrad;
-    if (v.schrift == "MS Sans Serif") grad = std::max(grad, 8);
-    return vorlagenSchrift(v.schrift, grad);
+    return schrift(dialogSchriftwahl(v));
 }
 
 QFont programmSchrift() {

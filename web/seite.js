@@ -32,16 +32,11 @@ const SudkoSeite = (() => {
 
     // ---- Fonts and dialog units -------------------------------------------------------
 
-    // The free font that stands in for a template font, in pixels at 96 dpi.
-    function vorlagenSchrift(schrift, grad) {
-        const familie = schrift === 'Courier New' ? '"Liberation Mono", monospace'
-                                                  : '"Liberation Sans", sans-serif';
-        return { familie, px: Math.max(1, Math.round(grad * 96 / 72)) };
-    }
-    // "MS Sans Serif" had no size below 8 points; a template asking for less was drawn in 8.
+    // The free font that stands in for a template's font, as the module chose it.
     function dialogSchrift(v) {
-        const grad = v.schrift === 'MS Sans Serif' ? Math.max(v.grad, 8) : v.grad;
-        return vorlagenSchrift(v.schrift, grad);
+        const familie = v.festeBreite ? '"Liberation Mono", monospace'
+                                      : '"Liberation Sans", sans-serif';
+        return { familie, px: v.schriftPixel };
     }
     const css = (s) => `${s.px}px ${s.familie}`;
 

@@ -4,6 +4,7 @@
 
 #include "resources/dialogvorlagen.h"
 #include "ui/bindung.h"
+#include "ui/schriftwahl.h"
 
 #include <cstdio>
 
@@ -39,10 +40,13 @@ void zahlen(std::string& aus, std::initializer_list<int> werte) {
 }
 
 void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
+    const ui::Schriftwahl wahl = ui::dialogSchriftwahl(v);
     aus += "{\"id\":" + std::to_string(v.id) + ",\"rechteck\":[";
     zahlen(aus, {v.x, v.y, v.cx, v.cy});
     aus += "],\"titel\":" + jsonText(v.titel) + ",\"grad\":" + std::to_string(v.schriftGrad) +
            ",\"schrift\":" + jsonText(v.schrift) +
+           ",\"schriftPixel\":" + std::to_string(wahl.pixel) +
+           ",\"festeBreite\":" + (wahl.festeBreite ? "true" : "false") +
            ",\"systemModal\":" + (v.systemModal ? "true" : "false") + ",\"elemente\":[";
     bool erstes = true;
     for (const vorlagen::Steuerelement& e : v.elemente) {

@@ -4,6 +4,7 @@
 
 #include "game/regelwerk.h"
 #include "game/verlauf.h"
+#include "ui/verlaufsbild.h"
 
 #include <QChart>
 #include <QChartView>
@@ -24,24 +25,20 @@ namespace sudko::ui {
 
 namespace {
 
-// Ten colours that stay apart on a white ground.
-const QColor farben[FIRMEN] = {
-    QColor(0x1f, 0x77, 0xb4), QColor(0xff, 0x7f, 0x0e), QColor(0x2c, 0xa0, 0x2c),
-    QColor(0xd6, 0x27, 0x28), QColor(0x94, 0x67, 0xbd), QColor(0x8c, 0x56, 0x4b),
-    QColor(0xe3, 0x77, 0xc2), QColor(0x7f, 0x7f, 0x7f), QColor(0xbc, 0xbd, 0x22),
-    QColor(0x17, 0xbe, 0xcf),
-};
+QString text(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
 
-QValueAxis* achse(const QString& titel, const char* format) {
+QValueAxis* achse(std::string_view titel, const char* format) {
     auto* a = new QValueAxis;
-    a->setTitleText(titel);
+    a->setTitleText(text(titel));
     a->setLabelFormat(QString::fromLatin1(format));
     return a;
 }
 
-QChartView* ansicht(const QString& titel, QValueAxis* x, QValueAxis* y) {
+QChartView* ansicht(std::string_view titel, QValueAxis* x, QValueAxis* y) {
     auto* diagramm = new QChart;
-    diagramm->setTitle(titel);
+    diagramm->setTitle(text(titel));
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
     diagramm->legend()->setAlignment(Qt::AlignRight);
@@ -62,14 +59,14 @@ QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
 } // namespace
 
 Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
-    : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(QStringLiteral("Runde"), "%d")),
-      wertY_(achse(QStringLiteral("Firmenwert (Taler)"), "%.0f")),
-      anteilX_(achse(QStringLiteral("Runde"), "%d")),
-      anteilY_(achse(QStringLiteral("Marktanteil (%)"), "%.0f")) {
+    : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(verlaufsbild::rundenAchse, "%d")),
+      wertY_(achse(verlaufsbild::wertAchse, "%.0f")),
+      anteilX_(achse(verlaufsbild::rundenAchse, "%d")),
+      anteilY_(achse(verlaufsbild::anteilAchse, "%.0f")) {
     setObjectName(QStringLiteral("verlauf"));
     setWindowTitle(QStringLiteral("Verlauf"));
-    wertAnsicht_ = ansicht(QStringLiteral("Firmenwert je Runde"), wertX_, wertY_);
-    anteilAnsicht_ = ansicht(QStringLiteral("Marktanteil je Runde"), anteilX_, anteilY_);
+    wertAnsicht_ = ansicht(verlaufsbild::wertTitel, wertX_, wertY_);
+    anteilAnsicht_ = ansicht(verlaufsbild::anteilTitel, anteilX_, anteilY_);
     for (int c = 0; c < FIRMEN; ++c) {
         wert_[c] = linie(wertDiagramm(), wertX_, wertY_);
         anteil_[c] = linie(anteilDiagramm(), anteilX_, anteilY_);
@@ -81,7 +78,7 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     }
     sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
     sieg_->setName(QStringLiteral("Sieg (%1 %)").arg(static_cast<double>(SIEG_ANTEIL)));
-    QPen stift(Qt::black, 1.5, Qt::DashLine);
+    QPen stift(Qt::black, verlaufsbild::linie, Qt::DashLine);
     sieg_->setPen(stift);
     // The owners stand in the legend of the values, in the same colours; the shares' legend
     // names only the victory line.
@@ -148,11 +145,10 @@ void Verlaufsfenster::zeichnen() {
         wert_[c]->replace(werte);
         anteil_[c]->replace(anteile);
         const QString name = QString::fromStdString(st.name[c]);
-        // The human's own company stands out with a wider line.
-        const double breite = c == st.spieler ? 3.5 : 1.5;
+        const double breite = c == st.spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie;
         for (QLineSeries* l : {wert_[c], anteil_[c]}) {
             l->setName(name);
-            l->setPen(QPen(farben[c], breite));
+            l->setPen(QPen(QColor::fromRgb(verlaufsbild::farben[c]), breite));
         }
     }
 

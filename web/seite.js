@@ -482,10 +482,6 @@ const SudkoSeite = (() => {
 
     // ---- The history window ------------------------------------------------------------
 
-    // The companies' colours, the same as the desktop's charts.
-    const FARBEN = ['#1f77b4', '#ff7f0e', '#2ca02c', '#d62728', '#9467bd', '#8c564b', '#e377c2',
-                    '#7f7f7f', '#bcbd22', '#17becf'];
-    const FIRMEN = FARBEN.length; // one series per company; the victory line comes after them
     let verlauf = null; // { fenster, diagramme, stand } while the window exists
     let chartGeladen = null;
 
@@ -503,16 +499,18 @@ const SudkoSeite = (() => {
     }
 
     function diagramm(eltern, titel, achse, wert) {
+        // One series per company in its colour; the shares' victory line comes after them.
+        const bild = res.verlauf, firmen = bild.farben.length;
         const rahmen = element('div', 'diagramm', eltern);
         const leinwand = element('canvas', '', rahmen);
         leinwand.dataset.art = wert ? 'wert' : 'anteil';
-        const datensaetze = FARBEN.map((farbe) => ({
-            label: '', data: [], borderColor: farbe, backgroundColor: farbe, borderWidth: 1.5,
-            pointRadius: 0, pointHitRadius: 6, pointHoverRadius: 3,
+        const datensaetze = bild.farben.map((farbe) => ({
+            label: '', data: [], borderColor: farbe, backgroundColor: farbe,
+            borderWidth: bild.linie, pointRadius: 0, pointHitRadius: 6, pointHoverRadius: 3,
         }));
         if (!wert) {
             datensaetze.push({ label: '', data: [], borderColor: '#000', backgroundColor: '#000',
-                               borderWidth: 1.5, borderDash: [6, 4], pointRadius: 0,
+                               borderWidth: bild.linie, borderDash: [6, 4], pointRadius: 0,
                                pointHitRadius: 0 });
         }
         return new Chart(leinwand, {
@@ -523,7 +521,7 @@ const SudkoSeite = (() => {
                 locale: 'de-DE',
                 interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
                 scales: {
-                    x: { type: 'linear', title: { display: true, text: 'Runde' },
+                    x: { type: 'linear', title: { display: true, text: bild.rundenAchse },
                          ticks: { precision: 0 } },
                     y: { title: { display: true, text: achse }, beginAtZero: !wert },
                 },
@@ -531,11 +529,11 @@ const SudkoSeite = (() => {
                     title: { display: true, text: titel },
                     // The owners stand in the legend of the values; the shares' legend names
                     // only the victory line.
-                    legend: { labels: { filter: (l) => (wert ? l.datasetIndex < FIRMEN
-                                                               : l.datasetIndex === FIRMEN),
+                    legend: { labels: { filter: (l) => (wert ? l.datasetIndex < firmen
+                                                               : l.datasetIndex === firmen),
                                         boxHeight: 2 } },
                     tooltip: {
-                        filter: (t) => t.datasetIndex < FIRMEN,
+                        filter: (t) => t.datasetIndex < firmen,
                         callbacks: {
                             title: (ts) => (ts.length ? `Runde ${ts[0].raw.x}` : ''),
                             label: (t) => `${t.dataset.label}: ${t.raw.text}`,
@@ -579,8 +577,8 @@ const SudkoSeite = (() => {
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
             fenster: f, stand: -1,
-            diagramme: [diagramm(inhalt, 'Firmenwert je Runde', 'Firmenwert (Taler)', true),
-                        diagramm(inhalt, 'Marktanteil je Runde', 'Marktanteil (%)', false)],
+            diagramme: [diagramm(inhalt, res.verlauf.wertTitel, res.verlauf.wertAchse, true),
+                        diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
         };
         verlaufAktualisieren();
     }
@@ -593,10 +591,12 @@ const SudkoSeite = (() => {
         verlauf.stand = stand;
         const v = JSON.parse(Module.ccall('sudko_verlauf', 'string', [], []));
         const [werte, anteile] = verlauf.diagramme;
+        const firmen = res.verlauf.farben.length;
         const prozent = (x) => x.toLocaleString('de-DE', { minimumFractionDigits: 1,
                                                          maximumFractionDigits: 1 });
-        for (let c = 0; c < FIRMEN; ++c) {
-            const breite = c === v.spieler ? 3.5 : 1.5; // the human's line stands out
+        for (let c = 0; c < firmen; ++c) {
+            // The human's line stands out.
+            const breite = c === v.spieler ? res.verlauf.eigeneLinie : res.verlauf.linie;
             for (const d of [werte, anteile]) {
                 d.data.datasets[c].label = v.namen[c];
                 d.data.datasets[c].borderWidth = breite;
@@ -608,7 +608,7 @@ const SudkoSeite = (() => {
         }
         const von = v.zeilen.length ? v.zeilen[0].runde : 0;
         const bis = v.zeilen.length ? Math.max(v.zeilen.at(-1).runde, von + 1) : 1;
-        const sieg = anteile.data.datasets[FIRMEN];
+        const sieg = anteile.data.datasets[firmen];
         sieg.label = `Sieg (${v.sieg} %)`;
         sieg.data = [{ x: von, y: v.sieg }, { x: bis, y: v.sieg }];
         const hoechster = Math.max(0, ...v.zeilen.flatMap((z) => z.anteil));

@@ -5,6 +5,7 @@
 #include "resources/dialogvorlagen.h"
 #include "ui/bindung.h"
 #include "ui/schriftwahl.h"
+#include "ui/verlaufsbild.h"
 
 #include <cstdio>
 
@@ -128,7 +129,21 @@ std::string ressourcenJson() {
                ",\"ebene\":" + std::to_string(p.ebene) +
                ",\"anfangsGrau\":" + (p.anfangsGrau ? "true" : "false") + "}";
     }
-    return aus + "]}";
+    namespace bild = ui::verlaufsbild;
+    aus += "],\"verlauf\":{\"farben\":[";
+    for (int c = 0; c < FIRMEN; ++c) {
+        char farbe[8];
+        std::snprintf(farbe, sizeof farbe, "#%06x", static_cast<unsigned>(bild::farben[c]));
+        aus += (c ? "," : "") + jsonText(farbe);
+    }
+    aus += "],\"wertTitel\":" + jsonText(bild::wertTitel) +
+           ",\"wertAchse\":" + jsonText(bild::wertAchse) +
+           ",\"anteilTitel\":" + jsonText(bild::anteilTitel) +
+           ",\"anteilAchse\":" + jsonText(bild::anteilAchse) +
+           ",\"rundenAchse\":" + jsonText(bild::rundenAchse) +
+           ",\"linie\":" + jsonZahl(bild::linie) +
+           ",\"eigeneLinie\":" + jsonZahl(bild::eigeneLinie) + "}";
+    return aus + "}";
 }
 
 std::string felderJson(Transfersatz& satz) {

@@ -54,8 +54,9 @@ private:
         for (int k = 0; k < STAEDTE; ++k) {
             const bool angeboten =
                 st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 || st_.angebot[c_][2][k] > 0;
+            if (!angeboten || st_.lagerhaus[c_][k] != 0) continue;
             const Taler kosten = static_cast<Taler>(st_.stqual[k]) * 500 + 4500;
-            if (angeboten && st_.lagerhaus[c_][k] == 0 && cgeld_ >= kosten) {
+            if (cgeld_ >= kosten) {
                 st_.lagerhaus[c_][k] = 1;
                 zahlt(kosten, k);
             }
@@ -103,6 +104,7 @@ private:
     Taler ausbauKosten(int k) const { return static_cast<Taler>(st_.stqual[k]) * 100 + 1000; }
 
     void ausbauen(int s, int k, float einheiten) {
+        if (einheiten == 0) return; // nothing bought changes nothing
         const Taler mehr = 100 * static_cast<Taler>(einheiten);
         st_.kapazitaet[c_][s][k] = liter(st_.kapazitaet[c_][s][k] + mehr);
         st_.aktang[c_][s][k] = liter(st_.aktang[c_][s][k] + mehr);
@@ -149,17 +151,15 @@ private:
     // demand and sold close to its capacity. The loop ends when a unit cannot be paid.
     void heimatBrauerei() {
         const int k = c_;
-        const Taler kosten = ausbauKosten(k);
         const std::int32_t kap = st_.kapazitaet[c_][0][k];
-        float einheiten = 0;
         // The capacity changes only after the loop, so its tests hold or fail throughout.
+        if (kap >= st_.bedarf[k] || st_.verkauf[c_][0][k] < static_cast<std::int64_t>(kap) - 1500)
+            return;
         // A unit that cost nothing or less would never use up the budget.
-        if (kap < st_.bedarf[k] && st_.verkauf[c_][0][k] >= static_cast<std::int64_t>(kap) - 1500 &&
-            kosten > 0) {
-            const Taler grenze = kosten > 1500 ? kosten : static_cast<Taler>(1500);
-            einheiten = einheitenKaufen(kosten, k, grenze);
-        }
-        ausbauen(0, k, einheiten);
+        const Taler kosten = ausbauKosten(k);
+        if (!(kosten > 0)) return;
+        const Taler grenze = kosten > 1500 ? kosten : static_cast<Taler>(1500);
+        ausbauen(0, k, einheitenKaufen(kosten, k, grenze));
     }
 
     // A brewery that sold out takes the budget above 1500, up to half the city's demand.
@@ -167,12 +167,12 @@ private:
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
                 const std::int32_t kap = st_.kapazitaet[c_][s][k];
+                if (kap <= 0 || st_.bierqual[c_][s] == 0 || st_.verkauf[c_][s][k] < kap ||
+                    !(st_.bedarf[k] / 2.0 > kap))
+                    continue;
                 const Taler kosten = ausbauKosten(k);
-                float einheiten = 0;
-                if (kap > 0 && st_.bierqual[c_][s] != 0 && st_.verkauf[c_][s][k] >= kap &&
-                    st_.bedarf[k] / 2.0 > kap && kosten > 0)
-                    einheiten = einheitenKaufen(kosten, k, static_cast<Taler>(1500));
-                ausbauen(s, k, einheiten);
+                if (kosten > 0)
+                    ausbauen(s, k, einheitenKaufen(kosten, k, static_cast<Taler>(1500)));
             }
     }
 
@@ -180,10 +180,11 @@ private:
     void neueBrauereien() {
         for (int k = 0; k < STAEDTE; ++k)
             for (int s = 0; s < SORTEN; ++s) {
+                if (st_.kapazitaet[c_][s][k] != 0 || st_.bierqual[c_][s] == 0 || !(cgeld_ > 19000))
+                    continue;
                 const float abstand = static_cast<float>(
                     absolut(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
-                if (abstand < 0.15 && cgeld_ > 19000 && st_.kapazitaet[c_][s][k] == 0 &&
-                    st_.bierqual[c_][s] != 0) {
+                if (abstand < 0.15) {
                     zahlt(static_cast<Taler>(st_.stqual[k]) * 3000 + 15000, k);
                     st_.kapazitaet[c_][s][k] = 1000;
                     st_.aktang[c_][s][k] =
@@ -194,7 +195,14 @@ private:
 
     // Stock above the city's demand goes to the cheapest suitable city below its demand.
     void transporte(int s, int k) {
+        if (st_.aktang[c_][s][k] > st_.bedarf[k]) ueberschussVerteilen(s, k);
+    }
+    void ueberschussVerteilen(int s, int k) {
         std::int32_t* lager = st_.aktang[c_][s];
+        // Whether city j suits the brand's taste; wage factors and qualities stay as they are
+        // while stock moves, so each city is tested once.
+        enum Geschmack : std::int8_t { OFFEN, PASST, PASST_NICHT };
+        Geschmack geschmack[STAEDTE] = {};
         bool voll = false;
         while (lager[k] > st_.bedarf[k] && !voll) {
             wert_ = 100.0;
@@ -204,8 +212,11 @@ private:
                 const std::int16_t fracht =
                     transkosten(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j));
                 if (!(fracht < wert_)) continue;
-                const Taler geschmack = static_cast<Taler>(st_.stqual[j]) - st_.bierqual[c_][s];
-                if (-0.35 < geschmack && geschmack < 0.35) {
+                if (geschmack[j] == OFFEN) {
+                    const Taler abstand = static_cast<Taler>(st_.stqual[j]) - st_.bierqual[c_][s];
+                    geschmack[j] = absolut(abstand) < 0.35 ? PASST : PASST_NICHT;
+                }
+                if (geschmack[j] == PASST) {
                     max_ = static_cast<std::int16_t>(j);
                     wert_ = fracht;
                 }

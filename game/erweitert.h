@@ -335,8 +335,70 @@ public:
         hi += (lo > J) | ((lo == J) & hi);
         return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | (hi >> 63)), hi);
     }
+    // m + bruch / 2^64 (m with its top bit set, bruch the bits below it, a nonzero bit lost
+    // below those ORed into its lowest one) times 2^(e - BIAS - 63), rounded to nearest even
+    // and packed, denormal or infinite as needed.
+    [[gnu::always_inline]] static constexpr Erweitert rundeBruch(bool negativ, int e,
+                                                                 std::uint64_t m,
+                                                                 std::uint64_t bruch) {
+        if (e < 1) [[unlikely]]
+            return rundeDenormal(negativ, e, (u128{m} << 64) | bruch, false);
+        // Up where the fraction is above half, or half with an odd last bit.
+        std::uint64_t r = m + static_cast<std::uint64_t>(bruch > J - (m & 1));
+        const bool voll = r == 0; // all ones rounded up: the next binade
+        r |= static_cast<std::uint64_t>(voll) << 63;
+        e += voll;
+        if (e >= EXP_MAX) [[unlikely]]
+            return unendlich(negativ);
+        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | e), r);
+    }
     [[gnu::always_inline]] static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma,
                                                             bool sb, int eb, std::uint64_t mb) {
+        // The operand with the larger exponent first. Less than 64 places apart, the smaller
+        // one shifted into two words loses nothing: the sum is exact before its one rounding.
+        const bool tausch = ea < eb;
+        const int e = tausch ? eb : ea;
+        const unsigned abstand = static_cast<unsigned>(tausch ? eb - ea : ea - eb);
+        const bool gleich = sa == sb;
+        if (abstand >= 64) [[unlikely]]
+            return summeSelten(sa, ea, ma, sb, eb, mb);
+        const std::uint64_t a = tausch ? mb : ma;
+        const std::uint64_t b = tausch ? ma : mb;
+        const std::uint64_t bh = b >> abstand, bl = (b << (63 - abstand)) << 1;
+        const bool s = tausch ? sb : sa;
+        if (gleich) {
+            // A carry out of the top moves the sum one place down; the place that falls out
+            // sticks to the lowest bit of the fraction.
+            const std::uint64_t sum = a + bh;
+            const bool ueber = sum < a;
+            const std::uint64_t m = ueber ? J | sum >> 1 : sum;
+            const std::uint64_t bruch = ueber ? sum << 63 | bl >> 1 | (bl & 1) : bl;
+            return rundeBruch(s, e + ueber, m, bruch);
+        }
+        u128 r = (u128{a} << 64) - ((u128{bh} << 64) | bl);
+        std::uint64_t hi = static_cast<std::uint64_t>(r >> 64);
+        std::uint64_t lo = static_cast<std::uint64_t>(r);
+        if (abstand >= 2) [[likely]] {
+            // At least two places apart, the difference keeps its top bit at 63 or 62.
+            const bool unten = (hi >> 63) == 0;
+            return rundeBruch(s, e - unten, unten ? hi << 1 | lo >> 63 : hi, unten ? lo << 1 : lo);
+        }
+        // Closer, the top places may cancel (exactly: only the half place of a distance of
+        // one falls below), and of equal exponents the difference may turn negative.
+        bool sr = s;
+        if (abstand == 0 && (hi >> 63)) {
+            hi = 0 - hi;
+            sr = !sr;
+        }
+        if (hi == 0 && lo == 0) return Erweitert();
+        const int lz = hi ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
+        r = ((u128{hi} << 64) | lo) << lz;
+        return rundeBruch(sr, e - lz, static_cast<std::uint64_t>(r >> 64),
+                          static_cast<std::uint64_t>(r));
+    }
+    [[gnu::noinline]] static constexpr Erweitert summeSelten(bool sa, int ea, std::uint64_t ma,
+                                                                  bool sb, int eb,
+                                                                  std::uint64_t mb) {
         // The operand with the larger exponent first; of equal exponents the difference may
         // come out negative and is turned round. 62 guard bits below the significand.
         const bool tausch = ea < eb;

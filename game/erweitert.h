@@ -341,16 +341,14 @@ public:
     [[gnu::always_inline]] static constexpr Erweitert rundeBruch(bool negativ, int e,
                                                                  std::uint64_t m,
                                                                  std::uint64_t bruch) {
-        if (e < 1) [[unlikely]]
-            return rundeDenormal(negativ, e, (u128{m} << 64) | bruch, false);
-        // Up where the fraction is above half, or half with an odd last bit.
-        std::uint64_t r = m + static_cast<std::uint64_t>(bruch > J - (m & 1));
-        const bool voll = r == 0; // all ones rounded up: the next binade
-        r |= static_cast<std::uint64_t>(voll) << 63;
-        e += voll;
-        if (e >= EXP_MAX) [[unlikely]]
-            return unendlich(negativ);
-        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | e), r);
+        // Up where the fraction is above half, or half with an odd last bit; all ones rounded
+        // up carry into the next binade, whose significand is the integer bit alone.
+        const std::uint64_t r = m + static_cast<std::uint64_t>(bruch > J - (m & 1));
+        const int er = e + static_cast<int>(r < m);
+        if (static_cast<unsigned>(er - 1) >= EXP_MAX - 1) [[unlikely]]
+            return e < 1 ? rundeDenormal(negativ, e, (u128{m} << 64) | bruch, false)
+                         : unendlich(negativ);
+        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | er), r | J);
     }
     [[gnu::always_inline]] static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma,
                                                             bool sb, int eb, std::uint64_t mb) {
@@ -438,8 +436,10 @@ public:
     [[gnu::always_inline]] static constexpr Erweitert produkt(bool s, int e, std::uint64_t ma,
                                                               std::uint64_t mb) {
         const u128 p = u128{ma} * mb;
-        const bool oben = (p >> 127) != 0;
-        return runde(s, e + oben, oben ? p : p << 1, false);
+        const std::uint64_t hi = static_cast<std::uint64_t>(p >> 64);
+        const std::uint64_t lo = static_cast<std::uint64_t>(p);
+        const bool oben = (hi >> 63) != 0;
+        return rundeBruch(s, e + oben, oben ? hi : hi << 1 | lo >> 63, oben ? lo : lo << 1);
     }
     [[gnu::always_inline]] static constexpr Erweitert quotient(bool s, int e, std::uint64_t ma,
                                                                std::uint64_t mb) {
@@ -448,12 +448,12 @@ public:
         std::uint64_t q;
         std::uint64_t r;
         teile(rest, mb, q, r);
-        if (eins) return runde(s, e, ((u128{1} << 64 | q) << 63), r != 0);
-        // Below 1: one more quotient bit.
+        if (eins) return rundeBruch(s, e, J | q >> 1, q << 63 | (r != 0));
+        // Below 1: one more quotient bit is the half place, the remainder after it sticks.
         const u128 r2 = u128{r} << 1;
-        const std::uint64_t bit = r2 >= mb;
-        const std::uint64_t r3 = static_cast<std::uint64_t>(r2 - (bit ? mb : 0));
-        return runde(s, e - 1, ((u128{q} << 1 | bit) << 63), r3 != 0);
+        const bool bit = r2 >= mb;
+        const bool klebt = static_cast<std::uint64_t>(r2 - (bit ? mb : 0)) != 0;
+        return rundeBruch(s, e - 1, q, static_cast<std::uint64_t>(bit) << 63 | klebt);
     }
 
 private:

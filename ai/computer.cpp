@@ -194,7 +194,7 @@ private:
     }
 
     // Stock above the city's demand goes to the cheapest suitable city below its demand.
-    void transporte(int s, int k) {
+    [[gnu::always_inline]] void transporte(int s, int k) {
         if (st_.aktang[c_][s][k] > st_.bedarf[k]) ueberschussVerteilen(s, k);
     }
     void ueberschussVerteilen(int s, int k) {
@@ -237,7 +237,7 @@ private:
         }
     }
 
-    void preisSenken(int s, int k) {
+    [[gnu::always_inline]] void preisSenken(int s, int k) {
         float& preis = st_.preis[c_][s][k];
         if (static_cast<std::int64_t>(st_.verkauf[c_][s][k]) + 2500 < st_.angebot[c_][s][k] &&
             st_.verkauf[c_][s][k] < st_.bedarf[k] &&
@@ -246,7 +246,7 @@ private:
             preis = static_cast<float>(preis - static_cast<Taler>(0.05));
     }
 
-    void preisErhoehen(int s, int k) {
+    [[gnu::always_inline]] void preisErhoehen(int s, int k) {
         float& preis = st_.preis[c_][s][k];
         if (st_.verkauf[c_][s][k] == static_cast<std::int64_t>(st_.angebot[c_][s][k]) - 100 &&
             static_cast<Taler>(st_.bierqual[c_][s]) * 3 > preis)

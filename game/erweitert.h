@@ -46,16 +46,17 @@ public:
         I wert) { // NOLINT(google-explicit-constructor): money mixes with counts
         if (wert == 0) return;
         std::uint64_t betrag;
+        std::uint64_t vorzeichen = 0;
         if constexpr (std::is_signed_v<I>) {
             betrag =
                 wert < 0 ? 0 - static_cast<std::uint64_t>(wert) : static_cast<std::uint64_t>(wert);
-            if (wert < 0) se_ = VORZEICHEN;
+            if (wert < 0) vorzeichen = VORZEICHEN;
         } else {
             betrag = static_cast<std::uint64_t>(wert);
         }
         const int lz = std::countl_zero(betrag);
         m_ = betrag << lz;
-        se_ = static_cast<std::uint16_t>(se_ | (BIAS + 63 - lz));
+        se_ = vorzeichen | static_cast<std::uint64_t>(BIAS + 63 - lz);
     }
     [[gnu::always_inline]] constexpr Erweitert(float wert) {
         ausBinaer<std::uint32_t, 24, 8>(bitsAls<std::uint32_t>(wert));
@@ -67,10 +68,11 @@ public:
     Erweitert(long double) = delete;
 
     static constexpr Erweitert ausBits(std::uint16_t vorzeichenExponent, std::uint64_t mantisse) {
-        Erweitert e;
-        e.se_ = vorzeichenExponent;
-        e.m_ = mantisse;
-        return e;
+        const int e = vorzeichenExponent & EXP_MAX;
+        const bool normal = static_cast<unsigned>(e - 1) < EXP_MAX - 1 && (mantisse & J);
+        const bool null = e == 0 && mantisse == 0;
+        return roh(vorzeichenExponent | (normal ? 0 : SONDERFALL) | (null ? NULLWERT : 0),
+                   mantisse);
     }
     constexpr std::uint16_t vorzeichenExponent() const { return static_cast<std::uint16_t>(se_); }
     constexpr std::uint64_t mantisse() const { return m_; }
@@ -123,7 +125,7 @@ public:
         if (istNull(b)) {
             if (istNormal(a)) return a;
             if (istNull(a))
-                return ausBits(static_cast<std::uint16_t>(a.se_ & b.se_ & VORZEICHEN), 0);
+                return roh(a.se_ & b.se_, 0);
         } else if (istNull(a) && istNormal(b)) {
             return b;
         }
@@ -135,7 +137,7 @@ public:
         if (istNull(b)) {
             if (istNormal(a)) return a;
             if (istNull(a))
-                return ausBits(static_cast<std::uint16_t>(a.se_ & ~b.se_ & VORZEICHEN), 0);
+                return roh(a.se_ & (b.se_ ^ VORZEICHEN), 0);
         } else if (istNull(a) && istNormal(b)) {
             return -b;
         }
@@ -146,7 +148,7 @@ public:
             return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
                            b.m_);
         if (istNull(a) ? istNormal(b) || istNull(b) : istNull(b) && istNormal(a))
-            return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
+            return vorzeichenNull(a.se_ ^ b.se_);
         return langsam(a, b, MULTIPLIKATION);
     }
     // Products with a 32- or 64-bit real, the rules' commonest operation: the real's bits
@@ -168,7 +170,7 @@ public:
             return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
                             b.m_);
         if (istNull(a) && istNormal(b))
-            return ausBits(static_cast<std::uint16_t>((a.se_ ^ b.se_) & VORZEICHEN), 0);
+            return vorzeichenNull(a.se_ ^ b.se_);
         return langsam(a, b, DIVISION);
     }
     [[gnu::always_inline]] Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
@@ -176,12 +178,10 @@ public:
     [[gnu::always_inline]] Erweitert& operator*=(Erweitert b) { return *this = *this * b; }
     [[gnu::always_inline]] Erweitert& operator/=(Erweitert b) { return *this = *this / b; }
     // Sign changes touch the sign bit only, as the unit's FCHS and FABS do, even for NaNs.
-    constexpr Erweitert operator-() const {
-        return ausBits(static_cast<std::uint16_t>(se_ ^ VORZEICHEN), m_);
-    }
+    constexpr Erweitert operator-() const { return roh(se_ ^ VORZEICHEN, m_); }
     constexpr Erweitert operator+() const { return *this; }
     friend constexpr Erweitert absolut(Erweitert a) {
-        return ausBits(static_cast<std::uint16_t>(a.se_ & (EXP_MAX)), a.m_);
+        return roh(a.se_ & ~std::uint64_t{VORZEICHEN}, a.m_);
     }
     // Rounded toward minus infinity to a whole number.
     friend Erweitert abgerundet(Erweitert a);
@@ -222,6 +222,10 @@ public:
     static constexpr std::uint64_t J = std::uint64_t{1} << 63;
     static constexpr std::uint64_t LEISE = std::uint64_t{1} << 62;
     static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }
+    // Beside sign and exponent the word holds two marks, so that the common case is one
+    // test: every value but a normal number is marked, and zeros twice.
+    static constexpr std::uint64_t SONDERFALL = std::uint64_t{1} << 16;
+    static constexpr std::uint64_t NULLWERT = std::uint64_t{1} << 17;
     static constexpr Erweitert unendlich(bool negativ) {
         return ausBits(static_cast<std::uint16_t>(EXP_MAX | (negativ ? VORZEICHEN : 0)), J);
     }
@@ -254,14 +258,22 @@ private:
         return negativ() ? -k : k;
     }
     // A normal number: exponent 1..32766 with the integer bit set.
-    static constexpr bool istNormal(Erweitert x) {
-        return static_cast<unsigned>(x.exponent() - 1) < EXP_MAX - 1 && (x.m_ & J);
-    }
-    static constexpr bool istNull(Erweitert x) { return (x.se_ & EXP_MAX) == 0 && x.m_ == 0; }
+    static constexpr bool istNormal(Erweitert x) { return (x.se_ & SONDERFALL) == 0; }
+    static constexpr bool istNull(Erweitert x) { return (x.se_ & NULLWERT) != 0; }
     // Both operands normal numbers; zeros with a normal number are the next common case.
     static constexpr bool normal(Erweitert a, Erweitert b) {
-        return static_cast<unsigned>(a.exponent() - 1) < EXP_MAX - 1 &&
-               static_cast<unsigned>(b.exponent() - 1) < EXP_MAX - 1 && (a.m_ & b.m_ & J);
+        return ((a.se_ | b.se_) & SONDERFALL) == 0;
+    }
+    // Sign and exponent with their marks as they are, and the significand.
+    static constexpr Erweitert roh(std::uint64_t se, std::uint64_t m) {
+        Erweitert e;
+        e.se_ = se;
+        e.m_ = m;
+        return e;
+    }
+    // A zero with the sign bit of `vorzeichen`.
+    static constexpr Erweitert vorzeichenNull(std::uint64_t vorzeichen) {
+        return roh((vorzeichen & VORZEICHEN) | SONDERFALL | NULLWERT, 0);
     }
     static Erweitert langsam(Erweitert a, Erweitert b, Art art);
     // A float's or double's fields: the biased exponent of its format, and the significand
@@ -293,8 +305,9 @@ private:
                            r.mantisse());
         // Zero times any finite real is a zero with the signs' product.
         if (istNull(a) && r.feld() != (1 << Reell<F>::EB) - 1)
-            return ausBits(
-                static_cast<std::uint16_t>((a.negativ() != r.negativ()) ? VORZEICHEN : 0), 0);
+            return roh(a.se_ ^ ((static_cast<std::uint64_t>(r.bits) >> (Reell<F>::P + Reell<F>::EB - 16)) &
+                                VORZEICHEN),
+                       0);
         return LINKS ? Erweitert(f) * a : a * Erweitert(f);
     }
 
@@ -318,7 +331,7 @@ public:
         }
         if (e >= EXP_MAX) [[unlikely]]
             return unendlich(negativ);
-        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | e), hi);
+        return roh(static_cast<std::uint64_t>((negativ ? VORZEICHEN : 0) | e), hi);
     }
     [[gnu::noinline]] static constexpr Erweitert rundeDenormal(bool negativ, int e, u128 q,
                                                                bool klebt) {
@@ -348,7 +361,7 @@ public:
         if (static_cast<unsigned>(er - 1) >= EXP_MAX - 1) [[unlikely]]
             return e < 1 ? rundeDenormal(negativ, e, (u128{m} << 64) | bruch, false)
                          : unendlich(negativ);
-        return ausBits(static_cast<std::uint16_t>((negativ ? VORZEICHEN : 0) | er), r | J);
+        return roh(static_cast<std::uint64_t>((negativ ? VORZEICHEN : 0) | er), r | J);
     }
     [[gnu::always_inline]] static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma,
                                                             bool sb, int eb, std::uint64_t mb) {
@@ -480,18 +493,18 @@ private:
         const std::uint64_t f = static_cast<std::uint64_t>(bits & FRAC);
         const std::uint16_t vs = s ? VORZEICHEN : 0;
         if (static_cast<unsigned>(e - 1) < (1u << EB) - 2) [[likely]] {
-            se_ = static_cast<std::uint16_t>(vs | (e - BIAS_B + BIAS));
+            se_ = vs | static_cast<std::uint64_t>(e - BIAS_B + BIAS);
             m_ = J | (f << (64 - P));
         } else if (e == (1 << EB) - 1) {
             // Infinity, or a NaN: loading quiets a signalling NaN and keeps the payload.
-            se_ = static_cast<std::uint16_t>(vs | EXP_MAX);
+            se_ = vs | EXP_MAX | SONDERFALL;
             m_ = J | (f << (64 - P)) | (f ? LEISE : 0);
         } else if (e == 0) {
-            se_ = vs;
+            se_ = vs | SONDERFALL | NULLWERT;
             if (f == 0) return;
             const int lz = std::countl_zero(f);
             m_ = f << lz;
-            se_ = static_cast<std::uint16_t>(vs | (BIAS - BIAS_B + 1 + 63 - lz - (P - 1)));
+            se_ = vs | static_cast<std::uint64_t>(BIAS - BIAS_B + 1 + 63 - lz - (P - 1));
         }
     }
     // Stored into the binary format with P significand bits and EB exponent bits: rounded to
@@ -545,7 +558,7 @@ private:
     // Sign and exponent in the low 16 bits of a whole word: the value is copied as two words,
     // and a 16-bit store followed by a 64-bit load would stall the processor's store
     // forwarding on every money update.
-    std::uint64_t se_ = 0;
+    std::uint64_t se_ = SONDERFALL | NULLWERT;
 };
 
 } // namespace sudko

@@ -71,7 +71,9 @@ public:
         const int e = vorzeichenExponent & EXP_MAX;
         const bool normal = static_cast<unsigned>(e - 1) < EXP_MAX - 1 && (mantisse & J);
         const bool null = e == 0 && mantisse == 0;
-        return roh(vorzeichenExponent | (normal ? 0 : SONDERFALL) | (null ? NULLWERT : 0),
+        const bool ungeordnet = (e == EXP_MAX && mantisse != J) || (e != 0 && !(mantisse & J));
+        return roh(vorzeichenExponent | (normal ? 0 : SONDERFALL) | (null ? NULLWERT : 0) |
+                       (ungeordnet ? UNGEORDNET : 0),
                    mantisse);
     }
     constexpr std::uint16_t vorzeichenExponent() const { return static_cast<std::uint16_t>(se_); }
@@ -189,16 +191,13 @@ public:
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
-        return (a.geordnet() & b.geordnet() &
-                static_cast<unsigned>(a.schluessel() == b.schluessel())) != 0;
+        return geordnet(a, b) & (a.schluessel() == b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
-        return (a.geordnet() & b.geordnet() &
-                static_cast<unsigned>(a.schluessel() < b.schluessel())) != 0;
+        return geordnet(a, b) & (a.schluessel() < b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
-        return (a.geordnet() & b.geordnet() &
-                static_cast<unsigned>(a.schluessel() <= b.schluessel())) != 0;
+        return geordnet(a, b) & (a.schluessel() <= b.schluessel());
     }
     [[gnu::always_inline]] friend constexpr bool operator>(Erweitert a, Erweitert b) {
         return b < a;
@@ -222,10 +221,12 @@ public:
     static constexpr std::uint64_t J = std::uint64_t{1} << 63;
     static constexpr std::uint64_t LEISE = std::uint64_t{1} << 62;
     static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }
-    // Beside sign and exponent the word holds two marks, so that the common case is one
-    // test: every value but a normal number is marked, and zeros twice.
+    // Beside sign and exponent the word holds marks, so that the common cases are one test
+    // each: every value but a normal number is marked, zeros twice, and the values that are
+    // unordered with everything (NaNs and the encodings the unit refuses) have their own.
     static constexpr std::uint64_t SONDERFALL = std::uint64_t{1} << 16;
     static constexpr std::uint64_t NULLWERT = std::uint64_t{1} << 17;
+    static constexpr std::uint64_t UNGEORDNET = std::uint64_t{1} << 18;
     static constexpr Erweitert unendlich(bool negativ) {
         return ausBits(static_cast<std::uint16_t>(EXP_MAX | (negativ ? VORZEICHEN : 0)), J);
     }
@@ -241,13 +242,9 @@ private:
     // exponent. (Pseudo-denormals, the integer bit set with a zero exponent, are valid.)
     constexpr bool ungueltig() const { return exponent() != 0 && !(m_ & J); }
     constexpr bool nan() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
-    // Neither a NaN nor a refused encoding, without branches: with the integer bit set all
-    // but NaNs, without it only zeros and denormals.
-    constexpr unsigned geordnet() const {
-        const int e = exponent();
-        const auto j = static_cast<unsigned>(m_ >> 63);
-        return (j & (static_cast<unsigned>(e != EXP_MAX) | static_cast<unsigned>(m_ == J))) |
-               ((j ^ 1) & static_cast<unsigned>(e == 0));
+    // Neither operand a NaN nor a refused encoding.
+    static constexpr bool geordnet(Erweitert a, Erweitert b) {
+        return ((a.se_ | b.se_) & UNGEORDNET) == 0;
     }
     // Orders the values that are no NaN; a pseudo-denormal compares as the normal number it
     // equals.
@@ -497,7 +494,7 @@ private:
             m_ = J | (f << (64 - P));
         } else if (e == (1 << EB) - 1) {
             // Infinity, or a NaN: loading quiets a signalling NaN and keeps the payload.
-            se_ = vs | EXP_MAX | SONDERFALL;
+            se_ = vs | EXP_MAX | SONDERFALL | (f ? UNGEORDNET : 0);
             m_ = J | (f << (64 - P)) | (f ? LEISE : 0);
         } else if (e == 0) {
             se_ = vs | SONDERFALL | NULLWERT;

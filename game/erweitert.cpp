@@ -30,6 +30,11 @@ Teile normalisiert(Erweitert x) {
     return {(se & Erweitert::VORZEICHEN) != 0, e, m};
 }
 
+// A sign as Erweitert's building blocks take it.
+std::uint64_t maske(bool negativ) {
+    return negativ ? Erweitert::VORZEICHEN : 0;
+}
+
 Erweitert null(bool negativ) {
     return Erweitert::ausBits(negativ ? Erweitert::VORZEICHEN : 0, 0);
 }
@@ -88,7 +93,7 @@ Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
         const Teile x = normalisiert(a);
         if (b0) return runde(sa, x.e, u128{x.m} << 64, false);
         const Teile y = normalisiert(b);
-        return summe(sa, x.e, x.m, sb, y.e, y.m);
+        return summe(maske(sa), x.e, x.m, maske(sb), y.e, y.m);
     }
     case MULTIPLIKATION: {
         const bool s = sa != sb;
@@ -96,7 +101,7 @@ Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
         if (ai || bi) return unendlich(s);
         if (a0 || b0) return null(s);
         const Teile x = normalisiert(a), y = normalisiert(b);
-        return produkt(s, x.e + y.e - BIAS, x.m, y.m);
+        return produkt(maske(s), x.e + y.e - BIAS, x.m, y.m);
     }
     case DIVISION: {
         const bool s = sa != sb;
@@ -104,7 +109,7 @@ Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
         if (ai || b0) return unendlich(s);
         if (bi || a0) return null(s);
         const Teile x = normalisiert(a), y = normalisiert(b);
-        return quotient(s, x.e - y.e + BIAS, x.m, y.m);
+        return quotient(maske(s), x.e - y.e + BIAS, x.m, y.m);
     }
     }
     return unbestimmt();

@@ -123,7 +123,8 @@ public:
 
     [[gnu::always_inline]] friend Erweitert operator+(Erweitert a, Erweitert b) {
         if (normal(a, b))
-            return summe(a.negativ(), a.exponent(), a.m_, b.negativ(), b.exponent(), b.m_);
+            return summe(a.se_ & VORZEICHEN, a.exponent(), a.m_, b.se_ & VORZEICHEN, b.exponent(),
+                         b.m_);
         if (istNull(b)) {
             if (istNormal(a)) return a;
             if (istNull(a))
@@ -135,7 +136,8 @@ public:
     }
     [[gnu::always_inline]] friend Erweitert operator-(Erweitert a, Erweitert b) {
         if (normal(a, b))
-            return summe(a.negativ(), a.exponent(), a.m_, !b.negativ(), b.exponent(), b.m_);
+            return summe(a.se_ & VORZEICHEN, a.exponent(), a.m_, ~b.se_ & VORZEICHEN, b.exponent(),
+                         b.m_);
         if (istNull(b)) {
             if (istNormal(a)) return a;
             if (istNull(a))
@@ -147,7 +149,7 @@ public:
     }
     [[gnu::always_inline]] friend Erweitert operator*(Erweitert a, Erweitert b) {
         if (normal(a, b))
-            return produkt(a.negativ() != b.negativ(), a.exponent() + b.exponent() - BIAS, a.m_,
+            return produkt((a.se_ ^ b.se_) & VORZEICHEN, a.exponent() + b.exponent() - BIAS, a.m_,
                            b.m_);
         if (istNull(a) ? istNormal(b) || istNull(b) : istNull(b) && istNormal(a))
             return vorzeichenNull(a.se_ ^ b.se_);
@@ -169,7 +171,7 @@ public:
     }
     [[gnu::always_inline]] friend Erweitert operator/(Erweitert a, Erweitert b) {
         if (normal(a, b))
-            return quotient(a.negativ() != b.negativ(), a.exponent() - b.exponent() + BIAS, a.m_,
+            return quotient((a.se_ ^ b.se_) & VORZEICHEN, a.exponent() - b.exponent() + BIAS, a.m_,
                             b.m_);
         if (istNull(a) && istNormal(b))
             return vorzeichenNull(a.se_ ^ b.se_);
@@ -285,6 +287,10 @@ private:
             return static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1));
         }
         constexpr bool negativ() const { return (bits >> (P - 1 + EB)) != 0; }
+        // The sign where Erweitert has it.
+        constexpr std::uint64_t vorzeichen() const {
+            return (static_cast<std::uint64_t>(bits) >> (P + EB - 16)) & VORZEICHEN;
+        }
         constexpr bool normal() const { return static_cast<unsigned>(feld() - 1) < (1u << EB) - 2; }
         constexpr int exponent() const { return feld() - BIAS_B + BIAS; }
         constexpr std::uint64_t mantisse() const {
@@ -298,13 +304,11 @@ private:
     [[gnu::always_inline]] static Erweitert malReell(Erweitert a, F f) {
         const Reell<F> r(f);
         if (istNormal(a) && r.normal()) [[likely]]
-            return produkt(a.negativ() != r.negativ(), a.exponent() + r.exponent() - BIAS, a.m_,
+            return produkt((a.se_ ^ r.vorzeichen()) & VORZEICHEN, a.exponent() + r.exponent() - BIAS, a.m_,
                            r.mantisse());
         // Zero times any finite real is a zero with the signs' product.
         if (istNull(a) && r.feld() != (1 << Reell<F>::EB) - 1)
-            return roh(a.se_ ^ ((static_cast<std::uint64_t>(r.bits) >> (Reell<F>::P + Reell<F>::EB - 16)) &
-                                VORZEICHEN),
-                       0);
+            return roh(a.se_ ^ r.vorzeichen(), 0);
         return LINKS ? Erweitert(f) * a : a * Erweitert(f);
     }
 
@@ -348,20 +352,22 @@ public:
     // m + bruch / 2^64 (m with its top bit set, bruch the bits below it, a nonzero bit lost
     // below those ORed into its lowest one) times 2^(e - BIAS - 63), rounded to nearest even
     // and packed, denormal or infinite as needed.
-    [[gnu::always_inline]] static constexpr Erweitert rundeBruch(bool negativ, int e,
+    [[gnu::always_inline]] static constexpr Erweitert rundeBruch(std::uint64_t vorzeichen, int e,
                                                                  std::uint64_t m,
                                                                  std::uint64_t bruch) {
         // Up where the fraction is above half, or half with an odd last bit; all ones rounded
         // up carry into the next binade, whose significand is the integer bit alone.
-        const std::uint64_t r = m + static_cast<std::uint64_t>(bruch > J - (m & 1));
+        const std::uint64_t r = m + static_cast<std::uint64_t>((bruch | (m & 1)) > J);
         const int er = e + static_cast<int>(r < m);
         if (static_cast<unsigned>(er - 1) >= EXP_MAX - 1) [[unlikely]]
-            return e < 1 ? rundeDenormal(negativ, e, (u128{m} << 64) | bruch, false)
-                         : unendlich(negativ);
-        return roh(static_cast<std::uint64_t>((negativ ? VORZEICHEN : 0) | er), r | J);
+            return e < 1 ? rundeDenormal(vorzeichen != 0, e, (u128{m} << 64) | bruch, false)
+                         : unendlich(vorzeichen != 0);
+        return roh(vorzeichen | static_cast<std::uint64_t>(er), r | J);
     }
-    [[gnu::always_inline]] static constexpr Erweitert summe(bool sa, int ea, std::uint64_t ma,
-                                                            bool sb, int eb, std::uint64_t mb) {
+    // Signs as Erweitert holds them (VORZEICHEN or 0).
+    [[gnu::always_inline]] static constexpr Erweitert summe(std::uint64_t sa, int ea,
+                                                            std::uint64_t ma, std::uint64_t sb,
+                                                            int eb, std::uint64_t mb) {
         // The operand with the larger exponent first. Less than 64 places apart, the smaller
         // one shifted into two words loses nothing: the sum is exact before its one rounding.
         const bool tausch = ea < eb;
@@ -369,11 +375,11 @@ public:
         const unsigned abstand = static_cast<unsigned>(tausch ? eb - ea : ea - eb);
         const bool gleich = sa == sb;
         if (abstand >= 64) [[unlikely]]
-            return summeSelten(sa, ea, ma, sb, eb, mb);
+            return summeSelten(sa != 0, ea, ma, sb != 0, eb, mb);
         const std::uint64_t a = tausch ? mb : ma;
         const std::uint64_t b = tausch ? ma : mb;
         const std::uint64_t bh = b >> abstand, bl = (b << (63 - abstand)) << 1;
-        const bool s = tausch ? sb : sa;
+        const std::uint64_t s = tausch ? sb : sa;
         if (gleich) {
             // A carry out of the top moves the sum one place down; the place that falls out
             // sticks to the lowest bit of the fraction.
@@ -393,10 +399,10 @@ public:
         }
         // Closer, the top places may cancel (exactly: only the half place of a distance of
         // one falls below), and of equal exponents the difference may turn negative.
-        bool sr = s;
+        std::uint64_t sr = s;
         if (abstand == 0 && (hi >> 63)) {
             hi = 0 - hi;
-            sr = !sr;
+            sr ^= VORZEICHEN;
         }
         if (hi == 0 && lo == 0) return Erweitert();
         const int lz = hi ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
@@ -443,7 +449,7 @@ public:
         if (d >= 128) return 1;
         return (b >> d) | ((b << (128 - d)) != 0);
     }
-    [[gnu::always_inline]] static constexpr Erweitert produkt(bool s, int e, std::uint64_t ma,
+    [[gnu::always_inline]] static constexpr Erweitert produkt(std::uint64_t s, int e, std::uint64_t ma,
                                                               std::uint64_t mb) {
         const u128 p = u128{ma} * mb;
         const std::uint64_t hi = static_cast<std::uint64_t>(p >> 64);
@@ -451,7 +457,7 @@ public:
         const bool oben = (hi >> 63) != 0;
         return rundeBruch(s, e + oben, oben ? hi : hi << 1 | lo >> 63, oben ? lo : lo << 1);
     }
-    [[gnu::always_inline]] static constexpr Erweitert quotient(bool s, int e, std::uint64_t ma,
+    [[gnu::always_inline]] static constexpr Erweitert quotient(std::uint64_t s, int e, std::uint64_t ma,
                                                                std::uint64_t mb) {
         const std::uint64_t eins = ma >= mb;
         const std::uint64_t rest = ma - (eins ? mb : 0);

@@ -127,8 +127,7 @@ public:
                          b.m_);
         if (istNull(b)) {
             if (istNormal(a)) return a;
-            if (istNull(a))
-                return roh(a.se_ & b.se_, 0);
+            if (istNull(a)) return roh(a.se_ & b.se_, 0);
         } else if (istNull(a) && istNormal(b)) {
             return b;
         }
@@ -140,8 +139,7 @@ public:
                          b.m_);
         if (istNull(b)) {
             if (istNormal(a)) return a;
-            if (istNull(a))
-                return roh(a.se_ & (b.se_ ^ VORZEICHEN), 0);
+            if (istNull(a)) return roh(a.se_ & (b.se_ ^ VORZEICHEN), 0);
         } else if (istNull(a) && istNormal(b)) {
             return -b;
         }
@@ -173,8 +171,7 @@ public:
         if (normal(a, b))
             return quotient((a.se_ ^ b.se_) & VORZEICHEN, a.exponent() - b.exponent() + BIAS, a.m_,
                             b.m_);
-        if (istNull(a) && istNormal(b))
-            return vorzeichenNull(a.se_ ^ b.se_);
+        if (istNull(a) && istNormal(b)) return vorzeichenNull(a.se_ ^ b.se_);
         return langsam(a, b, DIVISION);
     }
     [[gnu::always_inline]] Erweitert& operator+=(Erweitert b) { return *this = *this + b; }
@@ -304,8 +301,8 @@ private:
     [[gnu::always_inline]] static Erweitert malReell(Erweitert a, F f) {
         const Reell<F> r(f);
         if (istNormal(a) && r.normal()) [[likely]]
-            return produkt((a.se_ ^ r.vorzeichen()) & VORZEICHEN, a.exponent() + r.exponent() - BIAS, a.m_,
-                           r.mantisse());
+            return produkt((a.se_ ^ r.vorzeichen()) & VORZEICHEN,
+                           a.exponent() + r.exponent() - BIAS, a.m_, r.mantisse());
         // Zero times any finite real is a zero with the signs' product.
         if (istNull(a) && r.feld() != (1 << Reell<F>::EB) - 1)
             return roh(a.se_ ^ r.vorzeichen(), 0);
@@ -352,9 +349,8 @@ public:
     // m + bruch / 2^64 (m with its top bit set, bruch the bits below it, a nonzero bit lost
     // below those ORed into its lowest one) times 2^(e - BIAS - 63), rounded to nearest even
     // and packed, denormal or infinite as needed.
-    [[gnu::always_inline]] static constexpr Erweitert rundeBruch(std::uint64_t vorzeichen, int e,
-                                                                 std::uint64_t m,
-                                                                 std::uint64_t bruch) {
+    [[gnu::always_inline]] static constexpr Erweitert
+    rundeBruch(std::uint64_t vorzeichen, int e, std::uint64_t m, std::uint64_t bruch) {
         // Up where the fraction is above half, or half with an odd last bit; all ones rounded
         // up carry into the next binade, whose significand is the integer bit alone.
         const std::uint64_t r = m + static_cast<std::uint64_t>((bruch | (m & 1)) > J);
@@ -365,9 +361,8 @@ public:
         return roh(vorzeichen | static_cast<std::uint64_t>(er), r | J);
     }
     // Signs as Erweitert holds them (VORZEICHEN or 0).
-    [[gnu::always_inline]] static constexpr Erweitert summe(std::uint64_t sa, int ea,
-                                                            std::uint64_t ma, std::uint64_t sb,
-                                                            int eb, std::uint64_t mb) {
+    [[gnu::always_inline]] static constexpr Erweitert
+    summe(std::uint64_t sa, int ea, std::uint64_t ma, std::uint64_t sb, int eb, std::uint64_t mb) {
         // The operand with the larger exponent first. Less than 64 places apart, the smaller
         // one shifted into two words loses nothing: the sum is exact before its one rounding.
         const bool tausch = ea < eb;
@@ -411,8 +406,7 @@ public:
                           static_cast<std::uint64_t>(r));
     }
     [[gnu::noinline]] static constexpr Erweitert summeSelten(bool sa, int ea, std::uint64_t ma,
-                                                                  bool sb, int eb,
-                                                                  std::uint64_t mb) {
+                                                             bool sb, int eb, std::uint64_t mb) {
         // The operand with the larger exponent first; of equal exponents the difference may
         // come out negative and is turned round. 62 guard bits below the significand.
         const bool tausch = ea < eb;
@@ -449,16 +443,16 @@ public:
         if (d >= 128) return 1;
         return (b >> d) | ((b << (128 - d)) != 0);
     }
-    [[gnu::always_inline]] static constexpr Erweitert produkt(std::uint64_t s, int e, std::uint64_t ma,
-                                                              std::uint64_t mb) {
+    [[gnu::always_inline]] static constexpr Erweitert produkt(std::uint64_t s, int e,
+                                                              std::uint64_t ma, std::uint64_t mb) {
         const u128 p = u128{ma} * mb;
         const std::uint64_t hi = static_cast<std::uint64_t>(p >> 64);
         const std::uint64_t lo = static_cast<std::uint64_t>(p);
         const bool oben = (hi >> 63) != 0;
         return rundeBruch(s, e + oben, oben ? hi : hi << 1 | lo >> 63, oben ? lo : lo << 1);
     }
-    [[gnu::always_inline]] static constexpr Erweitert quotient(std::uint64_t s, int e, std::uint64_t ma,
-                                                               std::uint64_t mb) {
+    [[gnu::always_inline]] static constexpr Erweitert quotient(std::uint64_t s, int e,
+                                                               std::uint64_t ma, std::uint64_t mb) {
         const std::uint64_t eins = ma >= mb;
         const std::uint64_t rest = ma - (eins ? mb : 0);
         std::uint64_t q;
@@ -558,9 +552,9 @@ private:
     }
 
     std::uint64_t m_ = 0;
-    // Sign and exponent in the low 16 bits of a whole word: the value is copied as two words,
-    // and a 16-bit store followed by a 64-bit load would stall the processor's store
-    // forwarding on every money update.
+    // Sign and exponent in the low 16 bits of a whole word, the marks above them: the value
+    // is copied as two words, and a 16-bit store followed by a 64-bit load would stall the
+    // processor's store forwarding on every money update. A default value is +0.
     std::uint64_t se_ = SONDERFALL | NULLWERT;
 };
 

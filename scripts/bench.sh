@@ -7,7 +7,8 @@
 # of a round under callgrind. Timings are medians; nothing here fails a build, a missed
 # target is marked VERFEHLT. The round is measured with both money types: the x87 hardware
 # type (build-bench/) and the software type (build-bench-soft/), which may cost at most
-# twice the hardware's time and instructions and must allocate nothing either.
+# twice the hardware's time and instructions and must allocate nothing either; each type's
+# round figures are the smallest of three medians, the runs alternating between the types.
 #
 #   scripts/bench.sh [--schnell]     (--schnell: fewer repetitions)
 set -euo pipefail
@@ -60,14 +61,31 @@ median() {
         printf "%.1f", $3 * f / je }' "${3:-$tmp/bench.csv}"
 }
 doppelt() { awk -v w="$1" 'BEGIN { printf "%.1f", 2 * w }'; }
-runde=$(median BM_Runde/manual_time)
-folge=$(median BM_RundenFolge 1000)
+# The two money types are compared on rounds measured alternately, three runs of each, and
+# each type's smallest median counts: a busy machine slows single runs, not the type.
+for lauf in 2 3; do
+    for b in hw:"$bau" soft:"$bau_soft"; do
+        "${b#*:}/bench/sudko-bench" --benchmark_repetitions="$wiederholungen" \
+            --benchmark_filter='BM_Runde' --benchmark_report_aggregates_only=true \
+            --benchmark_format=csv --benchmark_time_unit=us >"$tmp/${b%%:*}$lauf.csv" 2>/dev/null
+    done
+done
+# kleinster NAME JE DATEI...: the smallest of the medians in the files.
+kleinster() {
+    local name=$1 je=$2
+    shift 2
+    for datei in "$@"; do median "$name" "$je" "$datei"; echo; done | sort -g | head -1
+}
+runde=$(kleinster BM_Runde/manual_time 1 "$tmp/bench.csv" "$tmp/hw2.csv" "$tmp/hw3.csv")
+folge=$(kleinster BM_RundenFolge 1000 "$tmp/bench.csv" "$tmp/hw2.csv" "$tmp/hw3.csv")
 zeile "Eine Runde (CmWeiter, Runde 101, Saat 1)" "$runde" us 5
 info "Runden 101-1100 nacheinander, je Runde" "$folge" us
-zeile "Eine Runde, Software-Taler" "$(median BM_Runde/manual_time 1 "$tmp/soft.csv")" us \
+zeile "Eine Runde, Software-Taler" \
+    "$(kleinster BM_Runde/manual_time 1 "$tmp/soft.csv" "$tmp/soft2.csv" "$tmp/soft3.csv")" us \
     "$(doppelt "$runde")"
-zeile "Runden 101-1100, je Runde, Software-Taler" "$(median BM_RundenFolge 1000 "$tmp/soft.csv")" \
-    us "$(doppelt "$folge")"
+zeile "Runden 101-1100, je Runde, Software-Taler" \
+    "$(kleinster BM_RundenFolge 1000 "$tmp/soft.csv" "$tmp/soft2.csv" "$tmp/soft3.csv")" us \
+    "$(doppelt "$folge")"
 zeile "Spielstand schreiben (Text)" "$(median BM_SpielstandText)" us 1000
 zeile "Spielstand lesen (Text)" "$(median BM_SpielstandLesen)" us 1000
 zeile "Speichern (Text, Datei, fsync, rename)" "$(median BM_Speichern)" us 1000

@@ -460,9 +460,10 @@ public:
         teile(rest, mb, q, r);
         if (eins) return rundeBruch(s, e, J | q >> 1, q << 63 | (r != 0));
         // Below 1: one more quotient bit is the half place, the remainder after it sticks.
-        const u128 r2 = u128{r} << 1;
-        const bool bit = r2 >= mb;
-        const bool klebt = static_cast<std::uint64_t>(r2 - (bit ? mb : 0)) != 0;
+        // Twice the remainder against the divisor, without leaving 64 bits: r against mb - r.
+        const std::uint64_t gegen = mb - r;
+        const bool bit = r >= gegen;
+        const bool klebt = r != (bit ? gegen : 0);
         return rundeBruch(s, e - 1, q, static_cast<std::uint64_t>(bit) << 63 | klebt);
     }
 

@@ -229,11 +229,11 @@ private:
             float menge = static_cast<float>(static_cast<std::int64_t>(lager[k]) - st_.bedarf[k]);
             const std::int64_t fehlt = static_cast<std::int64_t>(st_.bedarf[j]) - lager[j];
             if (static_cast<Taler>(fehlt) < menge) menge = static_cast<float>(fehlt);
-            lager[j] = liter(lager[j] + static_cast<Taler>(menge));
+            lager[j] = literSumme(lager[j], menge);
             st_.geld[c_][k] -= static_cast<Taler>(transkosten(static_cast<std::int16_t>(k),
                                                               static_cast<std::int16_t>(j))) *
                                menge / 100;
-            lager[k] = liter(lager[k] - static_cast<Taler>(menge));
+            lager[k] = literDifferenz(lager[k], menge);
         }
     }
 

@@ -68,10 +68,8 @@ void Regelwerk::CmBierTrans() {
     }
 
     // Here 0 <= menge <= the beer on hand, so the litres stay in range.
-    st.aktang[sp][k][k0] =
-        liter(static_cast<Taler>(st.aktang[sp][k][k0]) - static_cast<Taler>(menge));
-    st.aktang[sp][k][nach] =
-        liter(static_cast<Taler>(st.aktang[sp][k][nach]) + static_cast<Taler>(menge));
+    st.aktang[sp][k][k0] = literDifferenz(st.aktang[sp][k][k0], menge);
+    st.aktang[sp][k][nach] = literSumme(st.aktang[sp][k][nach], menge);
     st.geld[sp][k0] -= static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
 }
 

@@ -187,6 +187,47 @@ public:
     // Rounded toward minus infinity to a whole number.
     friend Erweitert abgerundet(Erweitert a);
 
+    // The litres of v + d as the rules take them from the extended sum: rounded to 64 bits,
+    // truncated toward zero, saturated to 32 bits, NaN to 0 (gesaettigt32 of the sum).
+    // Where the real lies between 2^-12 and 2^52 (a float: 2^-41 and 2^23) the exact sum is
+    // a whole number of the real's last places below 2^96, rounded and cut there without
+    // building either operand; elsewhere the sum is formed as it is written.
+    template <typename F>
+    requires IstReell<F>
+    [[gnu::always_inline]] static constexpr std::int32_t literSumme(std::int32_t v, F d) {
+        const Reell<F> r(d);
+        // d = +-D * 2^-f with D the real's significand as a whole number.
+        const int f = Reell<F>::BIAS_B + Reell<F>::P - 1 - r.feld();
+        if (static_cast<unsigned>(f - 1) < 64 && r.feld() != 0) [[likely]] {
+            // Two's complement in 128 bits: v shifted up by f places, D added or taken away.
+            const u128 gross = r.mantisse() >> (64 - Reell<F>::P);
+            const u128 n = (static_cast<u128>(static_cast<__int128>(v)) << f) +
+                           (r.negativ() ? 0 - gross : gross);
+            const bool negativ = (n >> 127) != 0;
+            const u128 a = negativ ? 0 - n : n;
+            const auto hi = static_cast<std::uint64_t>(a >> 64);
+            std::uint64_t ganz; // the whole part of |v + d| after the rounding
+            if (hi == 0) [[likely]] {
+                // Below 2^64 units the sum has no more than 64 bits: exact.
+                ganz = (static_cast<std::uint64_t>(a) >> (f - 1)) >> 1;
+            } else {
+                const int k = 64 - std::countl_zero(hi); // places beyond 64 bits
+                const u128 rest = a & ((u128{1} << k) - 1);
+                const u128 halb = u128{1} << (k - 1);
+                u128 g = a >> k;
+                g += static_cast<u128>((rest > halb) | ((rest == halb) & (g & 1)));
+                if (f < k) return negativ ? INT32_MIN_ : -(INT32_MIN_ + 1); // 2^63 and more
+                const u128 t = g >> (f - k);
+                ganz = t > 0xFFFFFFFF ? 0xFFFFFFFF : static_cast<std::uint64_t>(t);
+            }
+            if (ganz > 0x7FFFFFFF) return negativ ? INT32_MIN_ : -(INT32_MIN_ + 1);
+            const auto w = static_cast<std::int32_t>(ganz);
+            return negativ ? -w : w;
+        }
+        if ((r.bits << 1) == 0) return v; // v + 0
+        return (Erweitert(v) + Erweitert(d)).gesaettigt32();
+    }
+
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {

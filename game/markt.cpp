@@ -48,9 +48,9 @@ void markt(Spielstand& st, int k) {
                 std::int32_t& verkauft = st.verkauf[c][s][k];
                 const std::int32_t lagerVorher = lager, verkauftVorher = verkauft;
                 if (lager > menge) {
-                    verkauft = liter(static_cast<Taler>(verkauft) + menge);
-                    lager = liter(static_cast<Taler>(lager) - menge);
-                    vermeng = liter(static_cast<Taler>(vermeng) + menge);
+                    verkauft = literSumme(verkauft, menge);
+                    lager = literDifferenz(lager, menge);
+                    vermeng = literSumme(vermeng, menge);
                 } else {
                     verkauft = summe32(static_cast<std::int64_t>(verkauft) + lager);
                     vermeng = summe32(static_cast<std::int64_t>(vermeng) + lager);

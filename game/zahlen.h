@@ -70,6 +70,28 @@ inline std::int32_t liter(Taler wert) {
 #endif
 }
 
+// liter(v + d) and liter(v - d) with the litres v and the real d in extended precision, as
+// the stock updates write them; the software type finds the litres without building the
+// sum, the hardware computes the expression as it stands.
+template <typename F>
+requires IstReell<F>
+inline std::int32_t literSumme(std::int32_t v, F d) {
+#if SUDKO_TALER_SOFTWARE
+    return Erweitert::literSumme(v, d);
+#else
+    return liter(static_cast<Taler>(v) + d);
+#endif
+}
+template <typename F>
+requires IstReell<F>
+inline std::int32_t literDifferenz(std::int32_t v, F d) {
+#if SUDKO_TALER_SOFTWARE
+    return Erweitert::literSumme(v, -d);
+#else
+    return liter(static_cast<Taler>(v) - d);
+#endif
+}
+
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
 // the rules store can be written to a save file and read back.

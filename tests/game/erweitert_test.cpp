@@ -423,6 +423,125 @@ TEST(Erweitert, MultiplikationMitReellWieDieEinheit) {
     vergleicheMalReell<double, std::uint64_t>("* double", 0x3FF2666666666666); // 1.15
 }
 
+// Litres and a real added in extended precision and stored as litres (the market's and the
+// transports' stock updates): the unit's sum, truncated and saturated as the rules do. The
+// counts at and around the 32-bit limits and zero, against reals of every class, reals at
+// both ends of the range the sum is cut from bits directly, reals a few last places from a
+// whole number (where the 64-bit rounding of the sum decides the litres), the count's
+// negation, random patterns and game amounts.
+template <typename F, typename U> void vergleicheLiterSumme(const char* name) {
+    Abweichungen ab(name);
+    auto eins = [&](std::int32_t v, U b) {
+        F d;
+        std::memcpy(&d, &b, sizeof d);
+        volatile long double breit = d;
+        const long double summe = static_cast<long double>(v) + breit;
+        std::int32_t soll;
+        if (summe != summe)
+            soll = 0;
+        else if (summe >= 2147483647.0L)
+            soll = std::numeric_limits<std::int32_t>::max();
+        else if (summe <= -2147483648.0L)
+            soll = std::numeric_limits<std::int32_t>::min();
+        else
+            soll = static_cast<std::int32_t>(summe);
+        const std::int32_t ist = E::literSumme(v, d);
+        ab.pruefe(soll == ist, [&] {
+            char t[96];
+            std::snprintf(t, sizeof t, "%d + %a: unit %d, software %d", v, static_cast<double>(d),
+                          soll, ist);
+            return std::string(t);
+        });
+    };
+    constexpr int P = std::numeric_limits<F>::digits;
+    constexpr int EB = 8 * static_cast<int>(sizeof(U)) - P;
+    constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+    constexpr U VZ = U{1} << (8 * sizeof(U) - 1);
+    auto reell = [](F f) {
+        U b;
+        std::memcpy(&b, &f, sizeof b);
+        return b;
+    };
+    // A real with the biased exponent field e and the fraction bits `bruch`.
+    auto feld = [](int e, U bruch) {
+        return static_cast<U>((static_cast<U>(e) << (P - 1)) | (bruch & ((U{1} << (P - 1)) - 1)));
+    };
+    const std::vector<std::int32_t> zaehler = {0,
+                                               1,
+                                               -1,
+                                               2,
+                                               -2,
+                                               1000,
+                                               -1000,
+                                               1 << 20,
+                                               (1 << 30) + 1,
+                                               0x7FFFFFFF,
+                                               0x7FFFFFFE,
+                                               -0x7FFFFFFF,
+                                               -0x7FFFFFFF - 1};
+    const U unendlich = feld((1 << EB) - 1, 0);
+    std::vector<U> muster = {0,
+                             1,
+                             (U{1} << (P - 1)) - 1,
+                             feld(1, 0),
+                             feld(BIAS_B, 0),
+                             feld(BIAS_B, 1),
+                             feld(BIAS_B - 1, ~U{0}),
+                             unendlich,
+                             static_cast<U>(unendlich | 1),
+                             static_cast<U>(unendlich | U{1} << (P - 2)),
+                             static_cast<U>(~VZ)};
+    // Where the cut from bits begins and ends: f = BIAS_B + P - 1 - e from -2 to 70.
+    for (int f = -2; f <= 70; ++f)
+        for (U bruch : {U{0}, U{1}, static_cast<U>(~U{0}), static_cast<U>(U{1} << (P - 2))})
+            muster.push_back(feld(BIAS_B + P - 1 - f, bruch));
+    const std::size_t positiv = muster.size();
+    for (std::size_t i = 0; i < positiv; ++i) muster.push_back(muster[i] | VZ);
+    for (std::int32_t v : zaehler)
+        for (U b : muster) eins(v, b);
+    Zufallsbits z(std::hash<std::string>{}(name));
+    auto zaehlerZufall = [&] {
+        switch (z.roh() % 4) {
+        case 0:
+            return zaehler[z.roh() % zaehler.size()];
+        case 1:
+            return static_cast<std::int32_t>(z.roh() % 200000) - 100000;
+        case 2:
+            return static_cast<std::int32_t>(z.roh() >> (33 + z.roh() % 31));
+        default:
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(z.roh()));
+        }
+    };
+    for (int i = 0; i < 1000000; ++i) eins(zaehlerZufall(), static_cast<U>(z.roh()));
+    for (int i = 0; i < 1000000; ++i) {
+        // Reals within a few last places of a whole number or of -v, either sign, with
+        // counts whose size makes the sum's 64-bit rounding reach the litres.
+        const std::int32_t v = zaehlerZufall();
+        const double ganz =
+            (z.roh() % 3 == 0) ? -static_cast<double>(v) : static_cast<double>(z.roh() % 100000);
+        F d = static_cast<F>(ganz);
+        const int schritte = static_cast<int>(z.roh() % 9) - 4;
+        const F richtung = (schritte < 0) ? -std::numeric_limits<F>::infinity()
+                                          : std::numeric_limits<F>::infinity();
+        for (int s = 0; s < (schritte < 0 ? -schritte : schritte); ++s)
+            d = std::nextafter(d, richtung);
+        if (z.roh() % 5 == 0) d = static_cast<F>(z.roh() % 1000) / 1000 + d; // a fraction
+        U b = reell(d);
+        if (z.roh() % 2) b ^= VZ;
+        eins(v, b);
+        eins(v, static_cast<U>(reell(d) ^ VZ));
+    }
+    const std::vector<E> spiel = spielwerte(100000);
+    for (std::size_t i = 0; i + 1 < spiel.size(); ++i)
+        eins(static_cast<std::int32_t>(spiel[i].gesaettigt32()),
+             reell(static_cast<F>(hw(spiel[i + 1]))));
+}
+
+TEST(Erweitert, LiterSummeWieDieEinheit) {
+    vergleicheLiterSumme<float, std::uint32_t>("liter + float");
+    vergleicheLiterSumme<double, std::uint64_t>("liter + double");
+}
+
 #if SUDKO_TALER_SOFTWARE
 // Money stored into a 32-bit real: rounded as the conversion rounds, the largest float beyond
 // it, NaN (and every refused encoding) to 0, as the unit's value gives. Around the binades

@@ -228,6 +228,31 @@ public:
         return (Erweitert(v) + Erweitert(d)).gesaettigt32();
     }
 
+    // float(Erweitert(a) - b) for two floats. With at least 2 * 24 + 2 bits a double (as the
+    // extended real) rounds a difference of floats so that its rounding to a float is that
+    // of the exact difference: the double difference gives the same float. Infinities and
+    // NaNs form the difference as it is written.
+    static float differenzReell32(float a, float b) {
+        const Reell<float> ra(a), rb(b);
+        constexpr int MAX = (1 << Reell<float>::EB) - 1;
+        if (ra.feld() != MAX && rb.feld() != MAX) [[likely]]
+            return static_cast<float>(static_cast<double>(a) - static_cast<double>(b));
+        return static_cast<float>(Erweitert(a) - Erweitert(b));
+    }
+    // float(Erweitert(x) / (Erweitert(y) * 3)) for two floats. y * 3 has at most 26
+    // significant bits, and the quotient of a 24-bit by a 26-bit number is either one of
+    // the points where float rounding turns or more than 2^-53 of its size away from each
+    // of them; so the double quotient, within 2^-53 of the exact one, rounds to the float
+    // the extended quotient rounds to. Zero, infinite and NaN divisors, and infinite or
+    // NaN dividends, form the quotient as it is written.
+    static float durchDreifachReell32(float x, float y) {
+        const Reell<float> rx(x), ry(y);
+        constexpr int MAX = (1 << Reell<float>::EB) - 1;
+        if (rx.feld() != MAX && ry.feld() != MAX && (ry.bits << 1) != 0) [[likely]]
+            return static_cast<float>(static_cast<double>(x) / (static_cast<double>(y) * 3));
+        return static_cast<float>(Erweitert(x) / (Erweitert(y) * 3));
+    }
+
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {

@@ -30,10 +30,8 @@ void markt(Spielstand& st, int k) {
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.aktang[c][s][k] <= 0) continue;
-                const Taler q = st.bierqual[c][s];
-                const float qualdiff = static_cast<float>(q - st.stqual[k]);
-                const float preisdiff =
-                    static_cast<float>(static_cast<Taler>(st.preis[c][s][k]) / (q * 3));
+                const float qualdiff = reellDifferenz(st.bierqual[c][s], st.stqual[k]);
+                const float preisdiff = reellDurchDreifach(st.preis[c][s][k], st.bierqual[c][s]);
                 st.anteil[c][s] = Anteile(qualdiff, preisdiff);
                 antg += st.anteil[c][s];
             }

@@ -92,6 +92,25 @@ inline std::int32_t literDifferenz(std::int32_t v, F d) {
 #endif
 }
 
+// static_cast<float>(static_cast<Taler>(a) - b) and
+// static_cast<float>(static_cast<Taler>(x) / (static_cast<Taler>(y) * 3)) for floats: the
+// extended difference and quotient stored as floats, which the software type finds through
+// an exact double where that gives the same float.
+inline float reellDifferenz(float a, float b) {
+#if SUDKO_TALER_SOFTWARE
+    return Erweitert::differenzReell32(a, b);
+#else
+    return static_cast<float>(static_cast<Taler>(a) - b);
+#endif
+}
+inline float reellDurchDreifach(float x, float y) {
+#if SUDKO_TALER_SOFTWARE
+    return Erweitert::durchDreifachReell32(x, y);
+#else
+    return static_cast<float>(static_cast<Taler>(x) / (static_cast<Taler>(y) * 3));
+#endif
+}
+
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
 // the rules store can be written to a save file and read back.

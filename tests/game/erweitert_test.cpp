@@ -537,6 +537,63 @@ template <typename F, typename U> void vergleicheLiterSumme(const char* name) {
              reell(static_cast<F>(hw(spiel[i + 1]))));
 }
 
+// The market's two floats of a brand: quality minus wage factor, and price by three times
+// the quality, each formed in extended precision and stored as a float. Pairs of every
+// float class, exponents at and around the distance where the difference stops fitting a
+// double, quotients at the float limits and among the denormals, and random patterns.
+TEST(Erweitert, ReellDifferenzUndQuotientWieDieEinheit) {
+    Abweichungen ab("float - float, float / (3 float)");
+    auto reell = [](std::uint32_t b) {
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    };
+    auto eins = [&](std::uint32_t ba, std::uint32_t bb) {
+        const float a = reell(ba), b = reell(bb);
+        volatile long double la = a, lb = b;
+        const float differenz = static_cast<float>(la - lb);
+        const float quotient = static_cast<float>(la / (lb * 3));
+        const float d = E::differenzReell32(a, b), q = E::durchDreifachReell32(a, b);
+        ab.pruefe(std::memcmp(&differenz, &d, 4) == 0 && std::memcmp(&quotient, &q, 4) == 0, [&] {
+            char t[160];
+            std::snprintf(t, sizeof t, "%a, %a: unit %a / %a, software %a / %a",
+                          static_cast<double>(a), static_cast<double>(b),
+                          static_cast<double>(differenz), static_cast<double>(quotient),
+                          static_cast<double>(d), static_cast<double>(q));
+            return std::string(t);
+        });
+    };
+    std::vector<std::uint32_t> muster = {0,          1,          0x007FFFFF, 0x00800000,
+                                         0x00800001, 0x3F800000, 0x3F800001, 0x3F7FFFFF,
+                                         0x3F933333, 0x40400000, 0x7F7FFFFF, 0x7F000000,
+                                         0x7F800000, 0x7FC00000, 0x7F800001, 0x7FFFFFFF};
+    const std::size_t positiv = muster.size();
+    for (std::size_t i = 0; i < positiv; ++i) muster.push_back(muster[i] | 0x80000000u);
+    for (std::uint32_t a : muster)
+        for (std::uint32_t b : muster) eins(a, b);
+    Zufallsbits z(43);
+    for (int i = 0; i < 1000000; ++i)
+        eins(static_cast<std::uint32_t>(z.roh()), static_cast<std::uint32_t>(z.roh()));
+    for (int i = 0; i < 1000000; ++i) {
+        // Exponent fields 25..33 apart (either way), where a difference outgrows a double's
+        // 53 bits, or anywhere from 150 below to 150 above.
+        const auto a = static_cast<std::uint32_t>(z.roh());
+        std::uint32_t ea = (a >> 23) & 0xFF;
+        int abstand = 25 + static_cast<int>(z.roh() % 9);
+        if (z.roh() % 2) abstand = -abstand;
+        if (i % 3 == 0) abstand = static_cast<int>(z.roh() % 300) - 150;
+        int eb = static_cast<int>(ea) - abstand;
+        if (eb < 0 || eb > 254) eb = static_cast<int>(z.roh() % 255);
+        std::uint32_t b = (static_cast<std::uint32_t>(z.roh()) & 0x807FFFFFu) |
+                          (static_cast<std::uint32_t>(eb) << 23);
+        if (z.roh() % 4 == 0) b &= ~0xFFFu; // short significands: ties
+        // All ones below the leading bit: a borrow or carry through the whole significand,
+        // where a double's rounding can land on a float's tie.
+        if (z.roh() % 4 == 1) b |= 0x7FFFFFu;
+        eins(a, b);
+    }
+}
+
 TEST(Erweitert, LiterSummeWieDieEinheit) {
     vergleicheLiterSumme<float, std::uint32_t>("liter + float");
     vergleicheLiterSumme<double, std::uint64_t>("liter + double");

@@ -212,10 +212,10 @@ private:
                 const std::int16_t fracht =
                     transkosten(static_cast<std::int16_t>(k), static_cast<std::int16_t>(j));
                 if (!(fracht < wert_)) continue;
-                if (geschmack[j] == OFFEN) {
-                    const Taler abstand = static_cast<Taler>(st_.stqual[j]) - st_.bierqual[c_][s];
-                    geschmack[j] = absolut(abstand) < 0.35 ? PASST : PASST_NICHT;
-                }
+                if (geschmack[j] == OFFEN)
+                    geschmack[j] = reellNaeherAls(st_.stqual[j], st_.bierqual[c_][s], 0.35)
+                                       ? PASST
+                                       : PASST_NICHT;
                 if (geschmack[j] == PASST) {
                     max_ = static_cast<std::int16_t>(j);
                     wert_ = fracht;

@@ -239,6 +239,19 @@ public:
             return static_cast<float>(static_cast<double>(a) - static_cast<double>(b));
         return static_cast<float>(Erweitert(a) - Erweitert(b));
     }
+    // absolut(Erweitert(a) - b) < grenze for two floats and a double. Normal floats at most
+    // 28 binary places apart have an exact difference of at most 53 bits, carry included,
+    // in a double too, and the comparison of exact values is exact; other operands form
+    // the difference as it is written.
+    static bool naeherAls(float a, float b, double grenze) {
+        const Reell<float> ra(a), rb(b);
+        if (ra.normal() && rb.normal() && static_cast<unsigned>(ra.feld() - rb.feld() + 28) <= 56)
+            [[likely]] {
+            const double d = static_cast<double>(a) - static_cast<double>(b);
+            return (d < 0 ? -d : d) < grenze;
+        }
+        return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
+    }
     // float(Erweitert(x) / (Erweitert(y) * 3)) for two floats. y * 3 has at most 26
     // significant bits, and the quotient of a 24-bit by a 26-bit number is either one of
     // the points where float rounding turns or more than 2^-53 of its size away from each

@@ -111,6 +111,16 @@ inline float reellDurchDreifach(float x, float y) {
 #endif
 }
 
+// absolut(static_cast<Taler>(a) - b) < grenze: two floats closer than a bound, their
+// difference taken in extended precision.
+inline bool reellNaeherAls(float a, float b, double grenze) {
+#if SUDKO_TALER_SOFTWARE
+    return Erweitert::naeherAls(a, b, grenze);
+#else
+    return absolut(static_cast<Taler>(a) - b) < grenze;
+#endif
+}
+
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
 // the rules store can be written to a save file and read back.

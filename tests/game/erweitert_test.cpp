@@ -538,11 +538,12 @@ template <typename F, typename U> void vergleicheLiterSumme(const char* name) {
 }
 
 // The market's two floats of a brand: quality minus wage factor, and price by three times
-// the quality, each formed in extended precision and stored as a float. Pairs of every
+// the quality, each formed in extended precision and stored as a float; and the taste test
+// of the stock moves, the difference's size against a bound. Pairs of every
 // float class, exponents at and around the distance where the difference stops fitting a
 // double, quotients at the float limits and among the denormals, and random patterns.
 TEST(Erweitert, ReellDifferenzUndQuotientWieDieEinheit) {
-    Abweichungen ab("float - float, float / (3 float)");
+    Abweichungen ab("float - float, |float - float| < double, float / (3 float)");
     auto reell = [](std::uint32_t b) {
         float f;
         std::memcpy(&f, &b, sizeof f);
@@ -554,14 +555,24 @@ TEST(Erweitert, ReellDifferenzUndQuotientWieDieEinheit) {
         const float differenz = static_cast<float>(la - lb);
         const float quotient = static_cast<float>(la / (lb * 3));
         const float d = E::differenzReell32(a, b), q = E::durchDreifachReell32(a, b);
-        ab.pruefe(std::memcmp(&differenz, &d, 4) == 0 && std::memcmp(&quotient, &q, 4) == 0, [&] {
-            char t[160];
-            std::snprintf(t, sizeof t, "%a, %a: unit %a / %a, software %a / %a",
-                          static_cast<double>(a), static_cast<double>(b),
-                          static_cast<double>(differenz), static_cast<double>(quotient),
-                          static_cast<double>(d), static_cast<double>(q));
-            return std::string(t);
-        });
+        // The bound as the rules use it, and the difference itself as a bound.
+        const double grenzen[] = {0.35, static_cast<double>(differenz)};
+        bool naeher = true;
+        for (const double g : grenzen) {
+            volatile long double lg = g;
+            const long double betrag = la - lb < 0 ? -(la - lb) : la - lb;
+            naeher = naeher && (E::naeherAls(a, b, g) == (betrag < lg));
+        }
+        ab.pruefe(naeher && std::memcmp(&differenz, &d, 4) == 0 &&
+                      std::memcmp(&quotient, &q, 4) == 0,
+                  [&] {
+                      char t[160];
+                      std::snprintf(t, sizeof t, "%a, %a: unit %a / %a, software %a / %a",
+                                    static_cast<double>(a), static_cast<double>(b),
+                                    static_cast<double>(differenz), static_cast<double>(quotient),
+                                    static_cast<double>(d), static_cast<double>(q));
+                      return std::string(t);
+                  });
     };
     std::vector<std::uint32_t> muster = {0,          1,          0x007FFFFF, 0x00800000,
                                          0x00800001, 0x3F800000, 0x3F800001, 0x3F7FFFFF,

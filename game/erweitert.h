@@ -64,9 +64,6 @@ public:
     [[gnu::always_inline]] constexpr Erweitert(double wert) {
         ausBinaer<std::uint64_t, 53, 11>(bitsAls<std::uint64_t>(wert));
     }
-    // The host's long double is another type on most processors: it never enters the rules.
-    Erweitert(long double) = delete;
-
     static constexpr Erweitert ausBits(std::uint16_t vorzeichenExponent, std::uint64_t mantisse) {
         const int e = vorzeichenExponent & EXP_MAX;
         const bool normal = static_cast<unsigned>(e - 1) < EXP_MAX - 1 && (mantisse & J);
@@ -234,8 +231,7 @@ public:
     // NaNs form the difference as it is written.
     static float differenzReell32(float a, float b) {
         const Reell<float> ra(a), rb(b);
-        constexpr int MAX = (1 << Reell<float>::EB) - 1;
-        if (ra.feld() != MAX && rb.feld() != MAX) [[likely]]
+        if (ra.endlich() && rb.endlich()) [[likely]]
             return static_cast<float>(static_cast<double>(a) - static_cast<double>(b));
         return static_cast<float>(Erweitert(a) - Erweitert(b));
     }
@@ -260,8 +256,7 @@ public:
     // NaN dividends, form the quotient as it is written.
     static float durchDreifachReell32(float x, float y) {
         const Reell<float> rx(x), ry(y);
-        constexpr int MAX = (1 << Reell<float>::EB) - 1;
-        if (rx.feld() != MAX && ry.feld() != MAX && (ry.bits << 1) != 0) [[likely]]
+        if (rx.endlich() && ry.endlich() && (ry.bits << 1) != 0) [[likely]]
             return static_cast<float>(static_cast<double>(x) / (static_cast<double>(y) * 3));
         return static_cast<float>(Erweitert(x) / (Erweitert(y) * 3));
     }
@@ -368,6 +363,7 @@ private:
             return (static_cast<std::uint64_t>(bits) >> (P + EB - 16)) & VORZEICHEN;
         }
         constexpr bool normal() const { return static_cast<unsigned>(feld() - 1) < (1u << EB) - 2; }
+        constexpr bool endlich() const { return feld() != (1 << EB) - 1; }
         constexpr int exponent() const { return feld() - BIAS_B + BIAS; }
         constexpr std::uint64_t mantisse() const {
             return J | (static_cast<std::uint64_t>(bits & ((U{1} << (P - 1)) - 1)) << (64 - P));
@@ -383,8 +379,7 @@ private:
             return produkt((a.se_ ^ r.vorzeichen()) & VORZEICHEN,
                            a.exponent() + r.exponent() - BIAS, a.m_, r.mantisse());
         // Zero times any finite real is a zero with the signs' product.
-        if (istNull(a) && r.feld() != (1 << Reell<F>::EB) - 1)
-            return roh(a.se_ ^ r.vorzeichen(), 0);
+        if (istNull(a) && r.endlich()) return roh(a.se_ ^ r.vorzeichen(), 0);
         return LINKS ? Erweitert(f) * a : a * Erweitert(f);
     }
 
@@ -396,19 +391,8 @@ public:
     // bits below q were lost. Rounds to nearest even and packs, denormal or infinite.
     [[gnu::always_inline]] static constexpr Erweitert runde(bool negativ, int e, u128 q,
                                                             bool klebt) {
-        if (e < 1) [[unlikely]]
-            return rundeDenormal(negativ, e, q, klebt);
-        // Adding just under half a unit of the last place, one more where the last bit is
-        // odd, carries into it exactly when the rest is above half, or half with an odd bit.
-        const u128 t = (q | klebt) + (J - 1 + static_cast<std::uint64_t>((q >> 64) & 1));
-        std::uint64_t hi = static_cast<std::uint64_t>(t >> 64);
-        if (hi == 0) [[unlikely]] { // all ones rounded up: the next binade
-            hi = J;
-            ++e;
-        }
-        if (e >= EXP_MAX) [[unlikely]]
-            return unendlich(negativ);
-        return roh(static_cast<std::uint64_t>((negativ ? VORZEICHEN : 0) | e), hi);
+        return rundeBruch(negativ ? VORZEICHEN : 0, e, static_cast<std::uint64_t>(q >> 64),
+                          static_cast<std::uint64_t>(q) | klebt);
     }
     [[gnu::noinline]] static constexpr Erweitert rundeDenormal(bool negativ, int e, u128 q,
                                                                bool klebt) {

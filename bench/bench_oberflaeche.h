@@ -4,8 +4,8 @@
 // A silent seam that can start a game: the name dialog is answered with OK and a name,
 // everything else as the silent seam does (questions No, other dialogs cancelled). Shared
 // by the benchmarks, the soak runs and the fuzz targets.
+#include "commands/regelwerk.h"
 #include "game/oberflaeche.h"
-#include "game/regelwerk.h"
 #include "game/transfer.h"
 
 #include <string>
@@ -16,8 +16,8 @@ namespace sudko::bench {
 class NamensOberflaeche : public StilleOberflaeche {
 public:
     explicit NamensOberflaeche(std::string name = "Hans Meier") : name_(std::move(name)) {}
-    int dialog(int vorlage, Transfersatz* satz, std::string_view) override {
-        if (vorlage != 1 || satz == nullptr) return IDCANCEL;
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view) override {
+        if (vorlage != Vorlage::NeuesSpiel || satz == nullptr) return IDCANCEL;
         static_cast<TDiaUeTraPu*>(satz)->neuname.setze(name_);
         return IDOK;
     }

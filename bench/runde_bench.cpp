@@ -3,7 +3,7 @@
 // Timings of the rules: one round from a mid-game state, and writing and reading the save
 // file. scripts/bench.sh runs this and compares the medians with their targets.
 #include "bench/bench_oberflaeche.h"
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 

@@ -4,7 +4,7 @@
 // (argument, default 1000) with a silent seam. Run under callgrind with collection limited
 // to gemesseneRunden, its instruction count divided by N is the cost of one round.
 #include "bench/bench_oberflaeche.h"
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a brewery and a warehouse in the selected city.
+#include "commands/regelwerk.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 
 #include <cstdint>
 #include <string>
@@ -43,7 +43,7 @@ void Regelwerk::CmBrBauen() {
     BauStruktur.text2.setze(
         formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiKosten(st.stqual[k0]))));
 
-    if (ui().dialog(4, &BauStruktur, "") != IDOK) return;
+    if (ui().dialog(Vorlage::BrauereiBauen, &BauStruktur, "") != IDOK) return;
 
     // The list box sorts its entries, so the chosen brand is found again by its name.
     const std::string hilftext = BauStruktur.braunamen.gewaehlt(30);

@@ -3,9 +3,9 @@
 // Expanding a brewery in the selected city by whole steps of 100 litres.
 #include "commands/erweitern.h"
 
+#include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 
 #include <cmath>
 #include <string>
@@ -54,7 +54,7 @@ void Regelwerk::CmBrErweitern() {
                    static_cast<double>(kosten), static_cast<int>(zahl)));
     ErwStruktur.text3.setze("1");
 
-    if (ui().dialog(10, &ErwStruktur, "") != IDOK) return;
+    if (ui().dialog(Vorlage::BrauereiErweitern, &ErwStruktur, "") != IDOK) return;
 
     const double menge = std::floor(zahlLesen(ErwStruktur.text3.text()));
     if (zahl < menge) {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving money from the selected city to another city; a twentieth is lost on the way.
 #include "commands/hilfen.h"
+#include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 
 namespace sudko {
 
@@ -22,7 +22,7 @@ void Regelwerk::CmGeld() {
         formatiere("überweisen. (%7s Taler vorhanden)", talerText(st.geld[sp][k0]).c_str()));
     GeldStruktur.menge.setze("");
 
-    if (ui().dialog(6, &GeldStruktur, "") != IDOK) return;
+    if (ui().dialog(Vorlage::GeldUeberweisen, &GeldStruktur, "") != IDOK) return;
 
     // Without a chosen destination there is nowhere to send the money.
     const int nach = stadtZurZeile(st, GeldStruktur.stadtname.gewaehlt(50));

@@ -3,9 +3,9 @@
 // Setting the brands' prices in the selected city.
 #include "commands/preise.h"
 
+#include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 
 #include <cmath>
 #include <limits>
@@ -58,7 +58,7 @@ void Regelwerk::CmPreise() {
         PreisStruktur.text7.setze(preisText(st.preis[sp][2][k0]));
     }
 
-    if (ui().dialog(7, &PreisStruktur, "") != IDOK) return;
+    if (ui().dialog(Vorlage::PreiseAendern, &PreisStruktur, "") != IDOK) return;
 
     // Every slot takes the price of its field, owned or not: an empty field is a price of 0.
     const Textfeld* felder[SORTEN] = {&PreisStruktur.text5, &PreisStruktur.text6,

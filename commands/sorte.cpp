@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The once-a-round offer of a new beer brand.
+#include "commands/regelwerk.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 
 #include <cstdint>
 #include <string>

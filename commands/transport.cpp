@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving beer of one brand from the selected city to another city.
 #include "commands/hilfen.h"
+#include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,7 +44,7 @@ void Regelwerk::CmBierTrans() {
         TraStruktur.stadtname.hinzu(formatiere("%s, %2d Taler/100l", st.stadt[i].c_str(), kosten));
     }
 
-    if (ui().dialog(5, &TraStruktur, "") != IDOK) return;
+    if (ui().dialog(Vorlage::BierTransport, &TraStruktur, "") != IDOK) return;
 
     // Without a chosen destination or brand there is nothing to move.
     const int nach = stadtZurZeile(st, TraStruktur.stadtname.gewaehlt(50));

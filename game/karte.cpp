@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 
 #include "game/format.h"
 
@@ -72,7 +72,7 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
                            st.brauerei[c][s].c_str(), static_cast<double>(st.preis[c][s][k])));
     titelSetzen();
 
-    if (ui_.dialog(2, &InfoText, st.stadt[k]) != IDOK) return;
+    if (ui_.dialog(Vorlage::Stadtinfo, &InfoText, st.stadt[k]) != IDOK) return;
     ListenSatz VerInfo;
     for (int f = 0; f < FIRMEN; ++f)
         for (int s = 0; s < SORTEN; ++s)
@@ -84,7 +84,7 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
                     static_cast<long>(st.verkauf[f][s][k]));
                 VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
             }
-    ui_.dialog(3, &VerInfo, "");
+    ui_.dialog(Vorlage::Verkaufszahlen, &VerInfo, "");
 }
 
 void Regelwerk::Paint() {
@@ -92,38 +92,7 @@ void Regelwerk::Paint() {
 }
 
 void Regelwerk::CmHelpAbout() {
-    ui_.dialog(9, nullptr, "");
-}
-
-void Regelwerk::befehl(int id) {
-    switch (id) {
-    case 1:
-        CmBrBauen();
-        break;
-    case 2:
-        CmBrErweitern();
-        break;
-    case 3:
-        CmLagerhaus();
-        break;
-    case 4:
-        CmGeld();
-        break;
-    case 5:
-        CmWeiter();
-        break;
-    case 6:
-        CmBierTrans();
-        break;
-    case 7:
-        CmSorteNeu();
-        break;
-    case 8:
-        CmPreise();
-        break;
-    default:
-        break;
-    }
+    ui_.dialog(Vorlage::Info, nullptr, "");
 }
 
 } // namespace sudko

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/welt.h"
 
 #include "game/format.h"
@@ -19,12 +19,12 @@ void Regelwerk::titelSetzen() {
 }
 
 void Regelwerk::CmNeu() {
-    if (ui_.dialog(1, &uebertragung, "") != IDOK) return;
+    if (ui_.dialog(Vorlage::NeuesSpiel, &uebertragung, "") != IDOK) return;
     std::string hilfe = uebertragung.neuname.text();
     // Only the empty name is refused; a name of blanks is a name.
     while (hilfe.empty()) {
         ui_.meldung("Sie haben keinen Namen angegeben!", "Kein Name!", MB_WARNUNG);
-        if (ui_.dialog(1, &uebertragung, "") != IDOK) return;
+        if (ui_.dialog(Vorlage::NeuesSpiel, &uebertragung, "") != IDOK) return;
         hilfe = uebertragung.neuname.text();
     }
 

@@ -4,6 +4,7 @@
 // The user-interface services: the only way the rules reach a screen. The desktop program,
 // the headless runner and the tests each implement this interface.
 #include "game/transfer.h"
+#include "game/vorlage.h"
 
 #include <string>
 #include <string_view>
@@ -37,10 +38,10 @@ public:
 
     // A message box with text, caption and style; returns IDOK, IDYES or IDNO.
     virtual int meldung(std::string_view text, std::string_view titel, int stil) = 0;
-    // A modal dialog on template `vorlage` with its transfer record (null for dialog 9).
+    // A modal dialog on template `vorlage` with its transfer record (null for the About box).
     // `titel` replaces the template's caption when it is not empty. Returns the id of the
     // button that closed it: IDOK copies the controls back into the record, IDCANCEL not.
-    virtual int dialog(int vorlage, Transfersatz* satz, std::string_view titel) = 0;
+    virtual int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) = 0;
     // The open and save file dialogs; true when the player confirmed, the chosen name is
     // then in daten.dateiname (with the default extension applied).
     virtual bool dateiOeffnen(FileDaten& daten) = 0;
@@ -58,7 +59,7 @@ public:
     int meldung(std::string_view, std::string_view, int stil) override {
         return stil == MB_FRAGE ? IDNO : IDOK;
     }
-    int dialog(int, Transfersatz*, std::string_view) override { return IDCANCEL; }
+    int dialog(Vorlage, Transfersatz*, std::string_view) override { return IDCANCEL; }
     bool dateiOeffnen(FileDaten&) override { return false; }
     bool dateiSpeichern(FileDaten&) override { return false; }
     void knoepfe(bool) override {}

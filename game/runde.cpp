@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/computer.h"
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 
 #include "game/format.h"
 
@@ -24,7 +24,7 @@ void Regelwerk::CmStat() {
                        talerText(wert).c_str());
         if (kapa > 0) StatistInfo.zeilen.hinzu(zeile);
     }
-    ui_.dialog(8, &StatistInfo, "");
+    ui_.dialog(Vorlage::Firmenwerte, &StatistInfo, "");
 }
 
 } // namespace sudko

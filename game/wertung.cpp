@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 #include "game/welt.h"
 
 #include <algorithm>

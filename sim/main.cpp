@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sudko-sim: plays a game script without a window and prints what the player would see.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"

@@ -24,9 +24,9 @@ int SimOberflaeche::meldung(std::string_view text, std::string_view titel, int s
     return IDOK;
 }
 
-int SimOberflaeche::dialog(int vorlage, Transfersatz* satz, std::string_view titel) {
-    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
-    std::string zeile = "Dialog " + std::to_string(vorlage) + " \"";
+int SimOberflaeche::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) {
+    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(nummer(vorlage));
+    std::string zeile = "Dialog " + std::to_string(nummer(vorlage)) + " \"";
     zeile.append(!titel.empty() || v == nullptr ? titel : v->titel).append("\":");
     if (satz) {
         bool erstes = true;
@@ -52,7 +52,7 @@ int SimOberflaeche::dialog(int vorlage, Transfersatz* satz, std::string_view tit
         }
     }
     const int knopf = dialogAntwort ? dialogAntwort(vorlage, satz) : IDCANCEL;
-    zeile.append(" -> ").append(vorlagen::knopfText(vorlage, knopf)).append("\n");
+    zeile.append(" -> ").append(vorlagen::knopfText(nummer(vorlage), knopf)).append("\n");
     schreibe(zeile);
     return knopf;
 }

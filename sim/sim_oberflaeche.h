@@ -20,7 +20,7 @@ public:
     // Answers for the line being played. A dialog answer may change the record and returns
     // the closing button; a question answer returns IDYES or IDNO. Unset answers cancel
     // dialogs; a question without an answer is a script error.
-    std::function<int(int vorlage, Transfersatz* satz)> dialogAntwort;
+    std::function<int(Vorlage vorlage, Transfersatz* satz)> dialogAntwort;
     std::function<int()> frageAntwort;
     std::deque<std::string> dateiAntworten;
 
@@ -31,7 +31,7 @@ public:
     }
 
     int meldung(std::string_view text, std::string_view titel, int stil) override;
-    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override;
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override;
     bool dateiOeffnen(FileDaten& daten) override { return datei("Öffnen", daten); }
     bool dateiSpeichern(FileDaten& daten) override { return datei("Speichern", daten); }
     void knoepfe(bool an) override;

@@ -62,7 +62,7 @@ void Skriptspieler::spiele(const Zeile& z) {
     } else if (w == "erweitern") {
         erweitern(z);
     } else if (w == "lagerhaus") {
-        frage(z, 3);
+        frage(z, Befehl::Lagerhaus);
     } else if (w == "transport") {
         transport(z);
     } else if (w == "geld") {
@@ -70,7 +70,7 @@ void Skriptspieler::spiele(const Zeile& z) {
     } else if (w == "preise") {
         preise(z);
     } else if (w == "sorte") {
-        frage(z, 7);
+        frage(z, Befehl::SorteNeu);
     } else if (w == "weiter") {
         std::int64_t n = 1;
         if (!z.felder.empty()) {
@@ -82,36 +82,36 @@ void Skriptspieler::spiele(const Zeile& z) {
                                    " Runden: " + z.felder[0]};
             n = *zahl;
         }
-        for (std::int64_t i = 0; i < n; ++i) knopf(5);
+        for (std::int64_t i = 0; i < n; ++i) knopf(Befehl::Weiter);
     } else if (w == "statistik") {
-        ui_.dialogAntwort = [](int, Transfersatz*) { return IDOK; };
-        regeln_.CmStat();
+        ui_.dialogAntwort = [](Vorlage, Transfersatz*) { return IDOK; };
+        regeln_.ausfuehren(Befehl::Statistik);
     } else if (w == "speichern") {
-        dateien(z, true, &Regelwerk::CmSpeichern);
+        dateien(z, Befehl::Speichern);
     } else if (w == "speichernals") {
-        dateien(z, true, &Regelwerk::CmSpeichernals);
+        dateien(z, Befehl::SpeichernAls);
     } else if (w == "laden") {
-        dateien(z, false, &Regelwerk::CmLaden);
+        dateien(z, Befehl::Laden);
     } else if (w == "verlauf") {
         for (std::size_t i = 0; i < regeln_.verlauf.anzahl(); ++i)
             ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf.zeile(i)));
     } else if (w == "hilfe") {
-        ui_.dialogAntwort = [](int, Transfersatz*) { return IDOK; };
-        regeln_.CmHelpAbout();
+        ui_.dialogAntwort = [](Vorlage, Transfersatz*) { return IDOK; };
+        regeln_.ausfuehren(Befehl::Info);
     } else {
         throw Skriptfehler{"unbekannter Befehl: " + w};
     }
 }
 
-void Skriptspieler::knopf(int id) {
+void Skriptspieler::knopf(Befehl b) {
     if (!ui_.knoepfeAn()) throw Skriptfehler{"die Knöpfe sind gesperrt"};
-    regeln_.befehl(id);
+    regeln_.ausfuehren(b);
 }
 
 void Skriptspieler::neu(const Zeile& z) {
     std::deque<std::string> antworten(z.felder.begin(), z.felder.end());
     if (antworten.empty()) antworten.push_back("=");
-    ui_.dialogAntwort = [antworten](int, Transfersatz* satz) mutable {
+    ui_.dialogAntwort = [antworten](Vorlage, Transfersatz* satz) mutable {
         if (antworten.empty()) return IDCANCEL;
         const std::string a = antworten.front();
         antworten.pop_front();
@@ -119,15 +119,15 @@ void Skriptspieler::neu(const Zeile& z) {
         if (a != "=") dynamic_cast<TDiaUeTraPu&>(*satz).neuname.setze(a);
         return IDOK;
     };
-    regeln_.CmNeu();
+    regeln_.ausfuehren(Befehl::Neu);
 }
 
 void Skriptspieler::rklick(const Zeile& z) {
     const std::int16_t x = koordinate(z, 0), y = koordinate(z, 1);
     const std::string knopf = z.felder.size() > 2 ? z.felder[2] : "OK";
     // Like every answer, the button is looked at only when the window is shown.
-    ui_.dialogAntwort = [knopf](int vorlage, Transfersatz*) {
-        if (vorlage != 2) return IDOK;
+    ui_.dialogAntwort = [knopf](Vorlage vorlage, Transfersatz*) {
+        if (vorlage != Vorlage::Stadtinfo) return IDOK;
         if (knopf == "Verkaufszahlen") return IDOK;
         if (knopf == "OK") return IDCANCEL;
         throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
@@ -136,28 +136,28 @@ void Skriptspieler::rklick(const Zeile& z) {
 }
 
 void Skriptspieler::bauen(const Zeile& z) {
-    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
         if (z.felder.empty()) return IDOK;
         if (z.felder[0] == "-") return IDCANCEL;
         waehleText(dynamic_cast<TraBauPu&>(*satz).braunamen, z.felder[0]);
         return IDOK;
     };
-    knopf(1);
+    knopf(Befehl::BrauereiBauen);
 }
 
 void Skriptspieler::erweitern(const Zeile& z) {
-    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
         if (nurAbbruch(z)) return IDCANCEL;
         auto& r = dynamic_cast<TraErwPu&>(*satz);
         if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.braunamen, z.felder[0]);
         if (z.felder.size() > 1) r.text3.setze(z.felder[1]);
         return IDOK;
     };
-    knopf(2);
+    knopf(Befehl::BrauereiErweitern);
 }
 
 void Skriptspieler::transport(const Zeile& z) {
-    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
         if (nurAbbruch(z)) return IDCANCEL;
         auto& r = dynamic_cast<TraBierTraPu&>(*satz);
         const std::string marke = z.felder.size() > 0 ? z.felder[0] : "";
@@ -175,45 +175,45 @@ void Skriptspieler::transport(const Zeile& z) {
         if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
         return IDOK;
     };
-    knopf(6);
+    knopf(Befehl::BierTransport);
 }
 
 void Skriptspieler::geld(const Zeile& z) {
-    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
         if (nurAbbruch(z)) return IDCANCEL;
         auto& r = dynamic_cast<TraGeldPu&>(*satz);
         if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.stadtname, z.felder[0]);
         if (z.felder.size() > 1) r.menge.setze(z.felder[1]);
         return IDOK;
     };
-    knopf(4);
+    knopf(Befehl::Geld);
 }
 
 void Skriptspieler::preise(const Zeile& z) {
-    ui_.dialogAntwort = [&z](int, Transfersatz* satz) {
+    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
         if (nurAbbruch(z)) return IDCANCEL;
         auto& r = dynamic_cast<PreisTraPu&>(*satz);
         Textfeld* felder[3] = {&r.text5, &r.text6, &r.text7};
         for (std::size_t i = 0; i < 3 && i < z.felder.size(); ++i) felder[i]->setze(z.felder[i]);
         return IDOK;
     };
-    knopf(8);
+    knopf(Befehl::Preise);
 }
 
-void Skriptspieler::frage(const Zeile& z, int id) {
+void Skriptspieler::frage(const Zeile& z, Befehl b) {
     const std::string antwort = z.felder.empty() ? "" : z.felder[0];
     ui_.frageAntwort = [antwort]() {
         if (antwort == "ja") return IDYES;
         if (antwort == "nein") return IDNO;
         throw Skriptfehler{"keine Antwort ja oder nein: " + antwort};
     };
-    knopf(id);
+    knopf(b);
 }
 
-void Skriptspieler::dateien(const Zeile& z, bool mitSpiel, void (Regelwerk::*befehl)()) {
-    if (mitSpiel && !regeln_.CmEnable()) throw Skriptfehler{"ohne Spiel nicht wählbar"};
+void Skriptspieler::dateien(const Zeile& z, Befehl b) {
+    if (!regeln_.verfuegbar(b)) throw Skriptfehler{"ohne Spiel nicht wählbar"};
     for (const std::string& f : z.felder) ui_.dateiAntworten.push_back(f.empty() ? "-" : f);
-    (regeln_.*befehl)();
+    regeln_.ausfuehren(b);
 }
 
 } // namespace sudko::sim

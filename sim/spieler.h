@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays the lines of a script on the rules, as a player at the desktop program would.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 
@@ -15,7 +15,7 @@ public:
     void spiele(const Zeile& zeile);
 
 private:
-    void knopf(int id);
+    void knopf(Befehl b);
     void neu(const Zeile& z);
     void rklick(const Zeile& z);
     void bauen(const Zeile& z);
@@ -23,8 +23,8 @@ private:
     void transport(const Zeile& z);
     void geld(const Zeile& z);
     void preise(const Zeile& z);
-    void frage(const Zeile& z, int id);
-    void dateien(const Zeile& z, bool mitSpiel, void (Regelwerk::*befehl)());
+    void frage(const Zeile& z, Befehl b);
+    void dateien(const Zeile& z, Befehl b);
 
     Regelwerk& regeln_;
     SimOberflaeche& ui_;

@@ -78,45 +78,36 @@ QPushButton* Client::knopfMitId(int id) const {
 }
 
 void Client::kommando(int id) {
-    switch (id) {
-    case 101:
-        regeln_.CmNeu();
-        break;
-    case 102:
-        regeln_.CmLaden();
-        break;
-    // Saving needs a game; the menu grays both items without one.
-    case 103:
-        if (regeln_.CmEnable()) regeln_.CmSpeichern();
-        break;
-    case 104:
-        if (regeln_.CmEnable()) regeln_.CmSpeichernals();
-        break;
-    case 105:
-        emit endeGewuenscht();
-        return;
-    case 106:
-        regeln_.CmStat();
-        break;
-    case 107:
-        emit hilfeInhaltGewuenscht();
-        return;
-    case 108:
-        regeln_.CmHelpAbout();
-        break;
-    // The standings over time, in a window of their own; only while a game exists.
-    case 109:
-        if (regeln_.CmEnable()) emit verlaufGewuenscht();
-        return;
-    default:
-        return;
-    }
-    emit zustandGeaendert();
+    if (const auto b = befehlMitNummer(id)) ausfuehren(*b);
 }
 
 void Client::befehl(int id) {
-    regeln_.befehl(id);
-    emit zustandGeaendert();
+    kommando(id);
+}
+
+void Client::ausfuehren(Befehl b) {
+    const Befehlseintrag* e = eintrag(b);
+    if (!e) return;
+    if (e->ausfuehrung == Ausfuehrung::Regeln) {
+        regeln_.ausfuehren(b);
+        emit zustandGeaendert();
+        return;
+    }
+    // The windows of the program's own, where they are available now.
+    if (!regeln_.verfuegbar(b)) return;
+    switch (e->ausfuehrung) {
+    case Ausfuehrung::Beenden:
+        emit endeGewuenscht();
+        break;
+    case Ausfuehrung::Handbuch:
+        emit hilfeInhaltGewuenscht();
+        break;
+    case Ausfuehrung::Verlauf:
+        emit verlaufGewuenscht();
+        break;
+    case Ausfuehrung::Regeln:
+        break;
+    }
 }
 
 void Client::ladeDatei(const std::string& name) {
@@ -174,10 +165,10 @@ int Client::meldung(std::string_view text, std::string_view titel, int stil) {
     return zeigeMeldung(this, text, titel, stil);
 }
 
-int Client::dialog(int vorlage, Transfersatz* satz, std::string_view titel) {
-    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
+int Client::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) {
+    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(nummer(vorlage));
     if (!v) {
-        qWarning("No dialog template %d", vorlage);
+        qWarning("No dialog template %d", nummer(vorlage));
         return IDCANCEL;
     }
     VorlagenDialog d(*v, satz, titel, this);

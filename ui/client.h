@@ -4,8 +4,8 @@
 // The main client window: the map above the eight command buttons. It owns the rules and
 // is their user interface: every button, menu command and mouse click goes to the rules,
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
+#include "commands/regelwerk.h"
 #include "game/oberflaeche.h"
-#include "game/regelwerk.h"
 
 #include <QWidget>
 
@@ -42,16 +42,19 @@ public:
 
     // Oberflaeche
     int meldung(std::string_view text, std::string_view titel, int stil) override;
-    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override;
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override;
     bool dateiOeffnen(FileDaten& daten) override;
     bool dateiSpeichern(FileDaten& daten) override;
     void knoepfe(bool an) override;
     void titel(std::string_view text) override;
 
+    // A command of a button or the menu: the rules carry it out, or the signal for the
+    // window of its own is sent.
+    void ausfuehren(Befehl b);
+
 public slots:
-    // A menu command, 101..108.
+    // A menu item's or a command button's command by the id it carries.
     void kommando(int id);
-    // A command button's command, 1..8.
     void befehl(int id);
     // Loads a file as "Öffnen" does once it is chosen: the program's file argument.
     void ladeDatei(const std::string& name);

@@ -98,9 +98,9 @@ void Hauptfenster::menueAufbauen() {
 }
 
 void Hauptfenster::menueAktualisieren() {
-    const bool spiel = client_->regelwerk().CmEnable();
-    for (int id : {103, 104, 109})
-        if (QAction* a = aktion(id)) a->setEnabled(spiel);
+    const Regelwerk& regeln = client_->regelwerk();
+    for (auto a = aktionen_.cbegin(); a != aktionen_.cend(); ++a)
+        if (const auto b = befehlMitNummer(a.key())) a.value()->setEnabled(regeln.verfuegbar(*b));
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {

@@ -39,7 +39,7 @@ public:
     static std::string dateinameAusArgument(const QString& argument);
 
 public slots:
-    // The save items are available only while a game exists.
+    // Every menu item is enabled as the rules find its command available now.
     void menueAktualisieren();
 
 protected:

@@ -143,10 +143,10 @@ int main(int argc, char** argv) {
         ModalHelfer::klicke(w, 1);
     });
     helfer.dann(bild(QStringLiteral("meldung-info"), QStringLiteral("ok")));
-    client.kommando(101);
+    client.ausfuehren(Befehl::Neu);
 
     // One round, so that there are sales figures and company values.
-    client.befehl(5);
+    client.ausfuehren(Befehl::Weiter);
     warte(200);
     speichere(&fenster, QStringLiteral("hauptfenster"));
 
@@ -160,11 +160,11 @@ int main(int argc, char** argv) {
     st.instadt = static_cast<std::int16_t>(sp);
 
     helfer.dann(bild(QStringLiteral("dialog04-brauerei-bauen"), 2));
-    client.befehl(1);
+    client.ausfuehren(Befehl::BrauereiBauen);
     helfer.dann(bild(QStringLiteral("dialog10-brauerei-erweitern"), 2));
-    client.befehl(2);
+    client.ausfuehren(Befehl::BrauereiErweitern);
     helfer.dann(bild(QStringLiteral("meldung-frage"), QStringLiteral("nein")));
-    client.befehl(3);
+    client.ausfuehren(Befehl::Lagerhaus);
     helfer.dann([](QWidget* w) {
         waehle(w, 101, 0);
         waehle(w, 103, 2);
@@ -172,20 +172,20 @@ int main(int argc, char** argv) {
         speichere(w, QStringLiteral("dialog05-bier-transportieren"));
         ModalHelfer::klicke(w, 2);
     });
-    client.befehl(6);
+    client.ausfuehren(Befehl::BierTransport);
     helfer.dann([](QWidget* w) {
         tippe(w, 102, QStringLiteral("1000"));
         waehle(w, 101, 3);
         speichere(w, QStringLiteral("dialog06-geld-ueberweisen"));
         ModalHelfer::klicke(w, 2);
     });
-    client.befehl(4);
+    client.ausfuehren(Befehl::Geld);
     helfer.dann(bild(QStringLiteral("dialog07-preise-aendern"), 2));
-    client.befehl(8);
+    client.ausfuehren(Befehl::Preise);
     helfer.dann(bild(QStringLiteral("meldung-neue-biersorte"), QStringLiteral("nein")));
-    client.befehl(7);
+    client.ausfuehren(Befehl::SorteNeu);
     helfer.dann(bild(QStringLiteral("meldung-warnung"), QStringLiteral("ok")));
-    client.befehl(7);
+    client.ausfuehren(Befehl::SorteNeu);
 
     // The city information of the home city and its sales figures.
     helfer.dann(bild(QStringLiteral("dialog02-stadtinfo"), 1));
@@ -195,36 +195,36 @@ int main(int argc, char** argv) {
     QApplication::sendEvent(&client, &rechts);
 
     helfer.dann(bild(QStringLiteral("dialog08-firmenwerte"), 1));
-    client.kommando(106);
+    client.ausfuehren(Befehl::Statistik);
     helfer.dann(bild(QStringLiteral("dialog09-info"), 1));
-    client.kommando(108);
+    client.ausfuehren(Befehl::Info);
 
     helfer.dann([](QWidget* w) {
         auto* d = static_cast<QFileDialog*>(w);
         d->selectFile(QStringLiteral("Meier"));
         static_cast<QDialog*>(d)->accept();
     });
-    client.kommando(104);
+    client.ausfuehren(Befehl::SpeichernAls);
     helfer.dann([](QWidget* w) {
         warte(300);
         speichere(w, QStringLiteral("datei-speichern"));
         static_cast<QDialog*>(w)->reject();
     });
-    client.kommando(104);
+    client.ausfuehren(Befehl::SpeichernAls);
     helfer.dann([](QWidget* w) {
         warte(300);
         speichere(w, QStringLiteral("datei-oeffnen"));
         static_cast<QDialog*>(w)->reject();
     });
-    client.kommando(102);
+    client.ausfuehren(Befehl::Laden);
 
-    client.kommando(107);
+    client.ausfuehren(Befehl::HilfeInhalt);
     warte(300);
     speichere(fenster.hilfe(), QStringLiteral("hilfe"));
 
     // The standings over a few years of rounds.
-    for (int i = 0; i < 36; ++i) client.befehl(5);
-    client.kommando(109);
+    for (int i = 0; i < 36; ++i) client.ausfuehren(Befehl::Weiter);
+    client.ausfuehren(Befehl::Verlauf);
     warte(300);
     speichere(fenster.verlauf(), QStringLiteral("verlauf"));
     fenster.verlauf()->close();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/verlaufsfenster.h"
 
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/verlauf.h"
 #include "ui/verlaufsbild.h"
 

@@ -6,8 +6,8 @@
 // player: the page answers with a promise, and Asyncify suspends the rules until it is
 // settled. Every menu item, button, click and key ends in the same Regelwerk operation
 // the desktop program calls.
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 #include "game/verlauf.h"
 #include "web/vorlagen_json.h"
 
@@ -73,9 +73,9 @@ public:
         return js_meldung(std::string(text).c_str(), std::string(titel).c_str(), stil);
     }
 
-    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override {
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override {
         const std::string felder = satz ? web::felderJson(*satz) : "[]";
-        const int knopf = js_dialog(vorlage, felder.c_str(), std::string(titel).c_str());
+        const int knopf = js_dialog(nummer(vorlage), felder.c_str(), std::string(titel).c_str());
         if (knopf == IDOK && satz) zurueck(*satz);
         return knopf;
     }
@@ -142,34 +142,16 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_ressourcen() {
     return ressourcen.c_str();
 }
 
-// A menu command 101..108 that the rules carry out (105 and 107 are the page's own).
-EMSCRIPTEN_KEEPALIVE void sudko_kommando(int id) {
-    switch (id) {
-    case 101:
-        regeln->CmNeu();
-        break;
-    case 102:
-        regeln->CmLaden();
-        break;
-    case 103:
-        if (regeln->CmEnable()) regeln->CmSpeichern();
-        break;
-    case 104:
-        if (regeln->CmEnable()) regeln->CmSpeichernals();
-        break;
-    case 106:
-        regeln->CmStat();
-        break;
-    case 108:
-        regeln->CmHelpAbout();
-        break;
-    default:
-        break;
-    }
+// A button's or a menu item's command by the id the resources give it; the page opens
+// the windows of its own (the manual, the history, the end) without asking the rules.
+EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
+    if (const auto b = befehlMitNummer(id)) regeln->ausfuehren(*b);
 }
 
-EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
-    regeln->befehl(id);
+// Whether the command of the id can be chosen now: 1 or 0.
+EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
+    const auto b = befehlMitNummer(id);
+    return b && regeln->verfuegbar(*b) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_klick(int x, int y, int rechts) {
@@ -192,10 +174,6 @@ EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
 // F6 and Shift+F6: the next or previous city in the order of their numbers.
 EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
     sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
-}
-
-EMSCRIPTEN_KEEPALIVE int sudko_spiel() {
-    return regeln->CmEnable() ? 1 : 0;
 }
 
 // The file last written by a save command, for the download, or "" when there is none;

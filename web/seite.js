@@ -471,7 +471,7 @@ const SudkoSeite = (() => {
         const typen = argumente.map(() => 'number');
         try {
             await Module.ccall(funktion, null, typen, argumente, { async: true });
-            nachBefehl(funktion === 'sudko_kommando' && (argumente[0] === 103 || argumente[0] === 104));
+            nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
@@ -635,18 +635,24 @@ const SudkoSeite = (() => {
         }
     }
 
+    // What the module says of a command id: who carries it out, whether it writes the file.
+    function befehlsart(id) {
+        return res.befehle.find((b) => b.id === id) || { ausfuehrung: '', speichert: false };
+    }
+
     function kommando(id) {
         menueSchliessen();
-        if (id === 105) {
+        const art = befehlsart(id).ausfuehrung;
+        if (art === 'beenden') {
             // The manual's window goes with the game, as on the desktop.
             if (handbuch && !handbuch.closed) handbuch.close();
             window.location.href = 'ende.html';
-        } else if (id === 107) {
+        } else if (art === 'handbuch') {
             handbuch = window.open('handbuch.html', 'sudko-handbuch');
-        } else if (id === 109) {
+        } else if (art === 'verlauf') {
             verlaufZeigen();
         } else {
-            ausfuehren('sudko_kommando', [id]);
+            ausfuehren('sudko_befehl', [id]);
         }
     }
 
@@ -671,10 +677,8 @@ const SudkoSeite = (() => {
                 } else {
                     popup = null;
                     kopf.dataset.id = String(p.id);
-                    if (p.anfangsGrau) {
-                        kopf.classList.add('grau');
-                        brauchtSpiel.push(kopf);
-                    }
+                    if (p.anfangsGrau) kopf.classList.add('grau');
+                    befehlsPunkte.push(kopf);
                     kopf.addEventListener('mousedown', (e) => {
                         if (e.button !== 0) return;
                         e.preventDefault();
@@ -692,10 +696,8 @@ const SudkoSeite = (() => {
             punkt.setAttribute('role', 'menuitem');
             punkt.dataset.id = String(p.id);
             punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
-            if (p.anfangsGrau) {
-                punkt.classList.add('grau');
-                brauchtSpiel.push(punkt);
-            }
+            if (p.anfangsGrau) punkt.classList.add('grau');
+            befehlsPunkte.push(punkt);
             punkt.addEventListener('mouseup', (e) => {
                 if (e.button !== 0 || punkt.classList.contains('grau')) return;
                 kommando(p.id);
@@ -705,11 +707,13 @@ const SudkoSeite = (() => {
         }
     }
 
-    // The items grayed at start need a game (saving, the history): grayed without one.
-    const brauchtSpiel = [];
+    // Every item with a command is grayed while the rules find the command not available.
+    const befehlsPunkte = [];
     function menueAktualisieren() {
-        const spiel = Module.ccall('sudko_spiel', 'number', [], []) !== 0;
-        for (const p of brauchtSpiel) p.classList.toggle('grau', !spiel);
+        for (const p of befehlsPunkte) {
+            const an = Module.ccall('sudko_verfuegbar', 'number', ['number'], [Number(p.dataset.id)]);
+            p.classList.toggle('grau', an === 0);
+        }
     }
 
     const koepfe = () => [...$('menueleiste').children];

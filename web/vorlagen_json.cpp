@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/vorlagen_json.h"
 
+#include "commands/befehlstabelle.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/bindung.h"
 #include "ui/schriftwahl.h"
@@ -27,6 +28,20 @@ const char* artName(vorlagen::Art a) {
         return "edit";
     case vorlagen::Art::Liste:
         return "liste";
+    }
+    return "";
+}
+
+const char* ausfuehrungName(Ausfuehrung a) {
+    switch (a) {
+    case Ausfuehrung::Regeln:
+        return "regeln";
+    case Ausfuehrung::Beenden:
+        return "beenden";
+    case Ausfuehrung::Handbuch:
+        return "handbuch";
+    case Ausfuehrung::Verlauf:
+        return "verlauf";
     }
     return "";
 }
@@ -128,6 +143,16 @@ std::string ressourcenJson() {
         aus += "{\"id\":" + std::to_string(p.id) + ",\"text\":" + jsonText(p.text) +
                ",\"ebene\":" + std::to_string(p.ebene) +
                ",\"anfangsGrau\":" + (p.anfangsGrau ? "true" : "false") + "}";
+    }
+    // Who carries out each command, and which ones write the file the page hands over.
+    aus += "],\"befehle\":[";
+    erstes = true;
+    for (const Befehlseintrag& e : befehlstabelle()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += "{\"id\":" + std::to_string(nummer(e.befehl)) + ",\"ausfuehrung\":\"" +
+               ausfuehrungName(e.ausfuehrung) +
+               "\",\"speichert\":" + (e.speichert ? "true" : "false") + "}";
     }
     namespace bild = ui::verlaufsbild;
     aus += "],\"verlauf\":{\"farben\":[";

@@ -4,7 +4,7 @@
 // A game in progress for the player commands: the human is company 2 (Dornig) in its home
 // city Fotzingfors, with its first brand brewing there, and a computer company holding
 // beer and money in the same city, which no player command may touch.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 

@@ -4,7 +4,7 @@
 // played or refused with a reason, as sudko-sim does; nothing may crash or read outside a
 // table. File names are put inside a scratch folder, and the rounds of one input are
 // capped so that a "weiter 1000000000" is not mistaken for a hang.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"

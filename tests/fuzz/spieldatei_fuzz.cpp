@@ -5,7 +5,7 @@
 // hold indices inside its tables: it is played on for a few rounds, its city window and
 // statistics are opened, and it is saved and read back.
 #include "bench/bench_oberflaeche.h"
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
@@ -28,8 +28,8 @@ public:
         if (stil == MB_WARNUNG) letzteWarnung = std::string(text);
         return stil == MB_FRAGE ? IDNO : IDOK;
     }
-    int dialog(int vorlage, Transfersatz* satz, std::string_view t) override {
-        if (vorlage == 1) return namen.dialog(vorlage, satz, t);
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view t) override {
+        if (vorlage == Vorlage::NeuesSpiel) return namen.dialog(vorlage, satz, t);
         return IDOK;
     }
     bool dateiOeffnen(FileDaten&) override { return true; }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history of the standings: when rows are taken, that they hold what the company values
 // window shows, the limit of rows, and the whole-Taler values with their texts.
+#include "commands/regelwerk.h"
 #include "game/format.h"
-#include "game/regelwerk.h"
 #include "game/verlauf.h"
 #include "game/welt.h"
 #include "tests/gemeinsam/test_oberflaeche.h"

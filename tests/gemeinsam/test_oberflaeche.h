@@ -18,7 +18,7 @@ struct Meldung {
 };
 
 struct Dialogaufruf {
-    int vorlage;
+    int vorlage; // the template's number, as the resources carry it
     std::string titel;
     // The record's fields as they stood when the dialog opened: texts, and list entries
     // joined with "; ".
@@ -50,8 +50,8 @@ public:
         return a;
     }
 
-    int dialog(int vorlage, Transfersatz* satz, std::string_view titel) override {
-        Dialogaufruf aufruf{vorlage, std::string(titel), {}};
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override {
+        Dialogaufruf aufruf{nummer(vorlage), std::string(titel), {}};
         if (satz)
             for (Feld f : satz->felder()) {
                 if (auto* t = std::get_if<Textfeld*>(&f)) {

@@ -5,7 +5,7 @@
 // and wage factors near the float limits or near 0, money far beyond any game, litres at
 // the 32-bit limits. Whatever the player and the computer companies do with them, every
 // stored value stays finite, and every file the program writes loads again.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/transfer.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Game states for the save-file tests, and a comparison to the precision of the file.
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/spielstand.h"
 #include "game/welt.h"
 #include "tests/gemeinsam/taler.h"

@@ -3,7 +3,7 @@
 // A round allocates nothing: every allocation of the program is counted, through operator
 // new and the C allocator, while rounds are played on a silent seam.
 #include "bench/bench_oberflaeche.h"
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 //   sudko-soak passiv SEEDS ROUNDS
 //   sudko-soak zufall SEEDS ROUNDS [FILE]
 #include "bench/bench_oberflaeche.h"
+#include "commands/regelwerk.h"
 #include "game/regeln.h"
-#include "game/regelwerk.h"
 #include "tests/soak/zufallsspieler.h"
 
 #include <cstdio>
@@ -55,7 +55,9 @@ int passiv(int saaten, int runden) {
 void handlung(Regelwerk& regeln, soak::Zufallsspieler& ui) {
     const int wahl = ui.wuerfel(20);
     if (wahl < 8) {
-        regeln.befehl(wahl + 1 == 5 ? 1 + ui.wuerfel(8) : wahl + 1);
+        // A button's id, 1..8.
+        const int knopf = wahl + 1 == 5 ? 1 + ui.wuerfel(8) : wahl + 1;
+        regeln.ausfuehren(befehlMitNummer(knopf).value());
     } else if (wahl < 10) {
         // Anywhere on the map and a little beyond it.
         regeln.EvLButtonDown(static_cast<std::int16_t>(ui.wuerfel(700) - 50),

@@ -30,8 +30,8 @@ public:
         return wuerfel(2) == 0 ? IDYES : IDNO;
     }
 
-    int dialog(int vorlage, Transfersatz* satz, std::string_view) override {
-        ++dialoge[vorlage];
+    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view) override {
+        ++dialoge[nummer(vorlage)];
         // A tenth of all dialogs are cancelled, whatever they hold.
         if (wuerfel(10) == 0) return IDCANCEL;
         if (auto* r = dynamic_cast<TDiaUeTraPu*>(satz)) {

@@ -57,7 +57,7 @@ const h = require('./hilfen.js');
             };
             const anfang = performance.now();
             for (let i = 0; i < n; ++i) {
-                if (i % 300 === 0) await Module.ccall('sudko_kommando', null, ['number'], [101],
+                if (i % 300 === 0) await Module.ccall('sudko_befehl', null, ['number'], [101],
                                                       { async: true });
                 await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
             }

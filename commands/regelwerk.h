@@ -4,6 +4,7 @@
 // The game: its state, its random generator and every command and engine operation that
 // needs the user-interface services. The desktop program's client window and the headless
 // runner forward their menu items, buttons and mouse clicks to these operations.
+#include "commands/befehlstabelle.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/transfer.h"
@@ -27,30 +28,35 @@ public:
     // The standings after every round of the game in progress, for the charts.
     Verlauf verlauf;
 
-    // Menu "Spiel".
-    void CmNeu();                                   // 101
-    void CmLaden();                                 // 102
-    void CmSpeichern();                             // 103
-    void CmSpeichernals();                          // 104
-    bool CmEnable() const { return st.Spiel != 0; } // enabling of 103 and 104
-    void CmStat();                                  // 106
-    void CmHelpAbout();                             // 108
+    // One command of a button or the menu, as the command table says: a command that
+    // needs a game does nothing without one, and a command of the front end's own (the
+    // manual, the history window, the end) does nothing here.
+    void ausfuehren(Befehl b);
+    // Whether the command can be chosen now: the menu grays what is not.
+    bool verfuegbar(Befehl b) const;
+
+    // The handlers of the command table. Menu "Spiel", "Statistik" and "Info":
+    void CmNeu();
+    void CmLaden();
+    void CmSpeichern();
+    void CmSpeichernals();
+    bool CmEnable() const { return st.Spiel != 0; } // a game exists
+    void CmStat();
+    void CmHelpAbout();
 
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
     // file argument.
     void CmLadenDatei(const std::string& name);
 
     // The eight command buttons.
-    void CmBrBauen();     // 1
-    void CmBrErweitern(); // 2
-    void CmLagerhaus();   // 3
-    void CmGeld();        // 4
-    void CmWeiter();      // 5
-    void CmBierTrans();   // 6
-    void CmSorteNeu();    // 7
-    void CmPreise();      // 8
-    // Runs the command of a button id 1..8; other ids do nothing.
-    void befehl(int id);
+    void CmBrBauen();
+    void CmBrErweitern();
+    void CmLagerhaus();
+    void CmGeld();
+    void CmWeiter();
+    void CmBierTrans();
+    void CmSorteNeu();
+    void CmPreise();
 
     // The map: a left click selects a city, a right click also opens its information.
     void EvLButtonDown(std::int16_t x, std::int16_t y);

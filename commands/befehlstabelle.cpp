@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/befehlstabelle.h"
+
+#include "commands/regelwerk.h"
+#include "resources/dialogvorlagen.h"
+
+#include <array>
+
+namespace sudko {
+
+namespace {
+
+using Handler = void (Regelwerk::*)();
+
+// What the resources do not say: whether a command needs a game and who runs it.
+struct Regel {
+    Befehl befehl;
+    bool brauchtSpiel;
+    Ausfuehrung ausfuehrung;
+    Handler handler;
+    bool speichert;
+};
+
+constexpr auto R = Ausfuehrung::Regeln;
+constexpr Regel regeln[] = {
+    // The buttons are enabled only while a game exists.
+    {Befehl::BrauereiBauen, true, R, &Regelwerk::CmBrBauen, false},
+    {Befehl::BrauereiErweitern, true, R, &Regelwerk::CmBrErweitern, false},
+    {Befehl::Lagerhaus, true, R, &Regelwerk::CmLagerhaus, false},
+    {Befehl::Geld, true, R, &Regelwerk::CmGeld, false},
+    {Befehl::Weiter, true, R, &Regelwerk::CmWeiter, false},
+    {Befehl::BierTransport, true, R, &Regelwerk::CmBierTrans, false},
+    {Befehl::SorteNeu, true, R, &Regelwerk::CmSorteNeu, false},
+    {Befehl::Preise, true, R, &Regelwerk::CmPreise, false},
+    {Befehl::Neu, false, R, &Regelwerk::CmNeu, false},
+    {Befehl::Laden, false, R, &Regelwerk::CmLaden, false},
+    {Befehl::Speichern, true, R, &Regelwerk::CmSpeichern, true},
+    {Befehl::SpeichernAls, true, R, &Regelwerk::CmSpeichernals, true},
+    {Befehl::Ende, false, Ausfuehrung::Beenden, nullptr, false},
+    // Always in the menu: without a game the command shows nothing.
+    {Befehl::Statistik, false, R, &Regelwerk::CmStat, false},
+    {Befehl::HilfeInhalt, false, Ausfuehrung::Handbuch, nullptr, false},
+    {Befehl::Info, false, R, &Regelwerk::CmHelpAbout, false},
+    {Befehl::Verlauf, true, Ausfuehrung::Verlauf, nullptr, false},
+};
+
+// The text after "&" up to the end of its first character.
+std::string_view mnemonicIn(std::string_view text) {
+    const auto und = text.find('&');
+    if (und == std::string_view::npos || und + 1 >= text.size()) return {};
+    std::size_t ende = und + 2;
+    while (ende < text.size() && (static_cast<unsigned char>(text[ende]) & 0xC0) == 0x80) ++ende;
+    return text.substr(und + 1, ende - und - 1);
+}
+
+std::string_view textIn(Befehl b, bool& knopf) {
+    for (const vorlagen::Befehlsknopf& k : vorlagen::befehlsknoepfe())
+        if (k.id == nummer(b)) {
+            knopf = true;
+            return k.text;
+        }
+    for (const vorlagen::Menuepunkt& p : vorlagen::menue())
+        if (p.id == nummer(b)) {
+            knopf = false;
+            return p.text;
+        }
+    knopf = false;
+    return {};
+}
+
+std::array<Befehlseintrag, std::size(regeln)> tabelleBauen() {
+    std::array<Befehlseintrag, std::size(regeln)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const Regel& r = regeln[i];
+        bool knopf = false;
+        const std::string_view text = textIn(r.befehl, knopf);
+        t[i] = {r.befehl,       text,          mnemonicIn(text), knopf,
+                r.brauchtSpiel, r.ausfuehrung, r.handler,        r.speichert};
+    }
+    return t;
+}
+
+} // namespace
+
+std::span<const Befehlseintrag> befehlstabelle() {
+    static const std::array<Befehlseintrag, std::size(regeln)> tabelle = tabelleBauen();
+    return tabelle;
+}
+
+const Befehlseintrag* eintrag(Befehl b) {
+    for (const Befehlseintrag& e : befehlstabelle())
+        if (e.befehl == b) return &e;
+    return nullptr;
+}
+
+std::optional<Befehl> befehlMitNummer(int id) {
+    for (const Befehlseintrag& e : befehlstabelle())
+        if (nummer(e.befehl) == id) return e.befehl;
+    return std::nullopt;
+}
+
+} // namespace sudko
+
+namespace sudko {
+
+void Regelwerk::ausfuehren(Befehl b) {
+    const Befehlseintrag* e = eintrag(b);
+    if (!e || !e->handler || !verfuegbar(b)) return;
+    (this->*(e->handler))();
+}
+
+bool Regelwerk::verfuegbar(Befehl b) const {
+    const Befehlseintrag* e = eintrag(b);
+    return e && (!e->brauchtSpiel || CmEnable());
+}
+
+} // namespace sudko

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Every command the player can give: the eight command buttons and the menu items. Each
+// front end builds its buttons and its menu from the resources, forwards the ids they
+// carry, and asks this table what a command is and who carries it out.
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace sudko {
+
+class Regelwerk;
+
+enum class Befehl : int {
+    // The eight command buttons.
+    BrauereiBauen = 1,
+    BrauereiErweitern = 2,
+    Lagerhaus = 3,
+    Geld = 4,
+    Weiter = 5,
+    BierTransport = 6,
+    SorteNeu = 7,
+    Preise = 8,
+    // The menu.
+    Neu = 101,
+    Laden = 102,
+    Speichern = 103,
+    SpeichernAls = 104,
+    Ende = 105,
+    Statistik = 106,
+    HilfeInhalt = 107,
+    Info = 108,
+    Verlauf = 109,
+};
+
+// The id the button or the menu item carries in the resources.
+constexpr int nummer(Befehl b) {
+    return static_cast<int>(b);
+}
+
+// Who carries a command out: a handler of the rules, or the front end with a window of
+// its own (the rules have nothing to do for these).
+enum class Ausfuehrung {
+    Regeln,
+    Beenden,  // the program ends; nothing is asked and nothing is saved
+    Handbuch, // the manual
+    Verlauf,  // the standings over time
+};
+
+struct Befehlseintrag {
+    Befehl befehl;
+    std::string_view text;     // as the menu or the button shows it, "&" before the mnemonic
+    std::string_view mnemonic; // the character after "&", as written; empty when none
+    bool knopf;                // one of the command buttons, not a menu item
+    bool brauchtSpiel;         // available only while a game exists
+    Ausfuehrung ausfuehrung;
+    void (Regelwerk::*handler)(); // for Ausfuehrung::Regeln, else null
+    bool speichert;               // writes the game to the file the player chose
+};
+
+// Every command, the buttons in the order of their ids, then the menu items.
+std::span<const Befehlseintrag> befehlstabelle();
+// The line of a command; null for a value that names none.
+const Befehlseintrag* eintrag(Befehl b);
+// The command a button or menu item id stands for; none for any other number.
+std::optional<Befehl> befehlMitNummer(int id);
+
+} // namespace sudko

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/computer.h"
 
+#include "game/preisliste.h"
 #include "game/regeln.h"
 
 #include <cmath>
@@ -9,6 +10,15 @@
 namespace sudko {
 
 namespace {
+
+// A computer company budgets 95 % of all its city accounts, and reckons what to send to an
+// overdrawn city with the same share: both the extended 0.95_tl, not the 64-bit real that
+// the transfer pays out (ANKUNFT), which differs in the last bits.
+constexpr Taler BUDGETANTEIL = 0.95_tl;
+// A computer company's price steps and the margin it keeps above the cost: 64-bit reals
+// widened to money, not extended constants.
+constexpr Taler PREISSCHRITT = static_cast<Taler>(0.05);
+constexpr Taler PREISSPANNE = static_cast<Taler>(0.15);
 
 // One computer company's turn. Every payment lowers both the city account and the budget
 // estimate; the city's own balance is never tested.
@@ -44,7 +54,7 @@ private:
     void budget() {
         cgeld_ = 0;
         for (int k = 0; k < STAEDTE; ++k) cgeld_ += st_.geld[c_][k];
-        cgeld_ = cgeld_ * 0.95_tl;
+        cgeld_ = cgeld_ * BUDGETANTEIL;
         ckapa_ = summe32(gesamtKapazitaet(st_, c_));
         wert_ = 0;
     }
@@ -55,7 +65,7 @@ private:
             const bool angeboten =
                 st_.angebot[c_][0][k] > 0 || st_.angebot[c_][1][k] > 0 || st_.angebot[c_][2][k] > 0;
             if (!angeboten || st_.lagerhaus[c_][k] != 0) continue;
-            const Taler kosten = static_cast<Taler>(st_.stqual[k]) * 500 + 4500;
+            const Taler kosten = lagerhausPreis(st_.stqual[k]);
             if (cgeld_ >= kosten) {
                 st_.lagerhaus[c_][k] = 1;
                 zahlt(kosten, k);
@@ -74,34 +84,22 @@ private:
         // Without a city above wage factor 0 there is nothing to take a price from.
         if (max_ >= STAEDTE) return;
         const int m = max_;
-        const std::int16_t aufschlag = static_cast<std::int16_t>(1000 * zufall_.zieh(10));
-        const Taler cpreis =
-            (static_cast<Taler>(aufschlag) + static_cast<Taler>(st_.stqual[m]) * 10000) + 60000;
-        if (cpreis >= cgeld_) {
+        const auto angebot = sorteAnbieten(zufall_, st_.stqual[m], [this](Taler preis) {
+            if (!(preis >= cgeld_)) return true;
             cgeld_ = 0;
-            return;
-        }
-        const float qzug = static_cast<float>(zufall_.zieh(30)) / 100;
-        float qual =
-            static_cast<float>(static_cast<Taler>(st_.stqual[m]) - static_cast<Taler>(0.15) + qzug);
-        if (qual < 0.5) qual = 0.5;
-        const float pzug = static_cast<float>(zufall_.zieh(100)) / 1000;
-        const float produ = reell32((3 * static_cast<Taler>(qual) - 1) / st_.stqual[m] -
-                                    static_cast<Taler>(0.05) + pzug);
+            return false;
+        });
+        if (!angebot) return;
+        const float qual = angebot->qual;
 
         if (qual == st_.bierqual[c_][0]) return;
         if (slot == 2 && qual == st_.bierqual[c_][1]) return;
         st_.bierqual[c_][slot] = qual;
-        st_.kostenf[c_][slot] = produ;
-        zahlt(cpreis, m);
-        // The product is exact in Taler, so it rounds once, as the float product does; near
-        // the float limit it saturates instead of becoming infinite.
+        st_.kostenf[c_][slot] = angebot->kostenf;
+        zahlt(angebot->preis, m);
         for (int k = 0; k < STAEDTE; ++k)
-            st_.preis[c_][slot][k] = reell32(static_cast<Taler>(st_.bierqual[c_][slot]) * 3);
+            st_.preis[c_][slot][k] = startPreis(st_.bierqual[c_][slot]);
     }
-
-    // The cost of 100 litres more capacity in city k.
-    Taler ausbauKosten(int k) const { return static_cast<Taler>(st_.stqual[k]) * 100 + 1000; }
 
     void ausbauen(int s, int k, float einheiten) {
         if (einheiten == 0) return; // nothing bought changes nothing
@@ -156,7 +154,7 @@ private:
         if (kap >= st_.bedarf[k] || st_.verkauf[c_][0][k] < static_cast<std::int64_t>(kap) - 1500)
             return;
         // A unit that cost nothing or less would never use up the budget.
-        const Taler kosten = ausbauKosten(k);
+        const Taler kosten = ausbauPreis(st_.stqual[k]);
         if (!(kosten > 0)) return;
         const Taler grenze = kosten > 1500 ? kosten : static_cast<Taler>(1500);
         ausbauen(0, k, einheitenKaufen(kosten, k, grenze));
@@ -170,7 +168,7 @@ private:
                 if (kap <= 0 || st_.bierqual[c_][s] == 0 || st_.verkauf[c_][s][k] < kap ||
                     !(st_.bedarf[k] / 2.0 > kap))
                     continue;
-                const Taler kosten = ausbauKosten(k);
+                const Taler kosten = ausbauPreis(st_.stqual[k]);
                 if (kosten > 0)
                     ausbauen(s, k, einheitenKaufen(kosten, k, static_cast<Taler>(1500)));
             }
@@ -185,7 +183,7 @@ private:
                 const float abstand = static_cast<float>(
                     absolut(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
                 if (abstand < 0.15) {
-                    zahlt(static_cast<Taler>(st_.stqual[k]) * 3000 + 15000, k);
+                    zahlt(brauereiPreis(st_.stqual[k]), k);
                     st_.kapazitaet[c_][s][k] = 1000;
                     st_.aktang[c_][s][k] =
                         summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
@@ -241,16 +239,15 @@ private:
         float& preis = st_.preis[c_][s][k];
         if (static_cast<std::int64_t>(st_.verkauf[c_][s][k]) + 2500 < st_.angebot[c_][s][k] &&
             st_.verkauf[c_][s][k] < st_.bedarf[k] &&
-            static_cast<Taler>(st_.kostenf[c_][s]) * st_.stqual[k] <
-                preis - static_cast<Taler>(0.15))
-            preis = static_cast<float>(preis - static_cast<Taler>(0.05));
+            static_cast<Taler>(st_.kostenf[c_][s]) * st_.stqual[k] < preis - PREISSPANNE)
+            preis = static_cast<float>(preis - PREISSCHRITT);
     }
 
     [[gnu::always_inline]] void preisErhoehen(int s, int k) {
         float& preis = st_.preis[c_][s][k];
         if (st_.verkauf[c_][s][k] == static_cast<std::int64_t>(st_.angebot[c_][s][k]) - 100 &&
             static_cast<Taler>(st_.bierqual[c_][s]) * 3 > preis)
-            preis = static_cast<float>(preis + static_cast<Taler>(0.05));
+            preis = static_cast<float>(preis + PREISSCHRITT);
     }
 
     // Overdrawn cities are covered from the positive ones in index order; 95 % arrives.
@@ -260,10 +257,10 @@ private:
             if (!(geld[k] < 0)) continue;
             for (int j = 0; j < STAEDTE; ++j) {
                 if (!(geld[j] > 0 && geld[k] < 0)) continue;
-                const Taler bedarf = -geld[k] / 0.95_tl;
+                const Taler bedarf = -geld[k] / BUDGETANTEIL;
                 // An account beyond the float limit sends the largest float, not infinity.
                 const float betrag = reell32(bedarf < geld[j] ? bedarf : geld[j]);
-                geld[k] += betrag * static_cast<Taler>(0.95);
+                geld[k] += betrag * ANKUNFT;
                 geld[j] -= betrag;
             }
         }

@@ -1,29 +1,23 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Building a brewery and a warehouse in the selected city.
+#include "commands/hilfen.h"
 #include "commands/regelwerk.h"
 #include "game/format.h"
+#include "game/preisliste.h"
 
 #include <cstdint>
 #include <string>
 
 namespace sudko {
 
-namespace {
-constexpr const char* KEIN_GELD = "Sie haben nicht genügend Geld in der Stadt";
-
-Taler brauereiKosten(float stqual) {
-    return static_cast<Taler>(stqual) * 3000 + 15000;
-}
-} // namespace
-
 void Regelwerk::CmBrBauen() {
     TraBauPu BauStruktur;
     const int sp = st.spieler, k0 = st.instadt;
 
     // Money comes first: a player who cannot pay learns that before anything else.
-    if (brauereiKosten(st.stqual[k0]) > st.geld[sp][k0]) {
-        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+    if (brauereiPreis(st.stqual[k0]) > st.geld[sp][k0]) {
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
         return;
     }
 
@@ -41,7 +35,7 @@ void Regelwerk::CmBrBauen() {
 
     BauStruktur.text1.setze(formatiere("Brauerei in %s der Marke", st.stadt[k0].c_str()));
     BauStruktur.text2.setze(
-        formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiKosten(st.stqual[k0]))));
+        formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiPreis(st.stqual[k0]))));
 
     if (ui().dialog(Vorlage::BrauereiBauen, &BauStruktur, "") != IDOK) return;
 
@@ -52,8 +46,8 @@ void Regelwerk::CmBrBauen() {
         if (st.brauerei[sp][k] == hilftext) {
             st.kapazitaet[sp][k][k0] = 1000;
             st.aktang[sp][k][k0] = summe32(std::int64_t{st.aktang[sp][k][k0]} + 1000);
-            st.geld[sp][k0] -= brauereiKosten(st.stqual[k0]);
-            st.preis[sp][k][k0] = reell32(static_cast<Taler>(st.bierqual[sp][k]) * 3.0);
+            st.geld[sp][k0] -= brauereiPreis(st.stqual[k0]);
+            st.preis[sp][k][k0] = startPreis(st.bierqual[sp][k]);
         }
 }
 
@@ -64,9 +58,9 @@ void Regelwerk::CmLagerhaus() {
         ui().meldung("Sie haben bereits ein Lagerhaus in dieser Stadt", "", MB_WARNUNG);
         return;
     }
-    const Taler kosten = static_cast<Taler>(st.stqual[k0]) * 500 + 4500;
+    const Taler kosten = lagerhausPreis(st.stqual[k0]);
     if (kosten > st.geld[sp][k0]) {
-        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
         return;
     }
     // The price is shown and charged as a 32-bit real (at a wage factor near the float

@@ -3,9 +3,11 @@
 // Expanding a brewery in the selected city by whole steps of 100 litres.
 #include "commands/erweitern.h"
 
+#include "commands/hilfen.h"
 #include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
+#include "game/preisliste.h"
 
 #include <cmath>
 #include <string>
@@ -40,9 +42,9 @@ void Regelwerk::CmBrErweitern() {
         return;
     }
 
-    const Taler kosten = static_cast<Taler>(st.stqual[k0]) * 100 + 1000;
+    const Taler kosten = ausbauPreis(st.stqual[k0]);
     if (kosten > st.geld[sp][k0]) {
-        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
         return;
     }
     zahl = schritteMoeglich(kosten, st.geld[sp][k0]);
@@ -58,7 +60,7 @@ void Regelwerk::CmBrErweitern() {
 
     const double menge = std::floor(zahlLesen(ErwStruktur.text3.text()));
     if (zahl < menge) {
-        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
         return;
     }
     if (menge <= 0) {
@@ -75,8 +77,7 @@ void Regelwerk::CmBrErweitern() {
                                              static_cast<Taler>(menge) * 100);
             st.aktang[sp][k][k0] =
                 liter(static_cast<Taler>(st.aktang[sp][k][k0]) + static_cast<Taler>(menge) * 100);
-            st.geld[sp][k0] -=
-                (static_cast<Taler>(st.stqual[k0]) * 100 + 1000) * static_cast<Taler>(menge);
+            st.geld[sp][k0] -= ausbauPreis(st.stqual[k0]) * static_cast<Taler>(menge);
         }
 }
 

@@ -5,6 +5,7 @@
 #include "commands/regelwerk.h"
 #include "commands/zahl.h"
 #include "game/format.h"
+#include "game/preisliste.h"
 
 namespace sudko {
 
@@ -13,7 +14,7 @@ void Regelwerk::CmGeld() {
     const int sp = st.spieler, k0 = st.instadt;
 
     if (st.geld[sp][k0] <= 0) {
-        ui().meldung("Sie haben kein Geld in der Stadt", "", MB_WARNUNG);
+        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
         return;
     }
     for (int k = 0; k < STAEDTE; ++k)
@@ -37,7 +38,7 @@ void Regelwerk::CmGeld() {
     if (menge < 0) return;
 
     st.geld[sp][k0] -= menge;
-    st.geld[sp][nach] += static_cast<Taler>(menge) * static_cast<Taler>(0.95);
+    st.geld[sp][nach] += static_cast<Taler>(menge) * ANKUNFT;
 }
 
 } // namespace sudko

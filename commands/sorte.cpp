@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The once-a-round offer of a new beer brand.
+#include "commands/hilfen.h"
 #include "commands/regelwerk.h"
 #include "game/format.h"
+#include "game/preisliste.h"
 
 #include <cstdint>
 #include <string>
@@ -23,40 +25,25 @@ void Regelwerk::CmSorteNeu() {
     // Asking uses up the round's offer, whatever the answer or the money.
     st.SorteAngeboten = 1;
 
-    const std::int16_t aufschlag = static_cast<std::int16_t>(1000 * zufall.zieh(10));
-    const Taler kosten =
-        (static_cast<Taler>(aufschlag) + static_cast<Taler>(st.stqual[k0]) * 10000) + 60000;
-    if (kosten > st.geld[sp][k0]) {
-        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
-        return;
-    }
+    const auto angebot = sorteAnbieten(zufall, st.stqual[k0], [&](Taler preis) {
+        if (!(preis > st.geld[sp][k0])) return true;
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        return false;
+    });
+    if (!angebot) return;
 
-    // Each part is stored as a 32-bit real before it enters the sum, as is the sum.
-    const float qualStreuung =
-        static_cast<float>(static_cast<Taler>(static_cast<float>(zufall.zieh(30))) / 100);
-    float qual = static_cast<float>(static_cast<Taler>(st.stqual[k0]) - static_cast<Taler>(0.15) +
-                                    static_cast<Taler>(qualStreuung));
-    if (qual < 0.5) qual = 0.5;
-
-    const float kostenStreuung =
-        static_cast<float>(static_cast<Taler>(static_cast<float>(zufall.zieh(100))) / 1000);
-    // A wage factor of 0 or nearly 0 would make the cost factor infinite.
-    const float produ =
-        reell32((3 * static_cast<Taler>(qual) - 1) / static_cast<Taler>(st.stqual[k0]) -
-                static_cast<Taler>(0.05) + static_cast<Taler>(kostenStreuung));
-
-    const std::string hilftext = formatiere(
-        "Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
-        "für %6s Taler angeboten. Annehmen ?",
-        static_cast<double>(qual), static_cast<double>(produ), talerText(kosten).c_str());
+    const std::string hilftext =
+        formatiere("Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
+                   "für %6s Taler angeboten. Annehmen ?",
+                   static_cast<double>(angebot->qual), static_cast<double>(angebot->kostenf),
+                   talerText(angebot->preis).c_str());
     if (ui().meldung(hilftext, "Neue Biersorte erwerben", MB_FRAGE) != IDYES) return;
 
-    st.geld[sp][k0] -= kosten;
+    st.geld[sp][k0] -= angebot->preis;
     const int s = st.bierqual[sp][1] == 0 ? 1 : 2;
-    st.bierqual[sp][s] = qual;
-    st.kostenf[sp][s] = produ;
-    for (int k = 0; k < STAEDTE; ++k)
-        st.preis[sp][s][k] = reell32(static_cast<Taler>(st.bierqual[sp][s]) * 3);
+    st.bierqual[sp][s] = angebot->qual;
+    st.kostenf[sp][s] = angebot->kostenf;
+    for (int k = 0; k < STAEDTE; ++k) st.preis[sp][s][k] = startPreis(st.bierqual[sp][s]);
 }
 
 } // namespace sudko

@@ -32,7 +32,7 @@ void Regelwerk::CmBierTrans() {
         return;
     }
     if (st.geld[sp][k0] < 0) {
-        ui().meldung("Sie haben kein Geld in der Stadt", "", MB_WARNUNG);
+        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
         return;
     }
 
@@ -59,7 +59,7 @@ void Regelwerk::CmBierTrans() {
         transkosten(static_cast<std::int16_t>(k0), static_cast<std::int16_t>(nach));
     const Taler fracht = static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
     if (st.geld[sp][k0] < fracht) {
-        ui().meldung("Sie haben nicht genügend Geld in der Stadt", "", MB_WARNUNG);
+        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
         return;
     }
     if (st.aktang[sp][k][k0] < menge) {

@@ -17,8 +17,8 @@ namespace {
 constexpr Taler BUDGETANTEIL = 0.95_tl;
 // A computer company's price steps and the margin it keeps above the cost: 64-bit reals
 // widened to money, not extended constants.
-constexpr Taler PREISSCHRITT = static_cast<Taler>(0.05);
-constexpr Taler PREISSPANNE = static_cast<Taler>(0.15);
+const Taler PREISSCHRITT = static_cast<Taler>(0.05);
+const Taler PREISSPANNE = static_cast<Taler>(0.15);
 
 // One computer company's turn. Every payment lowers both the city account and the budget
 // estimate; the city's own balance is never tested.

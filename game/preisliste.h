@@ -35,7 +35,7 @@ inline float startPreis(float bierqual) {
 
 // Of money sent to another city 95 % arrives: the amount times the 64-bit real nearest
 // 0.95, widened. It is not the extended 0.95_tl, which differs in the last bits.
-inline constexpr Taler ANKUNFT = static_cast<Taler>(0.95);
+inline const Taler ANKUNFT = static_cast<Taler>(0.95);
 
 // A new brand: its price, quality and cost factor.
 struct Sortenangebot {

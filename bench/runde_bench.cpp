@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Timings of the rules: one round from a mid-game state, and writing and reading the save
 // file. scripts/bench.sh runs this and compares the medians with their targets.
-#include "bench/bench_oberflaeche.h"
 #include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +21,7 @@ using namespace sudko;
 using Uhr = std::chrono::steady_clock;
 
 // A seam for loading: the open-file dialog is confirmed with the name already set.
-class LadeOberflaeche : public bench::NamensOberflaeche {
+class LadeOberflaeche : public test::NamensOberflaeche {
 public:
     bool dateiOeffnen(FileDaten&) override { return true; }
 };
@@ -30,9 +30,9 @@ public:
 // iteration starts again from that state, so each measures the same round; restoring the
 // state is not timed.
 void BM_Runde(benchmark::State& state) {
-    bench::NamensOberflaeche ui;
+    test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     const Spielstand start = regeln.st;
     const Zufall zufallStart = regeln.zufall;
     for (auto _ : state) {
@@ -49,9 +49,9 @@ BENCHMARK(BM_Runde)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Rounds 101 to 1100 played on, as a game goes on: the mean of a longer stretch.
 void BM_RundenFolge(benchmark::State& state) {
-    bench::NamensOberflaeche ui;
+    test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     const Spielstand start = regeln.st;
     const Zufall zufallStart = regeln.zufall;
     for (auto _ : state) {
@@ -68,9 +68,9 @@ BENCHMARK(BM_RundenFolge)->Unit(benchmark::kMillisecond);
 
 // The text of the save file from the mid-game state.
 void BM_SpielstandText(benchmark::State& state) {
-    bench::NamensOberflaeche ui;
+    test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     for (auto _ : state) {
         std::string text = spielstandText(regeln.st);
         benchmark::DoNotOptimize(text.data());
@@ -80,9 +80,9 @@ BENCHMARK(BM_SpielstandText)->Unit(benchmark::kMicrosecond);
 
 // Reading that text into a fresh state with its start names, as loading does.
 void BM_SpielstandLesen(benchmark::State& state) {
-    bench::NamensOberflaeche ui;
+    test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     const std::string text = spielstandText(regeln.st);
     for (auto _ : state) {
         Spielstand neu;
@@ -101,9 +101,9 @@ std::string bankDatei() {
 
 // The command "Speichern" with a file name set: text, temporary file, rename.
 void BM_Speichern(benchmark::State& state) {
-    bench::NamensOberflaeche ui;
+    test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     regeln.fileDaten.dateiname = bankDatei();
     for (auto _ : state) regeln.CmSpeichern();
     if (!std::filesystem::exists(regeln.fileDaten.dateiname))
@@ -116,7 +116,7 @@ BENCHMARK(BM_Speichern)->Unit(benchmark::kMicrosecond);
 void BM_Laden(benchmark::State& state) {
     LadeOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     regeln.fileDaten.dateiname = bankDatei();
     regeln.CmSpeichern();
     const Spielstand gespeichert = regeln.st;

@@ -3,8 +3,8 @@
 // Plays a new game of seed 1, 100 rounds to reach the middle of a game, then N rounds
 // (argument, default 1000) with a silent seam. Run under callgrind with collection limited
 // to gemesseneRunden, its instruction count divided by N is the cost of one round.
-#include "bench/bench_oberflaeche.h"
 #include "commands/regelwerk.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +17,9 @@ __attribute__((noinline)) void gemesseneRunden(sudko::Regelwerk& regeln, long n)
 
 int main(int argc, char** argv) {
     const long n = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000;
-    sudko::bench::NamensOberflaeche ui;
+    sudko::test::NamensOberflaeche ui;
     sudko::Regelwerk regeln(ui, 1);
-    sudko::bench::mittlerePartie(regeln);
+    sudko::test::mittlerePartie(regeln);
     gemesseneRunden(regeln, n);
     std::printf("%d\n", regeln.st.runde);
     return 0;

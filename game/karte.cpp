@@ -1,9 +1,6 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "commands/regelwerk.h"
 #include "game/regeln.h"
-
-#include "game/format.h"
 
 namespace sudko {
 
@@ -34,65 +31,6 @@ int stadtBei(std::int16_t x, std::int16_t y) {
     for (const Gebiet& g : gebiete)
         if (g.links < x && x < g.rechts && g.oben < y && y < g.unten) treffer = g.k;
     return treffer;
-}
-
-void Regelwerk::EvLButtonDown(std::int16_t x, std::int16_t y) {
-    if (st.Spiel == 0) return;
-    const int k = stadtBei(x, y);
-    if (k >= 0) st.instadt = static_cast<std::int16_t>(k);
-    titelSetzen();
-}
-
-void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
-    InfoText.leeren();
-    if (st.Spiel == 0) return;
-    const int treffer = stadtBei(x, y);
-    if (treffer >= 0) st.instadt = static_cast<std::int16_t>(treffer);
-    const int k = st.instadt;
-    const int c = st.spieler;
-
-    InfoText.text1.setze(formatiere(
-        "Bedarf: %ld l, Lohnfaktor %1.2f, Kontostand: %7s Taler", static_cast<long>(st.bedarf[k]),
-        static_cast<double>(st.stqual[k]), talerText(st.geld[c][k]).c_str()));
-    Textfeld* brauereien[SORTEN] = {&InfoText.text2, &InfoText.text3, &InfoText.text4};
-    for (int s = 0; s < SORTEN; ++s)
-        if (st.kapazitaet[c][s][k] > 0) {
-            brauereien[s]->setze(formatiere(
-                "%s (%1.2f, %1.2f, %ld l, %7s)", st.brauerei[c][s].c_str(),
-                static_cast<double>(st.bierqual[c][s]), static_cast<double>(st.kostenf[c][s]),
-                static_cast<long>(st.kapazitaet[c][s][k]), talerText(st.prokost[c][s][k]).c_str()));
-        }
-    InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? "Lagerhaus nicht vorhanden"
-                                                 : "Lagerhaus vorhanden");
-    Textfeld* angebote[SORTEN] = {&InfoText.text6, &InfoText.text7, &InfoText.text8};
-    for (int s = 0; s < SORTEN; ++s)
-        if (st.aktang[c][s][k] > 0)
-            angebote[s]->setze(
-                formatiere("%ld l %s zu %1.2f Taler", static_cast<long>(st.aktang[c][s][k]),
-                           st.brauerei[c][s].c_str(), static_cast<double>(st.preis[c][s][k])));
-    titelSetzen();
-
-    if (ui_.dialog(Vorlage::Stadtinfo, &InfoText, st.stadt[k]) != IDOK) return;
-    ListenSatz VerInfo;
-    for (int f = 0; f < FIRMEN; ++f)
-        for (int s = 0; s < SORTEN; ++s)
-            if (st.angebot[f][s][k] > 0) {
-                const std::string hilftext = formatiere(
-                    "%s's %s, %1.2f, %1.2f, %ld, %ld", st.name[f].c_str(),
-                    st.brauerei[f][s].c_str(), static_cast<double>(st.bierqual[f][s]),
-                    static_cast<double>(st.preis[f][s][k]), static_cast<long>(st.angebot[f][s][k]),
-                    static_cast<long>(st.verkauf[f][s][k]));
-                VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
-            }
-    ui_.dialog(Vorlage::Verkaufszahlen, &VerInfo, "");
-}
-
-void Regelwerk::Paint() {
-    if (st.Spiel == 0) ui_.knoepfe(false);
-}
-
-void Regelwerk::CmHelpAbout() {
-    ui_.dialog(Vorlage::Info, nullptr, "");
 }
 
 } // namespace sudko

@@ -4,11 +4,11 @@
 // error message; on refusal the running game is exactly as it was. A game that loads must
 // hold indices inside its tables: it is played on for a few rounds, its city window and
 // statistics are opened, and it is saved and read back.
-#include "bench/bench_oberflaeche.h"
 #include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +36,7 @@ public:
     std::string letzteWarnung;
 
 private:
-    bench::NamensOberflaeche namen;
+    test::NamensOberflaeche namen;
 };
 
 void pruefe(bool bedingung, const char* was) {
@@ -54,7 +54,7 @@ struct Umgebung {
     std::string datei;
 
     Umgebung() {
-        bench::mittlerePartie(regeln, 20);
+        test::mittlerePartie(regeln, 20);
         laufend = regeln.st;
         zufall = regeln.zufall;
         const char* tmp = std::getenv("TMPDIR");

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A round allocates nothing: every allocation of the program is counted, through operator
 // new and the C allocator, while rounds are played on a silent seam.
-#include "bench/bench_oberflaeche.h"
 #include "commands/regelwerk.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 
 #include <gtest/gtest.h>
 
@@ -115,9 +115,9 @@ TEST(Allokation, DerZaehlerSiehtAllokationen) {
 TEST(Allokation, EineRundeAllokiertNichts) {
     if (!SUDKO_ZAEHLT) GTEST_SKIP() << "the sanitizer owns the allocator";
     for (std::uint32_t saat : {1u, 2u, 3u, 7u, 42u}) {
-        bench::NamensOberflaeche ui;
+        test::NamensOberflaeche ui;
         Regelwerk regeln(ui, saat);
-        bench::mittlerePartie(regeln);
+        test::mittlerePartie(regeln);
         EXPECT_EQ(allokationenIn(regeln, 1), 0) << "Saat " << saat << ", Runde 101";
         EXPECT_EQ(allokationenIn(regeln, 1000), 0) << "Saat " << saat << ", 1000 Runden danach";
     }

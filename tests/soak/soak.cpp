@@ -6,9 +6,9 @@
 //
 //   sudko-soak passiv SEEDS ROUNDS
 //   sudko-soak zufall SEEDS ROUNDS [FILE]
-#include "bench/bench_oberflaeche.h"
 #include "commands/regelwerk.h"
 #include "game/regeln.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 #include "tests/soak/zufallsspieler.h"
 
 #include <cstdio>
@@ -37,7 +37,7 @@ int passiv(int saaten, int runden) {
     long gespielt = 0;
     for (int s = 1; s <= saaten; ++s) {
         const auto saat = static_cast<std::uint32_t>(s);
-        bench::NamensOberflaeche ui;
+        test::NamensOberflaeche ui;
         Regelwerk regeln(ui, saat);
         regeln.CmNeu();
         for (int r = 0; r < runden; ++r) {

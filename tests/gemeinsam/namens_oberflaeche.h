@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-namespace sudko::bench {
+namespace sudko::test {
 
 class NamensOberflaeche : public StilleOberflaeche {
 public:
@@ -33,4 +33,4 @@ inline void mittlerePartie(Regelwerk& regeln, int runden = 100) {
     for (int i = 0; i < runden; ++i) regeln.CmWeiter();
 }
 
-} // namespace sudko::bench
+} // namespace sudko::test

@@ -1,0 +1,52 @@
+# SPDX-FileCopyrightText: 2026 SUDKO! contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The folders as layers. sudko_schicht(ORDNER folder [ZIEL library] DARF folder...) says
+# which folders' headers a folder may include. Its library, where it has one, links exactly
+# the libraries of those folders; and every build checks the includes of the folder's
+# sources, so that an include of any other folder of the project (an upward one) does not
+# build. Folders that no sudko_schicht names are not checked and may be included by any.
+
+set_property(GLOBAL PROPERTY SUDKO_SCHICHTEN "")
+
+function(sudko_schicht)
+    cmake_parse_arguments(A "" "ORDNER;ZIEL" "DARF" ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY SUDKO_SCHICHTEN ${A_ORDNER})
+    set_property(GLOBAL PROPERTY SUDKO_SCHICHT_${A_ORDNER}_DARF "${A_DARF}")
+    set_property(GLOBAL PROPERTY SUDKO_SCHICHT_${A_ORDNER}_ZIEL "${A_ZIEL}")
+    if(A_ZIEL AND TARGET ${A_ZIEL})
+        target_include_directories(${A_ZIEL} PUBLIC ${PROJECT_SOURCE_DIR})
+        foreach(_o IN LISTS A_DARF)
+            get_property(_z GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_ZIEL)
+            if(_z AND TARGET ${_z})
+                target_link_libraries(${A_ZIEL} PUBLIC ${_z})
+            endif()
+        endforeach()
+    endif()
+endfunction()
+
+# After the last sudko_schicht: one check per folder, run again whenever one of its sources
+# changes. A folder's library is built only after its check has passed.
+function(sudko_schichten_pruefen)
+    get_property(_alle GLOBAL PROPERTY SUDKO_SCHICHTEN)
+    string(REPLACE ";" "," _alle_text "${_alle}")
+    foreach(_o IN LISTS _alle)
+        get_property(_darf GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_DARF)
+        get_property(_ziel GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_ZIEL)
+        string(REPLACE ";" "," _darf_text "${_darf}")
+        file(GLOB_RECURSE _dateien CONFIGURE_DEPENDS
+            ${PROJECT_SOURCE_DIR}/${_o}/*.cpp ${PROJECT_SOURCE_DIR}/${_o}/*.h)
+        set(_stempel ${PROJECT_BINARY_DIR}/schichten/${_o}.geprueft)
+        add_custom_command(OUTPUT ${_stempel}
+            COMMAND ${CMAKE_COMMAND} -DORDNER=${_o} -DDARF=${_darf_text}
+                -DSCHICHTEN=${_alle_text} -DWURZEL=${PROJECT_SOURCE_DIR} -DSTEMPEL=${_stempel}
+                -P ${PROJECT_SOURCE_DIR}/cmake/schichten_pruefen.cmake
+            DEPENDS ${_dateien} ${PROJECT_SOURCE_DIR}/cmake/schichten_pruefen.cmake
+            COMMENT "Checking the includes of ${_o}/"
+            VERBATIM)
+        add_custom_target(schicht_${_o} ALL DEPENDS ${_stempel})
+        if(_ziel AND TARGET ${_ziel})
+            add_dependencies(${_ziel} schicht_${_o})
+        endif()
+    endforeach()
+endfunction()

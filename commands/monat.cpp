@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The month: the player's company value and victory, the computer companies' turns and
+// theirs, the markets, the booking.
+#include "ai/computer.h"
+#include "commands/regelwerk.h"
+#include "game/regeln.h"
+
+#include <limits>
+
+namespace sudko {
+
+namespace {
+bool gewonnen(const Spielstand& st, std::int16_t c) {
+    return marktanteil(absatz(st, c)) >= SIEG_ANTEIL;
+}
+} // namespace
+
+void Regelwerk::CmWeiter() {
+    if (wertung(st, st.spieler) < 0) pleite(st.spieler);
+    if (gewonnen(st, st.spieler)) {
+        gewinn(st.spieler);
+        return;
+    }
+    for (std::int16_t c = 0; c < FIRMEN; ++c)
+        if (c != st.spieler) computer(st, zufall, c);
+    for (std::int16_t c = 0; c < FIRMEN; ++c) {
+        if (c == st.spieler) continue;
+        if (wertung(st, c) < 0) pleite(c);
+        if (gewonnen(st, c)) {
+            gewinn(c);
+            return;
+        }
+    }
+    for (int k = 0; k < STAEDTE; ++k) markt(st, k);
+    buchung(st, zufall);
+    // The counter stops at the largest round it can hold instead of turning negative.
+    if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
+    st.SorteAngeboten = 0;
+    verlauf.aufnehmen(st);
+    titelSetzen();
+}
+
+} // namespace sudko

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bankruptcy and victory, with their messages.
+#include "commands/regelwerk.h"
+#include "game/regeln.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace sudko {
+
+namespace {
+
+// A message with an owner name, formatted on the stack as the title is, since a round shows
+// it and a round allocates nothing. The name goes in whole, however long the player made
+// it: a name too long for the buffer takes the way through the heap instead.
+void namensMeldung(Oberflaeche& ui, std::string_view vor, const std::string& name,
+                   std::string_view nach, std::string_view titel) {
+    char puffer[512];
+    if (vor.size() + name.size() + nach.size() <= sizeof puffer) {
+        char* p = std::copy(vor.begin(), vor.end(), puffer);
+        p = std::copy(name.begin(), name.end(), p);
+        p = std::copy(nach.begin(), nach.end(), p);
+        ui.meldung(std::string_view(puffer, static_cast<std::size_t>(p - puffer)), titel,
+                   MB_WARNUNG);
+    } else {
+        ui.meldung(std::string(vor) + name + std::string(nach), titel, MB_WARNUNG);
+    }
+}
+
+} // namespace
+
+void Regelwerk::pleite(std::int16_t nr) {
+    namensMeldung(ui_, "Die Firma von ", st.name[nr], " ist Pleite und wurde aufgelöst", "");
+    firmaLoeschen(st, nr);
+}
+
+void Regelwerk::gewinn(std::int16_t nr) {
+    if (nr == st.spieler)
+        ui_.meldung("Gratulation, Sie haben das Spiel gewonnen!", "SIEG", MB_WARNUNG);
+    else
+        namensMeldung(ui_, "Der Spieler ", st.name[nr], " hat das Spiel gewonnen!",
+                      "Leider verloren...");
+    loeschen();
+}
+
+void Regelwerk::loeschen() {
+    for (std::int16_t c = 0; c < FIRMEN; ++c) firmaLoeschen(st, c);
+}
+
+} // namespace sudko

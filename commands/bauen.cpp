@@ -33,7 +33,7 @@ void Regelwerk::CmBrBauen() {
     }
     BauStruktur.braunamen.waehle(0);
 
-    BauStruktur.text1.setze(formatiere("Brauerei in %s der Marke", st.stadt[k0].c_str()));
+    BauStruktur.text1.setze(brauereiDerMarke(st.stadt[k0]));
     BauStruktur.text2.setze(
         formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiPreis(st.stqual[k0]))));
 

@@ -50,7 +50,7 @@ void Regelwerk::CmBrErweitern() {
     zahl = schritteMoeglich(kosten, st.geld[sp][k0]);
 
     ErwStruktur.braunamen.waehle(0);
-    ErwStruktur.text1.setze(formatiere("Brauerei in %s der Marke", st.stadt[k0].c_str()));
+    ErwStruktur.text1.setze(brauereiDerMarke(st.stadt[k0]));
     ErwStruktur.text2.setze(
         formatiere("mal um 100l erweitern. Kosten: %5.0f Taler pro 100l, maximal %d Erweiterungen",
                    static_cast<double>(kosten), static_cast<int>(zahl)));

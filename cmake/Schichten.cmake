@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# The folders as layers. sudko_schicht(ORDNER folder [ZIEL library] DARF folder...) says
-# which folders' headers a folder may include. Its library, where it has one, links exactly
+# The folders as layers. sudko_schicht(ORDNER folder [ZIEL library] [OHNE_QT] DARF folder...)
+# says which folders' headers a folder may include, and with OHNE_QT that it includes no Qt
+# header. Its library, where it has one, links exactly
 # the libraries of those folders; and every build checks the includes of the folder's
 # sources, so that an include of any other folder of the project (an upward one) does not
 # build. Folders that no sudko_schicht names are not checked and may be included by any.
@@ -10,10 +11,11 @@
 set_property(GLOBAL PROPERTY SUDKO_SCHICHTEN "")
 
 function(sudko_schicht)
-    cmake_parse_arguments(A "" "ORDNER;ZIEL" "DARF" ${ARGN})
+    cmake_parse_arguments(A "OHNE_QT" "ORDNER;ZIEL" "DARF" ${ARGN})
     set_property(GLOBAL APPEND PROPERTY SUDKO_SCHICHTEN ${A_ORDNER})
     set_property(GLOBAL PROPERTY SUDKO_SCHICHT_${A_ORDNER}_DARF "${A_DARF}")
     set_property(GLOBAL PROPERTY SUDKO_SCHICHT_${A_ORDNER}_ZIEL "${A_ZIEL}")
+    set_property(GLOBAL PROPERTY SUDKO_SCHICHT_${A_ORDNER}_OHNE_QT ${A_OHNE_QT})
     if(A_ZIEL AND TARGET ${A_ZIEL})
         target_include_directories(${A_ZIEL} PUBLIC ${PROJECT_SOURCE_DIR})
         foreach(_o IN LISTS A_DARF)
@@ -33,13 +35,15 @@ function(sudko_schichten_pruefen)
     foreach(_o IN LISTS _alle)
         get_property(_darf GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_DARF)
         get_property(_ziel GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_ZIEL)
+        get_property(_ohne_qt GLOBAL PROPERTY SUDKO_SCHICHT_${_o}_OHNE_QT)
         string(REPLACE ";" "," _darf_text "${_darf}")
         file(GLOB_RECURSE _dateien CONFIGURE_DEPENDS
             ${PROJECT_SOURCE_DIR}/${_o}/*.cpp ${PROJECT_SOURCE_DIR}/${_o}/*.h)
         set(_stempel ${PROJECT_BINARY_DIR}/schichten/${_o}.geprueft)
         add_custom_command(OUTPUT ${_stempel}
             COMMAND ${CMAKE_COMMAND} -DORDNER=${_o} -DDARF=${_darf_text}
-                -DSCHICHTEN=${_alle_text} -DWURZEL=${PROJECT_SOURCE_DIR} -DSTEMPEL=${_stempel}
+                -DSCHICHTEN=${_alle_text} -DOHNE_QT=${_ohne_qt} -DWURZEL=${PROJECT_SOURCE_DIR}
+                -DSTEMPEL=${_stempel}
                 -P ${PROJECT_SOURCE_DIR}/cmake/schichten_pruefen.cmake
             DEPENDS ${_dateien} ${PROJECT_SOURCE_DIR}/cmake/schichten_pruefen.cmake
             COMMENT "Checking the includes of ${_o}/"

@@ -1,9 +1,11 @@
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# cmake -DORDNER=folder -DDARF=a,b -DSCHICHTEN=a,b,c -DWURZEL=source -DSTEMPEL=file -P this:
-# fails, naming the file and its include, when a source of ORDNER includes a header of a folder in
-# SCHICHTEN that is neither ORDNER nor in DARF; writes STEMPEL when every include is allowed.
+# cmake -DORDNER=folder -DDARF=a,b -DSCHICHTEN=a,b,c [-DOHNE_QT=ON] -DWURZEL=source
+#       -DSTEMPEL=file -P this:
+# fails, naming the file and its include, when a source of ORDNER includes a header of a
+# folder in SCHICHTEN that is neither ORDNER nor in DARF, or with OHNE_QT a Qt header;
+# writes STEMPEL when every include is allowed.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" _darf "${DARF}")
 string(REPLACE "," ";" _schichten "${SCHICHTEN}")
@@ -19,6 +21,13 @@ foreach(_datei IN LISTS _dateien)
             string(APPEND _fehler "  ${_name}: ${_zeile}\n")
         endif()
     endforeach()
+    if(OHNE_QT)
+        file(STRINGS ${_datei} _qt REGEX "^[ \t]*#[ \t]*include[ \t]*<Q")
+        foreach(_zeile IN LISTS _qt)
+            file(RELATIVE_PATH _name ${WURZEL} ${_datei})
+            string(APPEND _fehler "  ${_name}: ${_zeile} (Qt)\n")
+        endforeach()
+    endif()
 endforeach()
 if(_fehler)
     list(TRANSFORM _darf APPEND /)

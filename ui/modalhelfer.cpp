@@ -16,10 +16,24 @@ ModalHelfer::ModalHelfer(QObject* parent) : QObject(parent) {
     takt_.start();
 }
 
+namespace {
+
+// A window shown is activated by the window system a moment later, and only then does the
+// focus move into it: keys sent before would reach the window behind it, or nobody. A window
+// is ready once it is the active window and the focus, if any widget has it, is inside.
+bool bereit(QWidget* w) {
+    if (QApplication::activeWindow() != w) return false;
+    QWidget* fokus = QApplication::focusWidget();
+    return !fokus || fokus == w || w->isAncestorOf(fokus);
+}
+
+} // namespace
+
 void ModalHelfer::pruefe() {
     QWidget* w = QApplication::activeModalWidget();
     if (!w || !w->isVisible() || w == zuletzt_) {
         wartend_ = 0;
+        aktivierung_ = 0;
         return;
     }
     if (warteschlange_.empty()) {
@@ -33,7 +47,15 @@ void ModalHelfer::pruefe() {
             w->close();
         return;
     }
+    // Counted in ticks, not in time: the activation comes with the next events the loop
+    // takes, however busy the machine is. A screen without a window manager may never
+    // activate a window; after 200 ticks it is handed over all the same.
+    if (!bereit(w)) {
+        if (++aktivierung_ < 200) return;
+        qWarning("\"%s\" did not become the active window", qPrintable(w->windowTitle()));
+    }
     wartend_ = 0;
+    aktivierung_ = 0;
     zuletzt_ = w;
     Handler h = std::move(warteschlange_.front());
     warteschlange_.pop_front();

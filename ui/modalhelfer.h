@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the modal windows of the program from outside, for the tests and the screenshot
-// tool: whenever a new modal window is active, the next queued handler gets it. A modal
+// tool: whenever a new modal window is active and the focus has moved into it, the next
+// queued handler gets it. A modal
 // window that nobody expects is noted and closed, so that a run never hangs.
 #include <QObject>
 #include <QPointer>
@@ -48,6 +49,7 @@ private:
     std::deque<Handler> warteschlange_;
     QPointer<QWidget> zuletzt_;
     int wartend_ = 0;
+    int aktivierung_ = 0;
     QStringList unerwartet_;
 };
 

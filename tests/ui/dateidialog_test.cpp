@@ -328,12 +328,11 @@ private slots:
             bool gesehen = false, geschlossen = false;
             helfer->dann([&](QWidget* w) {
                 gesehen = qobject_cast<QFileDialog*>(w) != nullptr;
-                w->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(w));
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
-                                Qt::Key_Escape);
+                QWidget* fokus = fokusIn(w);
+                if (fokus) QTest::keyClick(fokus, Qt::Key_Escape);
                 geschlossen = !w->isVisible();
                 if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                QVERIFY(fokus);
             });
             f->aktion(id)->trigger();
             QVERIFY(gesehen);

@@ -282,12 +282,24 @@ private slots:
         QString ziel, erste;
         bool listeErreicht = false;
         helfer->dann([&](QWidget* w) {
+            // A failed check must not leave the dialog open.
+            struct Schliessen {
+                QWidget* w;
+                ~Schliessen() {
+                    if (w->isVisible()) static_cast<QDialog*>(w)->reject();
+                }
+            } schliessen{w};
             QCOMPARE(ModalHelfer::vorlage(w), 6);
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1000"));
+            QWidget* fokus = fokusIn(w);
+            QVERIFY(fokus);
+            QTest::keyClicks(fokus, QStringLiteral("1000"));
             QListWidget* l = liste(w, 101);
-            for (int i = 0; i < 6 && QApplication::focusWidget() != l; ++i)
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            listeErreicht = QApplication::focusWidget() == l;
+            for (int i = 0; i < 6 && fokus && fokus != l; ++i) {
+                QTest::keyClick(fokus, Qt::Key_Tab);
+                fokus = fokusIn(w);
+            }
+            listeErreicht = fokus == l;
+            QVERIFY(listeErreicht);
             erste = l->item(0)->text();
             QTest::keyClick(l, Qt::Key_Down);
             if (QListWidgetItem* i = l->currentItem()) ziel = i->text();

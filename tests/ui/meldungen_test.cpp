@@ -89,8 +89,7 @@ private slots:
         helfer.dann([&](QWidget* w) {
             QTest::keyClick(w, Qt::Key(taste));
             // A mnemonic presses its button with a short animation.
-            for (int i = 0; i < 100 && w->isVisible(); ++i) QTest::qWait(10);
-            zu = !w->isVisible();
+            zu = QTest::qWaitFor([w] { return !w->isVisible(); });
             if (!zu) w->close();
         });
         QCOMPARE(ui::zeigeMeldung(nullptr, "Text", "Titel", stil), ergebnis);

@@ -60,6 +60,18 @@ protected:
     }
 };
 
+// The widget with the keyboard focus inside the window `fenster`, once the window is active
+// and the focus has moved in (the window system activates a window a moment after it is
+// shown); null if that has not happened within five seconds.
+inline QWidget* fokusIn(QWidget* fenster) {
+    const auto drin = [fenster] {
+        QWidget* fokus = QApplication::focusWidget();
+        return QApplication::activeWindow() == fenster && fokus &&
+               (fokus == fenster || fenster->isAncestorOf(fokus));
+    };
+    return QTest::qWaitFor(drin) ? QApplication::focusWidget() : nullptr;
+}
+
 inline QLineEdit* feld(QWidget* dialog, int id) {
     return dialog->findChild<QLineEdit*>(QStringLiteral("id%1").arg(id));
 }

@@ -303,8 +303,10 @@ private slots:
         QFETCH(int, ergebnis);
         auto satz = satzFuer(vorlage);
         helfer.dann([taste](QWidget* w) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w,
-                            Qt::Key(taste));
+            QWidget* fokus = fokusIn(w);
+            if (!fokus) static_cast<QDialog*>(w)->reject();
+            QVERIFY(fokus);
+            QTest::keyClick(fokus, Qt::Key(taste));
         });
         ui::VorlagenDialog d(*vorlagen::dialogvorlage(vorlage), satz.get(), "", nullptr);
         QCOMPARE(d.ausfuehren(), ergebnis);

@@ -26,6 +26,9 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     karte_->move(0, 0);
     // Drawing the map keeps the buttons disabled while no game exists.
     connect(karte_, &Karte::gezeichnet, this, [this] { regeln_.Paint(); });
+    // The map shows and announces the selected city once a game exists.
+    connect(this, &Client::zustandGeaendert, this,
+            [this] { karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1); });
 
     const auto tabelle = vorlagen::befehlsknoepfe();
     for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
@@ -57,8 +60,14 @@ void Client::tastenEinrichten() {
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, wirkung);
     };
-    taste(QKeySequence(Qt::Key_F6), [this] { naechsteStadt(1); });
-    taste(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { naechsteStadt(-1); });
+    // F6 also takes the keyboard focus to the map, where the arrow keys go on from city to
+    // city and a screen reader reads the selected one; Tab leads back to the buttons.
+    const auto zurKarte = [this](int schritt) {
+        naechsteStadt(schritt);
+        if (regeln_.st.Spiel) karte_->setFocus(Qt::ShortcutFocusReason);
+    };
+    taste(QKeySequence(Qt::Key_F6), [zurKarte] { zurKarte(1); });
+    taste(QKeySequence(Qt::SHIFT | Qt::Key_F6), [zurKarte] { zurKarte(-1); });
     for (int k = 0; k < STAEDTE; ++k)
         taste(QKeySequence(Qt::Key_0 + k), [this, k] { waehleStadt(k); });
     // The keys that open a context menu stand for the right mouse button.
@@ -125,7 +134,11 @@ void Client::waehleStadt(int k) {
 }
 
 void Client::zeigeStadtinfo() {
-    klick(stadtMitte(regeln_.st.instadt), Qt::RightButton);
+    zeigeStadtinfoVon(regeln_.st.instadt);
+}
+
+void Client::zeigeStadtinfoVon(int k) {
+    klick(stadtMitte(k), Qt::RightButton);
 }
 
 // Qt gives the position in the window's own (logical) pixels at any device pixel ratio,
@@ -148,6 +161,32 @@ void Client::klick(QPoint p, Qt::MouseButton taste) {
 }
 
 void Client::keyPressEvent(QKeyEvent* e) {
+    // On the map the arrow keys step from city to city in the order of their numbers, Home
+    // and End take the first and the last, Enter opens the selected city's information.
+    if (karte_->hasFocus() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            e->accept();
+            return naechsteStadt(-1);
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            e->accept();
+            return naechsteStadt(1);
+        case Qt::Key_Home:
+            e->accept();
+            return waehleStadt(0);
+        case Qt::Key_End:
+            e->accept();
+            return waehleStadt(STAEDTE - 1);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            e->accept();
+            return zeigeStadtinfo();
+        default:
+            break;
+        }
+    }
     // Enter presses the command button that has the focus, as the space bar does.
     if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
         (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

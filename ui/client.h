@@ -30,6 +30,7 @@ public:
     explicit Client(std::uint32_t saat, QWidget* parent = nullptr);
 
     Regelwerk& regelwerk() { return regeln_; }
+    const Regelwerk& regelwerk() const { return regeln_; }
     Karte* karte() const { return karte_; }
     // The command button of slot 0..7.
     QPushButton* knopf(int slot) const { return knoepfe_.at(slot); }
@@ -64,6 +65,9 @@ public slots:
     void naechsteStadt(int schritt);
     void waehleStadt(int k);
     void zeigeStadtinfo();
+    // The right click at the middle of city k's area: the city is selected and its
+    // information window opens.
+    void zeigeStadtinfoVon(int k);
 
 signals:
     void titelGeaendert(const QString& titel);

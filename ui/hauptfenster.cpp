@@ -7,6 +7,7 @@
 #include "ui/hilfefenster.h"
 #include "ui/verlaufsfenster.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     connect(menueTaste, &QShortcut::activated, this, [this] {
         if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions()[0]);
     });
-    connect(client_, &Client::titelGeaendert, this, &QWidget::setWindowTitle);
+    connect(client_, &Client::titelGeaendert, this, &Hauptfenster::titelSetzen);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
     connect(client_, &Client::verlaufGewuenscht, verlauf_.get(), &Verlaufsfenster::zeigen);
@@ -71,6 +72,15 @@ std::string Hauptfenster::dateinameAusArgument(const QString& argument) {
 void Hauptfenster::beimStartLaden(const QString& argument) {
     const std::string name = dateinameAusArgument(argument);
     QTimer::singleShot(0, client_, [this, name] { client_->ladeDatei(name); });
+}
+
+void Hauptfenster::titelSetzen(const QString& titel) {
+    if (titel == windowTitle()) return;
+    setWindowTitle(titel);
+    // Qt tells the accessibility bridge nothing of a window's new title. The title line
+    // names the selected city and the round, so a screen reader is told that it changed.
+    QAccessibleEvent e(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 void Hauptfenster::menueAufbauen() {

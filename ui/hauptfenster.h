@@ -47,6 +47,7 @@ protected:
 
 private:
     void menueAufbauen();
+    void titelSetzen(const QString& titel);
 
     Client* client_;
     // A window of its own, like the help viewer, so that dialogs of the main window do not

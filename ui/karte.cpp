@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/karte.h"
 
+#include "game/regeln.h"
+#include "ui/zugang.h"
+
+#include <QAccessible>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +16,10 @@
 namespace sudko::ui {
 
 Karte::Karte(QWidget* parent) : QWidget(parent), bild_(QStringLiteral(":/sudko/karte.bmp")) {
+    zugangEinrichten();
     setObjectName(QStringLiteral("karte"));
+    // The keyboard reaches the map through F6, not through Tab, which walks the buttons.
+    setFocusPolicy(Qt::ClickFocus);
     setFixedSize(BREITE, HOEHE);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -91,8 +99,58 @@ void Karte::paintEvent(QPaintEvent*) {
             vergroessert_ = scharfVergroessert(bild_.toImage(), verhaeltnis);
         p.drawImage(QRectF(0, 0, BREITE, HOEHE), vergroessert_);
     }
+    // With the keyboard focus on the map the selected city's area is framed, black and
+    // white, so that the frame shows on land and on sea.
+    if (hasFocus() && auswahl_ >= 0) {
+        const Stadtgebiet g = stadtgebiet(auswahl_);
+        const QRect r(g.links + 1, g.oben + 1, g.rechts - g.links - 2, g.unten - g.oben - 2);
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(r);
+        p.setPen(QPen(Qt::black, 1, Qt::DashLine));
+        p.drawRect(r);
+    }
     p.end();
     emit gezeichnet();
+}
+
+namespace {
+
+void melde(Karte* karte, QAccessible::Event art, int k) {
+    QAccessibleEvent e(karte, art);
+    e.setChild(k);
+    QAccessible::updateAccessibility(&e);
+}
+
+} // namespace
+
+void Karte::setzeAuswahl(int k) {
+    if (k == auswahl_) return;
+    const int alt = auswahl_;
+    auswahl_ = k;
+    if (hasFocus()) update();
+    if (!QAccessible::isActive()) return;
+    // The city that was selected is no longer; the new one is, and holds the focus when the
+    // map does, so that a screen reader reads its name.
+    if (alt >= 0) melde(this, QAccessible::SelectionRemove, alt);
+    if (k >= 0) {
+        melde(this, QAccessible::Selection, k);
+        if (hasFocus()) melde(this, QAccessible::Focus, k);
+    }
+}
+
+void Karte::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    // Qt tells the bridge of the map's focus after this handler; the city's comes after it.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus() && auswahl_ >= 0 && QAccessible::isActive())
+            melde(this, QAccessible::Focus, auswahl_);
+    });
+}
+
+void Karte::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 } // namespace sudko::ui

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The map of the game world: the bitmap of 550 x 270 pixels at the client window's origin.
-// Clicks on it belong to the client window, which hands them to the rules.
+// Clicks on it belong to the client window, which hands them to the rules. It knows which
+// city is selected, so that a screen reader can be told and the keyboard focus be shown.
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
@@ -19,6 +20,11 @@ public:
     const QPixmap& bild() const { return bild_; }
     QSize sizeHint() const override { return {BREITE, HOEHE}; }
 
+    // The selected city, or -1 while no game exists. The client sets it after every click
+    // and command; a change is announced to the accessibility bridge.
+    int auswahl() const { return auswahl_; }
+    void setzeAuswahl(int k);
+
     // The picture for a screen with `verhaeltnis` device pixels per logical pixel, in device
     // pixels: each device pixel takes the colour of the picture's pixel it lies on, and one
     // that straddles the border of two or four picture pixels mixes them by the share of its
@@ -33,11 +39,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     QPixmap bild_;
     // The picture at the last fractional ratio it was drawn at.
     QImage vergroessert_;
+    int auswahl_ = -1;
 };
 
 } // namespace sudko::ui

@@ -3,8 +3,10 @@
 #include "ui/vorlagendialog.h"
 
 #include "game/oberflaeche.h"
+#include "resources/beschriftung.h"
 #include "ui/bindung.h"
 #include "ui/dialogeinheiten.h"
+#include "ui/zugang.h"
 
 #include <QCollator>
 #include <QKeyEvent>
@@ -109,7 +111,9 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
         QWidget* w = erzeuge(e);
         w->setGeometry(du.rechteck(e.x, e.y, e.cx, e.cy));
         if (e.id != -1) elemente_.insert(e.id, w);
+        inVorlage_.push_back(w);
     }
+    for (int i : vorlagen::leseReihenfolge(vorlage)) lesefolge_.append(inVorlage_[i]);
     // List boxes show whole lines only: the height shrinks to a multiple of a line.
     for (QListWidget* l : findChildren<QListWidget*>()) {
         int zeile = QFontMetrics(l->font()).height();
@@ -119,7 +123,9 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
     }
     binde(satz);
     hineinKopieren();
+    beschriften();
     setzeAnfangsfokus();
+    zugangEinrichten();
 }
 
 QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
@@ -276,6 +282,28 @@ void VorlagenDialog::zurueckKopieren() {
                 if (l->item(row)->isSelected())
                     daten.auswahl.push_back(l->item(row)->data(Qt::UserRole).toInt());
         }
+    }
+}
+
+// A field's name for a screen reader is the text that stands before it, or the text the
+// rules filled into the read-only field before it; the unit after it is its description.
+void VorlagenDialog::beschriften() {
+    const auto text = [this](int i) -> QString {
+        QWidget* w = inVorlage_[static_cast<std::size_t>(i)];
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(w)) return m->toPlainText();
+        return {};
+    };
+    for (std::size_t i = 0; i < inVorlage_.size(); ++i) {
+        const vorlagen::Beschriftung b = vorlagen::beschriftung(vorlage_, static_cast<int>(i));
+        QWidget* feld = inVorlage_[i];
+        if (b.name >= 0) {
+            feld->setAccessibleName(text(b.name).simplified());
+            if (auto* l = qobject_cast<QLabel*>(inVorlage_[static_cast<std::size_t>(b.name)]))
+                l->setBuddy(feld);
+        }
+        if (b.einheit >= 0) feld->setAccessibleDescription(text(b.einheit).simplified());
     }
 }
 

@@ -30,6 +30,8 @@ public:
     const vorlagen::Dialogvorlage& vorlage() const { return vorlage_; }
     // The control with this template id, or nullptr.
     QWidget* steuerelement(int id) const { return elemente_.value(id, nullptr); }
+    // The controls in the order a screen reader reads them: line by line, each from the left.
+    const QList<QWidget*>& lesefolge() const { return lesefolge_; }
 
     void done(int r) override;
     void reject() override;
@@ -48,9 +50,13 @@ private:
     void hineinKopieren();
     void zurueckKopieren();
     void setzeAnfangsfokus();
+    void beschriften();
 
     const vorlagen::Dialogvorlage& vorlage_;
     QMap<int, QWidget*> elemente_;
+    // Every control, in template order.
+    std::vector<QWidget*> inVorlage_;
+    QList<QWidget*> lesefolge_;
     std::vector<Bindung> bindungen_;
 };
 

@@ -1,0 +1,200 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/zugang.h"
+
+#include "game/regeln.h"
+#include "game/welt.h"
+#include "resources/beschriftung.h"
+#include "ui/client.h"
+#include "ui/karte.h"
+#include "ui/vorlagendialog.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+
+namespace sudko::ui {
+
+namespace {
+
+QString text(std::string_view t) {
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+
+Client* clientVon(const Karte* karte) {
+    return karte ? qobject_cast<Client*>(karte->parentWidget()) : nullptr;
+}
+
+// The names the cities have before a game has written them into the state.
+const Spielstand& welt() {
+    static const Spielstand st = [] {
+        Spielstand s;
+        Namen(s);
+        return s;
+    }();
+    return st;
+}
+
+// One city of the map: a list entry that is selected while it is the selected city. Its
+// actions are the two clicks at the middle of its area; they run once the bridge has had
+// its answer, since a click may open a modal window.
+class StadtZugang : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    StadtZugang(Karte* karte, int k) : karte_(karte), k_(k) {}
+
+    bool isValid() const override { return !karte_.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return karte_ ? karte_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(karte_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!karte_ || t != QAccessible::Name) return {};
+        const Client* c = clientVon(karte_);
+        const std::string& name = c ? c->regelwerk().st.stadt[k_] : std::string();
+        return QString::fromStdString(name.empty() ? welt().stadt[k_] : name);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!karte_) return {};
+        const Stadtgebiet g = stadtgebiet(k_);
+        return QRect(karte_->mapToGlobal(QPoint(g.links, g.oben)),
+                     QSize(g.rechts - g.links, g.unten - g.oben));
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!karte_) {
+            s.invalid = true;
+            return s;
+        }
+        const bool spiel = karte_->auswahl() >= 0;
+        s.disabled = !spiel;
+        s.selectable = spiel;
+        s.selected = karte_->auswahl() == k_;
+        s.focusable = spiel;
+        s.focused = s.selected && karte_->hasFocus();
+        s.invisible = !karte_->isVisible();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                 : nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    QString localizedActionName(const QString& aktion) const override {
+        if (aktion == pressAction()) return ui::text(vorlagen::aktionWaehlen);
+        if (aktion == showMenuAction()) return ui::text(vorlagen::aktionStadtinfo);
+        return {};
+    }
+    QString localizedActionDescription(const QString& aktion) const override {
+        return localizedActionName(aktion);
+    }
+    void doAction(const QString& aktion) override {
+        Client* c = clientVon(karte_);
+        if (!c) return;
+        const int k = k_;
+        if (aktion == pressAction())
+            QTimer::singleShot(0, c, [c, k] { c->waehleStadt(k); });
+        else if (aktion == showMenuAction())
+            QTimer::singleShot(0, c, [c, k] { c->zeigeStadtinfoVon(k); });
+    }
+    QStringList keyBindingsForAction(const QString& aktion) const override {
+        if (aktion == pressAction()) return {QString::number(k_)};
+        if (aktion == showMenuAction()) return {QStringLiteral("Shift+F10")};
+        return {};
+    }
+
+private:
+    QPointer<Karte> karte_;
+    int k_;
+};
+
+// The map: a list of the ten cities in the order of their numbers, the order of F6 and of
+// the digits.
+class KartenZugang : public QAccessibleWidget {
+public:
+    explicit KartenZugang(Karte* karte) : QAccessibleWidget(karte, QAccessible::List) {
+        for (int k = 0; k < STAEDTE; ++k)
+            ids_[k] = QAccessible::registerAccessibleInterface(new StadtZugang(karte, k));
+    }
+    ~KartenZugang() override {
+        for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return ui::text(vorlagen::kartenName);
+        if (t == QAccessible::Description) return ui::text(vorlagen::kartenBeschreibung);
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return STAEDTE; }
+    QAccessibleInterface* child(int i) const override {
+        return i >= 0 && i < STAEDTE ? QAccessible::accessibleInterface(ids_[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        for (int k = 0; k < STAEDTE; ++k)
+            if (QAccessible::accessibleInterface(ids_[k]) == kind) return k;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int k = 0; k < STAEDTE; ++k)
+            if (child(k)->rect().contains(x, y)) return child(k);
+        return nullptr;
+    }
+    QAccessibleInterface* focusChild() const override {
+        const int k = static_cast<Karte*>(widget())->auswahl();
+        return widget()->hasFocus() && k >= 0 ? child(k) : nullptr;
+    }
+
+private:
+    std::array<QAccessible::Id, STAEDTE> ids_{};
+};
+
+// A template dialog reads its controls line by line, whatever the order of the template.
+class DialogZugang : public QAccessibleWidget {
+public:
+    explicit DialogZugang(VorlagenDialog* d) : QAccessibleWidget(d, QAccessible::Dialog) {}
+
+    int childCount() const override { return static_cast<int>(folge().size()); }
+    QAccessibleInterface* child(int i) const override {
+        return i >= 0 && i < folge().size() ? QAccessible::queryAccessibleInterface(folge()[i])
+                                            : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        if (!kind || !kind->object() || !kind->object()->isWidgetType()) return -1;
+        return static_cast<int>(folge().indexOf(static_cast<QWidget*>(kind->object())));
+    }
+
+private:
+    const QList<QWidget*>& folge() const {
+        return static_cast<VorlagenDialog*>(widget())->lesefolge();
+    }
+};
+
+QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
+    if (klasse == QLatin1String(Karte::staticMetaObject.className()))
+        return new KartenZugang(static_cast<Karte*>(o));
+    if (klasse == QLatin1String(VorlagenDialog::staticMetaObject.className()))
+        return new DialogZugang(static_cast<VorlagenDialog*>(o));
+    return nullptr;
+}
+
+} // namespace
+
+void zugangEinrichten() {
+    static bool eingerichtet = false;
+    if (eingerichtet) return;
+    eingerichtet = true;
+    QAccessible::installFactory(fabrik);
+}
+
+} // namespace sudko::ui

@@ -13,6 +13,8 @@ SUDKO_PAKETE=(
     xvfb xauth
     emscripten chromium
     g++-aarch64-linux-gnu qemu-user-static
+    # For the tests only: the desktop program played through its accessibility interface.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11
 )
 
 sudko_pakete_installieren() {

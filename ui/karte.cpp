@@ -128,7 +128,6 @@ void Karte::setzeAuswahl(int k) {
     const int alt = auswahl_;
     auswahl_ = k;
     if (hasFocus()) update();
-    if (!QAccessible::isActive()) return;
     // The city that was selected is no longer; the new one is, and holds the focus when the
     // map does, so that a screen reader reads its name.
     if (alt >= 0) melde(this, QAccessible::SelectionRemove, alt);
@@ -143,7 +142,7 @@ void Karte::focusInEvent(QFocusEvent* e) {
     update();
     // Qt tells the bridge of the map's focus after this handler; the city's comes after it.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && auswahl_ >= 0 && QAccessible::isActive())
+        if (hasFocus() && auswahl_ >= 0)
             melde(this, QAccessible::Focus, auswahl_);
     });
 }

@@ -150,6 +150,11 @@ public:
             if (child(k)->rect().contains(x, y)) return child(k);
         return nullptr;
     }
+    // A screen reader that moves its focus to the map brings the main window to the front.
+    void doAction(const QString& aktion) override {
+        if (aktion == setFocusAction() && widget()->isEnabled()) widget()->activateWindow();
+        QAccessibleWidget::doAction(aktion);
+    }
     QAccessibleInterface* focusChild() const override {
         const int k = static_cast<Karte*>(widget())->auswahl();
         return widget()->hasFocus() && k >= 0 ? child(k) : nullptr;

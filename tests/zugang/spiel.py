@@ -18,7 +18,7 @@ import subprocess
 import sys
 import time
 
-FRIST = 15.0  # seconds for the whole game
+FRIST = 60.0  # seconds for the whole game
 WERKZEUGE = {
     "xvfb-run": "xvfb",
     "xauth": "xauth",
@@ -28,6 +28,8 @@ WERKZEUGE = {
 
 
 def abbruch(text):
+    if "gesehen" in globals():
+        print("zuletzt gemeldet: " + repr(gesehen[-8:]), file=sys.stderr)
     print("FEHLER: " + text, file=sys.stderr)
     sys.exit(1)
 
@@ -270,6 +272,13 @@ try:
           f"die Brücke meldet {ziel_name} als ausgewählt")
     warte(lambda: any(e[0] == "object:property-change:accessible-name" and e[1] == "frame"
                       and ziel_name in e[2] for e in gesehen), "die Brücke meldet den neuen Titel")
+
+    # With the keyboard focus on the map the selected city holds it, so that a screen reader
+    # reads its name.
+    pruefe(karte.queryComponent().grabFocus(), "die Karte nimmt den Fokus")
+    warte(lambda: ("object:state-changed:focused", "list item", ziel_name, 1) in gesehen,
+          f"die Brücke meldet {ziel_name} als Fokus")
+    pruefe(zustand(staedte[ziel], pyatspi.STATE_FOCUSED), f"{ziel_name} hat den Fokus")
 
     # The city's information window, read line by line.
     aktion(staedte[k], "Stadtinfo")

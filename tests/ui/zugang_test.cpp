@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program as a screen reader and a keyboard player meet it: the map's cities as
+// accessible entries with their actions and announcements, the keys on the map, the names
+// of dialog fields and the order in which a dialog is read.
+#include "ui_helfer.h"
+
+#include "game/regeln.h"
+#include "game/transfer.h"
+#include "resources/dialogvorlagen.h"
+#include "ui/karte.h"
+#include "ui/vorlagendialog.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+using namespace sudko;
+using namespace sudko::test;
+
+class ZugangTest : public QObject, protected Testfenster {
+    Q_OBJECT
+
+    ui::Client& client() { return *f->client(); }
+    ui::Karte* karte() { return client().karte(); }
+    Spielstand& st() { return client().regelwerk().st; }
+    void aktivieren() {
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+    }
+    QAccessibleInterface* stadt(int k) {
+        return QAccessible::queryAccessibleInterface(karte())->child(k);
+    }
+
+private slots:
+    void initTestCase() { programmEinstellungen(); }
+    void init() { fensterOeffnen(4711u); }
+    void cleanup() { fensterSchliessen(); }
+
+    // The map is a list of the ten cities in the order of their numbers; before a game none
+    // is selected and none can be.
+    void karteAlsListe() {
+        QAccessibleInterface* k = QAccessible::queryAccessibleInterface(karte());
+        QCOMPARE(k->role(), QAccessible::List);
+        QCOMPARE(k->text(QAccessible::Name), QStringLiteral("Karte"));
+        QCOMPARE(k->childCount(), 10);
+        const QStringList namen{"Lügstein", "Thomsdorf", "Fotzingfors", "Seewehr",      "Breitburg",
+                                "LaMiella", "Freistatt", "Wolfsburg",   "Melkerstiege", "Kha'Sar"};
+        for (int i = 0; i < 10; ++i) {
+            QAccessibleInterface* s = k->child(i);
+            QCOMPARE(s->role(), QAccessible::ListItem);
+            QCOMPARE(s->text(QAccessible::Name), namen[i]);
+            QCOMPARE(k->indexOfChild(s), i);
+            QCOMPARE(s->parent(), k);
+            QVERIFY(!s->state().selected);
+            QVERIFY(s->state().disabled);
+            // The area the bridge reports is the city's area on the screen.
+            const Stadtgebiet g = stadtgebiet(i);
+            QCOMPARE(s->rect().topLeft(), karte()->mapToGlobal(QPoint(g.links, g.oben)));
+            QCOMPARE(k->childAt(s->rect().center().x(), s->rect().center().y()), s);
+        }
+    }
+
+    // The actions of a city are the clicks of the mouse: "Auswählen" selects it and rewrites
+    // the title, "Stadtinfo" opens its information window. The bridge hears of the new
+    // selection and of the new title (tests/zugang hears it through the bridge).
+    void aktionenDerStadt() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        const int heimat = st().instadt;
+        QVERIFY(stadt(heimat)->state().selected);
+        const int ziel = (heimat + 3) % 10;
+
+        QAccessibleActionInterface* a = stadt(ziel)->actionInterface();
+        QVERIFY(a);
+        QCOMPARE(a->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                QAccessibleActionInterface::showMenuAction()}));
+        QCOMPARE(a->localizedActionName(QAccessibleActionInterface::pressAction()),
+                 QStringLiteral("Auswählen"));
+        a->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(int(st().instadt), ziel);
+        QVERIFY(f->windowTitle().contains(QString::fromStdString(" in " + st().stadt[ziel])));
+        QVERIFY(stadt(ziel)->state().selected);
+        QVERIFY(!stadt(heimat)->state().selected);
+
+        QString titel;
+        helfer->dann([&](QWidget* w) {
+            titel = w->windowTitle();
+            ModalHelfer::klicke(w, 2);
+        });
+        stadt(heimat)->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_COMPARE(titel, QString::fromStdString(st().stadt[heimat]));
+        QCOMPARE(int(st().instadt), heimat);
+    }
+
+    // F6 takes the focus to the map; there the arrows, Home and End walk the cities, the
+    // selected one holds the accessible focus, Enter opens its information, Tab leads on to
+    // the first command button.
+    void tastenAufDerKarte() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Karl"));
+        aktivieren();
+        const int start = st().instadt;
+        QTest::keyClick(f.get(), Qt::Key_F6);
+        QCOMPARE(int(st().instadt), (start + 1) % 10);
+        QVERIFY(karte()->hasFocus());
+        QTRY_VERIFY(stadt(st().instadt)->state().focused);
+
+        struct Schritt {
+            Qt::Key taste;
+            int erwartet;
+        };
+        const int s = st().instadt;
+        for (const Schritt& t :
+             {Schritt{Qt::Key_Right, (s + 1) % 10}, Schritt{Qt::Key_Down, (s + 2) % 10},
+              Schritt{Qt::Key_Left, (s + 1) % 10}, Schritt{Qt::Key_Up, s}, Schritt{Qt::Key_End, 9},
+              Schritt{Qt::Key_Right, 0}, Schritt{Qt::Key_Home, 0}, Schritt{Qt::Key_Left, 9}}) {
+            QTest::keyClick(karte(), t.taste);
+            QCOMPARE(int(st().instadt), t.erwartet);
+            QVERIFY(karte()->hasFocus());
+            QVERIFY(stadt(t.erwartet)->state().focused);
+        }
+
+        int vorlage = 0;
+        QString titel;
+        helfer->dann([&](QWidget* w) {
+            vorlage = ModalHelfer::vorlage(w);
+            titel = w->windowTitle();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(karte(), Qt::Key_Return);
+        QCOMPARE(vorlage, 2);
+        QCOMPARE(titel, QStringLiteral("Kha'Sar"));
+
+        aktivieren();
+        karte()->setFocus();
+        QTest::keyClick(karte(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), client().knopfMitId(1));
+        // Tab alone never leads back to the map: it walks the buttons.
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(!karte()->hasFocus());
+        }
+    }
+
+    // Before a game F6 leaves the focus where it is; the map has nothing to offer yet.
+    void f6OhneSpiel() {
+        aktivieren();
+        QTest::keyClick(f.get(), Qt::Key_F6);
+        QVERIFY(!karte()->hasFocus());
+        QCOMPARE(karte()->auswahl(), -1);
+    }
+
+    // A dialog's fields are named by the text before them, static or filled in by the rules,
+    // and a unit after a field is its description; the dialog reads its controls line by
+    // line whatever the order of its template.
+    void felderUndLesefolge() {
+        TInfoFen leer;
+        auto satz = std::make_unique<PreisTraPu>();
+        satz->text2.setze("Lenzberger (1.20)");
+        satz->text3.setze("Seewehr Pilsener (2.00)");
+        ui::VorlagenDialog preise(*vorlagen::dialogvorlage(7), satz.get(), "", nullptr);
+        const auto feld = [](QWidget* d, int id) {
+            return d->findChild<QWidget*>(QStringLiteral("id%1").arg(id));
+        };
+        QCOMPARE(feld(&preise, 105)->accessibleName(), QStringLiteral("Lenzberger (1.20)"));
+        QCOMPARE(feld(&preise, 106)->accessibleName(), QStringLiteral("Seewehr Pilsener (2.00)"));
+        QCOMPARE(feld(&preise, 105)->accessibleDescription(), QStringLiteral("Taler"));
+
+        ui::VorlagenDialog name(*vorlagen::dialogvorlage(1), nullptr, "", nullptr);
+        QLabel* text = name.findChild<QLabel*>();
+        QCOMPARE(text->buddy(), feld(&name, 101));
+        QAccessibleInterface* eingabe = QAccessible::queryAccessibleInterface(feld(&name, 101));
+        QCOMPARE(eingabe->text(QAccessible::Name),
+                 QStringLiteral("Bitte geben Sie ihren Namen ein:"));
+        const auto beschriftet = eingabe->relations(QAccessible::Label);
+        QCOMPARE(beschriftet.size(), 1);
+        QCOMPARE(beschriftet[0].first->object(), text);
+
+        ui::VorlagenDialog info(*vorlagen::dialogvorlage(2), &leer, "Seewehr", nullptr);
+        QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&info);
+        QCOMPARE(d->role(), QAccessible::Dialog);
+        QCOMPARE(d->childCount(), 12);
+        QStringList folge;
+        for (int i = 0; i < d->childCount(); ++i) {
+            QCOMPARE(d->indexOfChild(d->child(i)), i);
+            folge << d->child(i)->object()->objectName();
+        }
+        QCOMPARE(folge, (QStringList{"id109", "", "id102", "id103", "id104", "id105", "", "id106",
+                                     "id107", "id108", "id2", "id1"}));
+    }
+};
+
+QTEST_MAIN(ZugangTest)
+#include "zugang_test.moc"

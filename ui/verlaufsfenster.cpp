@@ -5,15 +5,17 @@
 #include "commands/regelwerk.h"
 #include "game/verlauf.h"
 #include "ui/verlaufsbild.h"
+#include "ui/verlaufstabelle.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QHeaderView>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPen>
+#include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -85,10 +87,25 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     for (QLineSeries* l : anteil_)
         for (QLegendMarker* m : anteilDiagramm()->legend()->markers(l)) m->setVisible(false);
 
+    // The same numbers for the keyboard and for screen readers: a table that takes the
+    // focus when the window opens, its columns named by owner and quantity.
+    zahlen_ = new Verlaufstabelle(regeln_, this);
+    tabelle_ = new QTableView(this);
+    tabelle_->setObjectName(QStringLiteral("verlaufstabelle"));
+    tabelle_->setAccessibleName(QStringLiteral("Verlauf in Zahlen"));
+    tabelle_->setModel(zahlen_);
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setTabKeyNavigation(false);
+    tabelle_->setFixedHeight(150);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(wertAnsicht_);
     layout->addWidget(anteilAnsicht_);
-    resize(760, 640);
+    layout->addWidget(tabelle_);
+    setFocusProxy(tabelle_);
+    resize(760, 800);
 }
 
 QChart* Verlaufsfenster::wertDiagramm() const {
@@ -169,6 +186,10 @@ void Verlaufsfenster::zeichnen() {
     wertY_->applyNiceNumbers();
     anteilY_->setRange(0, std::min(100.0, std::max(SIEG_ANTEIL + 10.0, anteilMax * 1.1)));
     anteilY_->applyNiceNumbers();
+
+    zahlen_->neuLesen();
+    tabelle_->resizeColumnsToContents();
+    tabelle_->scrollToBottom();
 }
 
 QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
@@ -177,10 +198,7 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
         return {};
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
     const QString name = QString::fromStdString(regeln_.st.name[c]);
-    const QString zahl =
-        wert ? QString::fromStdString(wertText(z.wert[c])) + QStringLiteral(" Taler")
-             : QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1) +
-                   QStringLiteral(" %");
+    const QString zahl = wert ? Verlaufstabelle::wert(z, c) : Verlaufstabelle::anteil(z, c);
     return QStringLiteral("Runde %1\n%2: %3").arg(z.runde).arg(name, zahl);
 }
 

@@ -13,6 +13,7 @@
 class QChart;
 class QChartView;
 class QLineSeries;
+class QTableView;
 class QValueAxis;
 
 namespace sudko {
@@ -20,6 +21,8 @@ class Regelwerk;
 }
 
 namespace sudko::ui {
+
+class Verlaufstabelle;
 
 class Verlaufsfenster : public QWidget {
     Q_OBJECT
@@ -32,6 +35,8 @@ public:
     QLineSeries* wertLinie(int c) const { return wert_[c]; }
     QLineSeries* anteilLinie(int c) const { return anteil_[c]; }
     QLineSeries* siegLinie() const { return sieg_; }
+    // The charts' numbers as a table below them, one row a round.
+    QTableView* tabelle() const { return tabelle_; }
     // The text a point of company c's line shows under the mouse.
     QString hinweis(bool wert, int c, int zeile) const;
 
@@ -55,6 +60,8 @@ private:
     QLineSeries* wert_[FIRMEN] = {};
     QLineSeries* anteil_[FIRMEN] = {};
     QLineSeries* sieg_;
+    QTableView* tabelle_;
+    Verlaufstabelle* zahlen_;
     QValueAxis* wertX_;
     QValueAxis* wertY_;
     QValueAxis* anteilX_;

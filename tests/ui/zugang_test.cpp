@@ -9,11 +9,13 @@
 #include "game/transfer.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/karte.h"
+#include "ui/verlaufsfenster.h"
 #include "ui/vorlagendialog.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include <memory>
 
@@ -141,6 +143,53 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QVERIFY(!karte()->hasFocus());
         }
+    }
+
+    // The history's numbers as a table below the charts: a row a round, for every owner the
+    // value and the share as the charts' points show them; the window opens with the focus
+    // in the table, on its newest round.
+    void verlaufAlsTabelle() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Vera"));
+        client().befehl(5);
+        client().befehl(5);
+        f->aktion(109)->trigger();
+        ui::Verlaufsfenster& v = *f->verlauf();
+        QVERIFY(QTest::qWaitForWindowExposed(&v));
+        QTableView* t = v.tabelle();
+        QAbstractItemModel* m = t->model();
+        const Verlauf& h = client().regelwerk().verlauf;
+        QCOMPARE(m->rowCount(), static_cast<int>(h.anzahl()));
+        QVERIFY(m->rowCount() >= 2);
+        QCOMPARE(m->columnCount(), 21);
+        QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Runde"));
+        const int c = st().spieler;
+        QCOMPARE(m->headerData(1 + 2 * c, Qt::Horizontal).toString(),
+                 QStringLiteral("Vera: Firmenwert (Taler)"));
+        QCOMPARE(m->headerData(2 + 2 * c, Qt::Horizontal).toString(),
+                 QStringLiteral("Vera: Marktanteil (%)"));
+        for (int zeile = 0; zeile < m->rowCount(); ++zeile) {
+            QCOMPARE(m->index(zeile, 0).data().toString(),
+                     QString::number(h.zeile(static_cast<std::size_t>(zeile)).runde));
+            for (int firma = 0; firma < 10; ++firma) {
+                const QStringList wert = v.hinweis(true, firma, zeile).split(QStringLiteral(": "));
+                const QStringList anteil =
+                    v.hinweis(false, firma, zeile).split(QStringLiteral(": "));
+                QCOMPARE(m->index(zeile, 1 + 2 * firma).data().toString(), wert.last());
+                QCOMPARE(m->index(zeile, 2 + 2 * firma).data().toString(), anteil.last());
+            }
+        }
+        QCOMPARE(m->index(m->rowCount() - 1, 0).data().toString(), QString::number(st().runde));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(t);
+        QCOMPARE(a->role(), QAccessible::Table);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Verlauf in Zahlen"));
+        QVERIFY(a->tableInterface());
+        QCOMPARE(a->tableInterface()->rowCount(), m->rowCount());
+        v.activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t));
+        // Another round: the table follows the game.
+        client().befehl(5);
+        QTRY_COMPARE(m->rowCount(), static_cast<int>(h.anzahl()));
+        v.close();
     }
 
     // Before a game F6 leaves the focus where it is; the map has nothing to offer yet.

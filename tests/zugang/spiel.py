@@ -311,6 +311,21 @@ try:
     aktion(eines(werte, "push button", "OK"), "Press")
     warte(lambda: fenster("dialog", "Firmenwerte") is None, "die Firmenwerte schließen")
 
+    # "Verlauf": beside the charts their numbers as a table, a row a round, the columns named
+    # by owner and quantity.
+    aktion(eines(haupt, "menu item", "Verlauf"), "Press")
+    tabelle = warte(lambda: eines(anwendung(), "table", "Verlauf in Zahlen"), "die Tabelle des Verlaufs")
+    t = tabelle.queryTable()
+    warte(lambda: t.nRows >= 2, "zwei Runden in der Tabelle")
+    koepfe = [t.getColumnDescription(i) for i in range(t.nColumns)]
+    pruefe(koepfe[0] == "Runde" and "Anna: Firmenwert (Taler)" in koepfe, f"Spalten: {koepfe}")
+    letzte = t.nRows - 1
+    runde = t.getAccessibleAt(letzte, 0).name
+    wert = t.getAccessibleAt(letzte, koepfe.index("Anna: Firmenwert (Taler)")).name
+    anteil = t.getAccessibleAt(letzte, koepfe.index("Anna: Marktanteil (%)")).name
+    pruefe(runde == "2" and re.fullmatch(r"-?\d+ Taler", wert) and re.fullmatch(r"\d+,\d %", anteil),
+           f"die letzte Zeile des Verlaufs: {runde!r}, {wert!r}, {anteil!r}")
+
     aktion(eines(haupt, "menu item", "Ende"), "Press")
     try:
         code = programm.wait(timeout=max(1.0, ende - time.monotonic()))

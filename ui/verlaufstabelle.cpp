@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/verlaufstabelle.h"
+
+#include "commands/regelwerk.h"
+#include "ui/verlaufsbild.h"
+
+#include <QLocale>
+
+namespace sudko::ui {
+
+Verlaufstabelle::Verlaufstabelle(const Regelwerk& regeln, QObject* parent)
+    : QAbstractTableModel(parent), regeln_(regeln) {}
+
+int Verlaufstabelle::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(regeln_.verlauf.anzahl());
+}
+
+int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 1 + 2 * FIRMEN;
+}
+
+QString Verlaufstabelle::wert(const VerlaufZeile& z, int c) {
+    return QString::fromStdString(wertText(z.wert[c])) + QStringLiteral(" Taler");
+}
+
+QString Verlaufstabelle::anteil(const VerlaufZeile& z, int c) {
+    return QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1) +
+           QStringLiteral(" %");
+}
+
+QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    const VerlaufZeile& z = regeln_.verlauf.zeile(static_cast<std::size_t>(index.row()));
+    if (index.column() == 0) return QString::number(z.runde);
+    const int c = (index.column() - 1) / 2;
+    return (index.column() - 1) % 2 == 0 ? wert(z, c) : anteil(z, c);
+}
+
+QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
+    const auto text = [](std::string_view t) {
+        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    if (section == 0) return text(verlaufsbild::rundenAchse);
+    const int c = (section - 1) / 2;
+    if (c >= FIRMEN) return {};
+    // The owner and what the column holds, as the two charts' axes name it.
+    return QString::fromStdString(regeln_.st.name[c]) + QStringLiteral(": ") +
+           text((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
+}
+
+void Verlaufstabelle::neuLesen() {
+    beginResetModel();
+    endResetModel();
+}
+
+} // namespace sudko::ui

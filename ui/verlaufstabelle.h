@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The numbers of the history window's charts as a table, for the keyboard and for screen
+// readers: one row a round, and for each company its value and its market share.
+#include "game/verlauf.h"
+
+#include <QAbstractTableModel>
+#include <QString>
+
+namespace sudko {
+class Regelwerk;
+}
+
+namespace sudko::ui {
+
+class Verlaufstabelle : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Verlaufstabelle(const Regelwerk& regeln, QObject* parent = nullptr);
+
+    // Column 0 is the round; then company c has the columns 1 + 2c (value) and 2 + 2c
+    // (share).
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation o, int role) const override;
+
+    // Company c's value and market share in row z as the window shows them.
+    static QString wert(const VerlaufZeile& z, int c);
+    static QString anteil(const VerlaufZeile& z, int c);
+
+    // Reads the history and the owners' names again.
+    void neuLesen();
+
+private:
+    const Regelwerk& regeln_;
+};
+
+} // namespace sudko::ui

@@ -14,7 +14,9 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -50,6 +52,43 @@ QChartView* ansicht(std::string_view titel, QValueAxis* x, QValueAxis* y) {
     return v;
 }
 
+// The marker of a company's points, drawn in its colour on a transparent ground.
+QImage markenBild(verlaufsbild::Marke marke, const QColor& farbe) {
+    const int n = static_cast<int>(verlaufsbild::markenGroesse);
+    QImage bild(n * 2, n * 2, QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(2);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(farbe, 1.2));
+    p.setBrush(farbe);
+    const QRectF r(0.75, 0.75, n - 1.5, n - 1.5);
+    using verlaufsbild::Marke;
+    switch (marke) {
+    case Marke::Kreis:
+        p.drawEllipse(r);
+        break;
+    case Marke::Quadrat:
+        p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        break;
+    case Marke::Dreieck:
+        p.drawPolygon(QPolygonF{{r.center().x(), r.top()}, r.bottomRight(), r.bottomLeft()});
+        break;
+    case Marke::Raute:
+        p.drawPolygon(QPolygonF{{r.center().x(), r.top()},
+                                {r.right(), r.center().y()},
+                                {r.center().x(), r.bottom()},
+                                {r.left(), r.center().y()}});
+        break;
+    case Marke::Kreuz:
+        p.setPen(QPen(farbe, 2));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomLeft());
+        break;
+    }
+    return bild;
+}
+
 QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
     auto* l = new QLineSeries;
     diagramm->addSeries(l);
@@ -80,8 +119,21 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     }
     sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
     sieg_->setName(QStringLiteral("Sieg (%1 %)").arg(static_cast<double>(SIEG_ANTEIL)));
-    QPen stift(Qt::black, verlaufsbild::linie, Qt::DashLine);
+    QPen stift(Qt::black, verlaufsbild::linie);
+    stift.setDashPattern({verlaufsbild::siegStrich / verlaufsbild::linie,
+                          verlaufsbild::siegLuecke / verlaufsbild::linie});
     sieg_->setPen(stift);
+    // Every company's line keeps its marker and its pattern; the legend shows both.
+    for (int c = 0; c < FIRMEN; ++c) {
+        const QImage marke =
+            markenBild(verlaufsbild::marken[c], QColor::fromRgb(verlaufsbild::farben[c]));
+        for (QLineSeries* l : {wert_[c], anteil_[c]}) {
+            l->setLightMarker(marke);
+            l->setMarkerSize(verlaufsbild::markenGroesse);
+        }
+    }
+    for (QChart* d : {wertDiagramm(), anteilDiagramm()})
+        d->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     // The owners stand in the legend of the values, in the same colours; the shares' legend
     // names only the victory line.
     for (QLineSeries* l : anteil_)
@@ -95,6 +147,7 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     tabelle_->setAccessibleName(QStringLiteral("Verlauf in Zahlen"));
     tabelle_->setModel(zahlen_);
     tabelle_->verticalHeader()->hide();
+    tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 4);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setTabKeyNavigation(false);
@@ -163,9 +216,12 @@ void Verlaufsfenster::zeichnen() {
         anteil_[c]->replace(anteile);
         const QString name = QString::fromStdString(st.name[c]);
         const double breite = c == st.spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie;
+        QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), breite);
+        if (verlaufsbild::gestrichelt[c])
+            stift.setDashPattern({verlaufsbild::strich, verlaufsbild::luecke});
         for (QLineSeries* l : {wert_[c], anteil_[c]}) {
             l->setName(name);
-            l->setPen(QPen(QColor::fromRgb(verlaufsbild::farben[c]), breite));
+            l->setPen(stift);
         }
     }
 

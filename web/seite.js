@@ -504,13 +504,21 @@ const SudkoSeite = (() => {
         const rahmen = element('div', 'diagramm', eltern);
         const leinwand = element('canvas', '', rahmen);
         leinwand.dataset.art = wert ? 'wert' : 'anteil';
-        const datensaetze = bild.farben.map((farbe) => ({
+        // Each line has its marker and, for some, a dash pattern, so that the lines part
+        // without their colours.
+        const punkt = { kreis: 'circle', quadrat: 'rect', dreieck: 'triangle', raute: 'rectRot',
+                        kreuz: 'crossRot' };
+        const datensaetze = bild.farben.map((farbe, c) => ({
             label: '', data: [], borderColor: farbe, backgroundColor: farbe,
-            borderWidth: bild.linie, pointRadius: 0, pointHitRadius: 6, pointHoverRadius: 3,
+            borderWidth: bild.linie, pointStyle: punkt[bild.marken[c]],
+            pointRadius: bild.markenGroesse / 2, pointHitRadius: 6,
+            pointHoverRadius: bild.markenGroesse / 2 + 1,
         }));
         if (!wert) {
             datensaetze.push({ label: '', data: [], borderColor: '#000', backgroundColor: '#000',
-                               borderWidth: bild.linie, borderDash: [6, 4], pointRadius: 0,
+                               borderWidth: bild.linie,
+                               borderDash: [bild.siegStrich, bild.siegLuecke], pointRadius: 0,
+                               pointStyle: 'line',
                                pointHitRadius: 0 });
         }
         return new Chart(leinwand, {
@@ -531,7 +539,7 @@ const SudkoSeite = (() => {
                     // only the victory line.
                     legend: { labels: { filter: (l) => (wert ? l.datasetIndex < firmen
                                                                : l.datasetIndex === firmen),
-                                        boxHeight: 2 } },
+                                        usePointStyle: true } },
                     tooltip: {
                         filter: (t) => t.datasetIndex < firmen,
                         callbacks: {
@@ -600,6 +608,8 @@ const SudkoSeite = (() => {
             for (const d of [werte, anteile]) {
                 d.data.datasets[c].label = v.namen[c];
                 d.data.datasets[c].borderWidth = breite;
+                d.data.datasets[c].borderDash = res.verlauf.gestrichelt[c]
+                    ? [res.verlauf.strich * breite, res.verlauf.luecke * breite] : [];
             }
             werte.data.datasets[c].data = v.zeilen.map((z) => ({
                 x: z.runde, y: z.wert[c], text: `${z.wertText[c]} Taler` }));

@@ -161,7 +161,19 @@ std::string ressourcenJson() {
         std::snprintf(farbe, sizeof farbe, "#%06x", static_cast<unsigned>(bild::farben[c]));
         aus += (c ? "," : "") + jsonText(farbe);
     }
-    aus += "],\"wertTitel\":" + jsonText(bild::wertTitel) +
+    // Each line's marker and whether it is dashed, so that the lines part without colour.
+    static constexpr const char* markenNamen[] = {"kreis", "quadrat", "dreieck", "raute", "kreuz"};
+    aus += "],\"marken\":[";
+    for (int c = 0; c < FIRMEN; ++c)
+        aus += (c ? "," : "") + jsonText(markenNamen[static_cast<int>(bild::marken[c])]);
+    aus += "],\"gestrichelt\":[";
+    for (int c = 0; c < FIRMEN; ++c)
+        aus += std::string(c ? "," : "") + (bild::gestrichelt[c] ? "true" : "false");
+    aus += "],\"strich\":" + jsonZahl(bild::strich) + ",\"luecke\":" + jsonZahl(bild::luecke) +
+           ",\"siegStrich\":" + jsonZahl(bild::siegStrich) +
+           ",\"siegLuecke\":" + jsonZahl(bild::siegLuecke) +
+           ",\"markenGroesse\":" + jsonZahl(bild::markenGroesse);
+    aus += ",\"wertTitel\":" + jsonText(bild::wertTitel) +
            ",\"wertAchse\":" + jsonText(bild::wertAchse) +
            ",\"anteilTitel\":" + jsonText(bild::anteilTitel) +
            ",\"anteilAchse\":" + jsonText(bild::anteilAchse) +

@@ -14,6 +14,7 @@ Hilfefenster::Hilfefenster(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("hilfe"));
     setWindowTitle(QStringLiteral("SUDKO! - Hilfe"));
+    browser_->setAccessibleName(QStringLiteral("Handbuch"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -142,8 +142,7 @@ void Karte::focusInEvent(QFocusEvent* e) {
     update();
     // Qt tells the bridge of the map's focus after this handler; the city's comes after it.
     QTimer::singleShot(0, this, [this] {
-        if (hasFocus() && auswahl_ >= 0)
-            melde(this, QAccessible::Focus, auswahl_);
+        if (hasFocus() && auswahl_ >= 0) melde(this, QAccessible::Focus, auswahl_);
     });
 }
 

@@ -47,6 +47,11 @@ QChartView* ansicht(std::string_view titel, QValueAxis* x, QValueAxis* y) {
     diagramm->addAxis(y, Qt::AlignLeft);
     diagramm->legend()->setAlignment(Qt::AlignRight);
     auto* v = new QChartView(diagramm);
+    v->setAccessibleName(text(titel));
+    v->setAccessibleDescription(
+        QStringLiteral("Diagramm; seine Zahlen stehen in der Tabelle darunter"));
+    // A picture for the eye; the keyboard goes to the table of its numbers.
+    v->setFocusPolicy(Qt::NoFocus);
     v->setRenderHint(QPainter::Antialiasing);
     v->setMinimumSize(480, 260);
     return v;
@@ -142,7 +147,7 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     // The same numbers for the keyboard and for screen readers: a table that takes the
     // focus when the window opens, its columns named by owner and quantity.
     zahlen_ = new Verlaufstabelle(regeln_, this);
-    tabelle_ = new QTableView(this);
+    tabelle_ = new QTableView;
     tabelle_->setObjectName(QStringLiteral("verlaufstabelle"));
     tabelle_->setAccessibleName(QStringLiteral("Verlauf in Zahlen"));
     tabelle_->setModel(zahlen_);

@@ -95,6 +95,8 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
                                std::string_view titel, QWidget* besitzer)
     : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       vorlage_(vorlage) {
+    // Before anything tells the accessibility bridge of the dialog.
+    zugangEinrichten();
     setObjectName(QStringLiteral("vorlage%1").arg(vorlage.id));
     setProperty("vorlage", vorlage.id);
     setFont(dialogSchrift(vorlage));
@@ -125,7 +127,6 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
     hineinKopieren();
     beschriften();
     setzeAnfangsfokus();
-    zugangEinrichten();
 }
 
 QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {

@@ -6,7 +6,9 @@
 #include "game/welt.h"
 #include "resources/beschriftung.h"
 #include "ui/client.h"
+#include "ui/hilfefenster.h"
 #include "ui/karte.h"
+#include "ui/verlaufsfenster.h"
 #include "ui/vorlagendialog.h"
 
 #include <QAccessible>
@@ -190,6 +192,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         return new KartenZugang(static_cast<Karte*>(o));
     if (klasse == QLatin1String(VorlagenDialog::staticMetaObject.className()))
         return new DialogZugang(static_cast<VorlagenDialog*>(o));
+    // The windows of their own are windows to a screen reader, not panes of another.
+    if (klasse == QLatin1String(Verlaufsfenster::staticMetaObject.className()) ||
+        klasse == QLatin1String(Hilfefenster::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Window);
     return nullptr;
 }
 

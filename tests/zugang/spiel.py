@@ -314,7 +314,10 @@ try:
     # "Verlauf": beside the charts their numbers as a table, a row a round, the columns named
     # by owner and quantity.
     aktion(eines(haupt, "menu item", "Verlauf"), "Press")
-    tabelle = warte(lambda: eines(anwendung(), "table", "Verlauf in Zahlen"), "die Tabelle des Verlaufs")
+    verlauf = warte(lambda: fenster("frame", "Verlauf"), "das Fenster 'Verlauf'")
+    diagramme = [o.name for o in alle(verlauf) if o.name.endswith(" je Runde")]
+    pruefe(diagramme == ["Firmenwert je Runde", "Marktanteil je Runde"], f"Diagramme: {diagramme}")
+    tabelle = warte(lambda: eines(verlauf, "table", "Verlauf in Zahlen"), "die Tabelle des Verlaufs")
     t = tabelle.queryTable()
     warte(lambda: t.nRows >= 2, "zwei Runden in der Tabelle")
     koepfe = [t.getColumnDescription(i) for i in range(t.nColumns)]

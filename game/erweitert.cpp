@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/erweitert.h"
+#include "game/grosszahl.h"
 
 #include <cstring>
 
@@ -50,7 +51,7 @@ bool istUnendlich(Erweitert x) {
     return (x.vorzeichenExponent() & Erweitert::EXP_MAX) == Erweitert::EXP_MAX &&
            x.mantisse() == Erweitert::J;
 }
-bool istNaN(Erweitert x) {
+bool istEchtesNaN(Erweitert x) {
     return (x.vorzeichenExponent() & Erweitert::EXP_MAX) == Erweitert::EXP_MAX &&
            x.mantisse() != Erweitert::J && (x.mantisse() & Erweitert::J);
 }
@@ -61,7 +62,7 @@ bool istUngueltig(Erweitert x) {
 // Of two NaNs the unit keeps a quiet one over a signalling one, else the larger significand,
 // and of equal significands the positive NaN.
 Erweitert nanErgebnis(Erweitert a, Erweitert b) {
-    const bool an = istNaN(a), bn = istNaN(b);
+    const bool an = istEchtesNaN(a), bn = istEchtesNaN(b);
     if (!an) return leise(b);
     if (!bn) return leise(a);
     const bool aLeise = a.mantisse() & Erweitert::LEISE, bLeise = b.mantisse() & Erweitert::LEISE;
@@ -74,7 +75,7 @@ Erweitert nanErgebnis(Erweitert a, Erweitert b) {
 
 Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
     if (istUngueltig(a) || istUngueltig(b)) return unbestimmt();
-    if (istNaN(a) || istNaN(b)) return nanErgebnis(a, b);
+    if (istEchtesNaN(a) || istEchtesNaN(b)) return nanErgebnis(a, b);
     const bool sa = a.negativ();
     const bool sb = b.negativ() != (art == SUBTRAKTION);
     const bool ai = istUnendlich(a), bi = istUnendlich(b);
@@ -117,7 +118,7 @@ Erweitert Erweitert::langsam(Erweitert a, Erweitert b, Art art) {
 
 Erweitert abgerundet(Erweitert a) {
     if (istUngueltig(a)) return Erweitert::unbestimmt();
-    if (istNaN(a)) return leise(a);
+    if (istEchtesNaN(a)) return leise(a);
     if (istUnendlich(a) || istNull(a)) return a;
     const int e = a.exponent();
     const int x = e - Erweitert::BIAS;
@@ -151,32 +152,21 @@ char* ziffern(char* p, u128 v) {
     return p;
 }
 
-// m * 2^k for k > 64 in words of nine decimal digits, least significant first.
+// m * 2^k for k > 64: blocks of nine decimal digits divided off the whole number, printed
+// from the highest.
 char* grosseZiffern(char* p, std::uint64_t m, int k) {
     constexpr std::uint32_t MILLIARDE = 1000000000;
-    std::uint32_t wort[560];
+    GrossZahl zahl(m);
+    zahl.links(k);
+    std::uint32_t block[GrossZahl::N * 32 / 29 + 1];
     int n = 0;
-    for (; m; m /= MILLIARDE) wort[n++] = static_cast<std::uint32_t>(m % MILLIARDE);
-    while (k > 0) {
-        const int s = k < 29 ? k : 29;
-        k -= s;
-        std::uint64_t uebertrag = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::uint64_t t = (std::uint64_t{wort[i]} << s) + uebertrag;
-            wort[i] = static_cast<std::uint32_t>(t % MILLIARDE);
-            uebertrag = t / MILLIARDE;
-        }
-        while (uebertrag) {
-            wort[n++] = static_cast<std::uint32_t>(uebertrag % MILLIARDE);
-            uebertrag /= MILLIARDE;
-        }
-    }
-    p = ziffern(p, wort[n - 1]);
+    while (!zahl.null()) block[n++] = zahl.geteilt<MILLIARDE>();
+    p = ziffern(p, block[n - 1]);
     for (int i = n - 2; i >= 0; --i) {
-        std::uint32_t w = wort[i];
+        std::uint32_t b = block[i];
         for (int j = 8; j >= 0; --j) {
-            p[j] = static_cast<char>('0' + w % 10);
-            w /= 10;
+            p[j] = static_cast<char>('0' + b % 10);
+            b /= 10;
         }
         p += 9;
     }
@@ -188,7 +178,7 @@ char* grosseZiffern(char* p, std::uint64_t m, int k) {
 int Erweitert::ganzzahlText(char* puffer) const {
     char* p = puffer;
     if (negativ()) *p++ = '-';
-    if (nan()) {
+    if (istNaN()) {
         std::memcpy(p, "nan", 3);
         p += 3;
     } else if (exponent() == EXP_MAX) {

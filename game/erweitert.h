@@ -35,6 +35,36 @@ template <typename Nach, typename Von> constexpr Nach bitsAls(const Von& wert) n
 template <typename F>
 concept IstReell = std::is_same_v<F, float> || std::is_same_v<F, double>;
 
+// A float's or double's fields: the biased exponent of its format, and the significand
+// with the integer bit at the top as the extended real has it where the real is normal.
+template <typename F>
+requires IstReell<F>
+struct ReellFelder {
+    static constexpr int P = std::is_same_v<F, float> ? 24 : 53;
+    static constexpr int EB = std::is_same_v<F, float> ? 8 : 11;
+    static constexpr int BIAS_B = (1 << (EB - 1)) - 1;
+    // The extended real's exponent bias, integer bit and sign bit.
+    static constexpr int BIAS_E = 16383;
+    static constexpr std::uint64_t J = std::uint64_t{1} << 63;
+    static constexpr std::uint64_t VORZEICHEN_E = 0x8000;
+    using U = std::conditional_t<std::is_same_v<F, float>, std::uint32_t, std::uint64_t>;
+    [[gnu::always_inline]] constexpr explicit ReellFelder(F f) : bits(bitsAls<U>(f)) {}
+    constexpr int feld() const { return static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1)); }
+    constexpr bool negativ() const { return (bits >> (P - 1 + EB)) != 0; }
+    // The sign where the extended real has it.
+    constexpr std::uint64_t vorzeichen() const {
+        return (static_cast<std::uint64_t>(bits) >> (P + EB - 16)) & VORZEICHEN_E;
+    }
+    constexpr bool normal() const { return static_cast<unsigned>(feld() - 1) < (1u << EB) - 2; }
+    constexpr bool endlich() const { return feld() != (1 << EB) - 1; }
+    // The biased exponent of the extended real of the same value, where the real is normal.
+    constexpr int exponent() const { return feld() - BIAS_B + BIAS_E; }
+    constexpr std::uint64_t mantisse() const {
+        return J | (static_cast<std::uint64_t>(bits & ((U{1} << (P - 1)) - 1)) << (64 - P));
+    }
+    U bits;
+};
+
 class Erweitert {
 public:
     using u128 = unsigned __int128;
@@ -82,13 +112,6 @@ public:
     [[gnu::always_inline]] explicit constexpr operator double() const {
         return bitsAls<double>(zuBinaer<std::uint64_t, 53, 11>());
     }
-    // The float nearest, where the value lies within the normal floats' binades (the float
-    // may then be infinite); NaN where it does not.
-    [[gnu::always_inline]] constexpr float alsNormalesReell32() const {
-        if (static_cast<unsigned>(exponent() - (BIAS - 126)) < 254 && (m_ & J)) [[likely]]
-            return static_cast<float>(*this);
-        return std::numeric_limits<float>::quiet_NaN();
-    }
     // Truncated toward zero; NaN and values out of range give the unit's "integer
     // indefinite", the smallest integer.
     [[gnu::always_inline]] explicit constexpr operator std::int64_t() const {
@@ -104,18 +127,6 @@ public:
         const std::int64_t v = static_cast<std::int64_t>(*this);
         if (v < INT32_MIN_ || v > -(INT32_MIN_ + 1)) return INT32_MIN_;
         return static_cast<std::int32_t>(v);
-    }
-
-    // Truncated toward zero into 32 bits, saturating beyond them, NaN to 0: the rules'
-    // conversion to litres, read off the bits in one pass.
-    [[gnu::always_inline]] constexpr std::int32_t gesaettigt32() const {
-        const int e = exponent();
-        if (nan()) return 0;
-        const int x = e - BIAS; // 2^x <= |value| < 2^(x+1) for normal values
-        if (x < 0 || e == 0) return 0;
-        if (x >= 31) return negativ() ? INT32_MIN_ : -(INT32_MIN_ + 1);
-        const auto v = static_cast<std::int32_t>(m_ >> (63 - x));
-        return negativ() ? -v : v;
     }
 
     [[gnu::always_inline]] friend Erweitert operator+(Erweitert a, Erweitert b) {
@@ -184,93 +195,19 @@ public:
     // Rounded toward minus infinity to a whole number.
     friend Erweitert abgerundet(Erweitert a);
 
-    // The litres of v + d as the rules take them from the extended sum: rounded to 64 bits,
-    // truncated toward zero, saturated to 32 bits, NaN to 0 (gesaettigt32 of the sum).
-    // Where the real lies between 2^-12 and 2^52 (a float: 2^-41 and 2^23) the exact sum is
-    // a whole number of the real's last places below 2^96, rounded and cut there without
-    // building either operand; elsewhere the sum is formed as it is written.
-    template <typename F>
-    requires IstReell<F>
-    [[gnu::always_inline]] static constexpr std::int32_t literSumme(std::int32_t v, F d) {
-        const Reell<F> r(d);
-        // d = +-D * 2^-f with D the real's significand as a whole number.
-        const int f = Reell<F>::BIAS_B + Reell<F>::P - 1 - r.feld();
-        if (static_cast<unsigned>(f - 1) < 64 && r.feld() != 0) [[likely]] {
-            // Two's complement in 128 bits: v shifted up by f places, D added or taken away.
-            const u128 gross = r.mantisse() >> (64 - Reell<F>::P);
-            const u128 n = (static_cast<u128>(static_cast<__int128>(v)) << f) +
-                           (r.negativ() ? 0 - gross : gross);
-            const bool negativ = (n >> 127) != 0;
-            const u128 a = negativ ? 0 - n : n;
-            const auto hi = static_cast<std::uint64_t>(a >> 64);
-            std::uint64_t ganz; // the whole part of |v + d| after the rounding
-            if (hi == 0) [[likely]] {
-                // Below 2^64 units the sum has no more than 64 bits: exact.
-                ganz = (static_cast<std::uint64_t>(a) >> (f - 1)) >> 1;
-            } else {
-                const int k = 64 - std::countl_zero(hi); // places beyond 64 bits
-                const u128 rest = a & ((u128{1} << k) - 1);
-                const u128 halb = u128{1} << (k - 1);
-                u128 g = a >> k;
-                g += static_cast<u128>((rest > halb) | ((rest == halb) & (g & 1)));
-                if (f < k) return negativ ? INT32_MIN_ : -(INT32_MIN_ + 1); // 2^63 and more
-                const u128 t = g >> (f - k);
-                ganz = t > 0xFFFFFFFF ? 0xFFFFFFFF : static_cast<std::uint64_t>(t);
-            }
-            if (ganz > 0x7FFFFFFF) return negativ ? INT32_MIN_ : -(INT32_MIN_ + 1);
-            const auto w = static_cast<std::int32_t>(ganz);
-            return negativ ? -w : w;
-        }
-        if ((r.bits << 1) == 0) return v; // v + 0
-        return (Erweitert(v) + Erweitert(d)).gesaettigt32();
-    }
-
-    // float(Erweitert(a) - b) for two floats. With at least 2 * 24 + 2 bits a double (as the
-    // extended real) rounds a difference of floats so that its rounding to a float is that
-    // of the exact difference: the double difference gives the same float. Infinities and
-    // NaNs form the difference as it is written.
-    static float differenzReell32(float a, float b) {
-        const Reell<float> ra(a), rb(b);
-        if (ra.endlich() && rb.endlich()) [[likely]]
-            return static_cast<float>(static_cast<double>(a) - static_cast<double>(b));
-        return static_cast<float>(Erweitert(a) - Erweitert(b));
-    }
-    // absolut(Erweitert(a) - b) < grenze for two floats and a double. Normal floats at most
-    // 28 binary places apart have an exact difference of at most 53 bits, carry included,
-    // in a double too, and the comparison of exact values is exact; other operands form
-    // the difference as it is written.
-    static bool naeherAls(float a, float b, double grenze) {
-        const Reell<float> ra(a), rb(b);
-        if (ra.normal() && rb.normal() && static_cast<unsigned>(ra.feld() - rb.feld() + 28) <= 56)
-            [[likely]] {
-            const double d = static_cast<double>(a) - static_cast<double>(b);
-            return (d < 0 ? -d : d) < grenze;
-        }
-        return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
-    }
-    // float(Erweitert(x) / (Erweitert(y) * 3)) for two floats. y * 3 has at most 26
-    // significant bits, and the quotient of a 24-bit by a 26-bit number is either one of
-    // the points where float rounding turns or more than 2^-53 of its size away from each
-    // of them; so the double quotient, within 2^-53 of the exact one, rounds to the float
-    // the extended quotient rounds to. Zero, infinite and NaN divisors, and infinite or
-    // NaN dividends, form the quotient as it is written.
-    static float durchDreifachReell32(float x, float y) {
-        const Reell<float> rx(x), ry(y);
-        if (rx.endlich() && ry.endlich() && (ry.bits << 1) != 0) [[likely]]
-            return static_cast<float>(static_cast<double>(x) / (static_cast<double>(y) * 3));
-        return static_cast<float>(Erweitert(x) / (Erweitert(y) * 3));
-    }
-
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
-        return geordnet(a, b) & (a.schluessel() == b.schluessel());
+        return (static_cast<unsigned>(geordnet(a, b)) &
+                static_cast<unsigned>(a.schluessel() == b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
-        return geordnet(a, b) & (a.schluessel() < b.schluessel());
+        return (static_cast<unsigned>(geordnet(a, b)) &
+                static_cast<unsigned>(a.schluessel() < b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
-        return geordnet(a, b) & (a.schluessel() <= b.schluessel());
+        return (static_cast<unsigned>(geordnet(a, b)) &
+                static_cast<unsigned>(a.schluessel() <= b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator>(Erweitert a, Erweitert b) {
         return b < a;
@@ -293,6 +230,18 @@ public:
     static constexpr int BIAS = 16383;
     static constexpr std::uint64_t J = std::uint64_t{1} << 63;
     static constexpr std::uint64_t LEISE = std::uint64_t{1} << 62;
+    static constexpr Erweitert unendlich(bool negativ) {
+        return ausBits(static_cast<std::uint16_t>(EXP_MAX | (negativ ? VORZEICHEN : 0)), J);
+    }
+
+    // The sign bit, the biased exponent field (0 for zeros and denormals, EXP_MAX for
+    // infinities and NaNs), and whether the value is a NaN or an encoding the unit refuses,
+    // which every operation treats as its NaN.
+    constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
+    constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
+    constexpr bool istNaN() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
+
+private:
     static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }
     // Beside sign and exponent the word holds marks, so that the common cases are one test
     // each: every value but a normal number is marked, zeros twice, and the values that are
@@ -300,21 +249,13 @@ public:
     static constexpr std::uint64_t SONDERFALL = std::uint64_t{1} << 16;
     static constexpr std::uint64_t NULLWERT = std::uint64_t{1} << 17;
     static constexpr std::uint64_t UNGEORDNET = std::uint64_t{1} << 18;
-    static constexpr Erweitert unendlich(bool negativ) {
-        return ausBits(static_cast<std::uint16_t>(EXP_MAX | (negativ ? VORZEICHEN : 0)), J);
-    }
-
-private:
     static constexpr std::int64_t INT64_MIN_ = -0x7FFFFFFFFFFFFFFF - 1;
     static constexpr std::int32_t INT32_MIN_ = -0x7FFFFFFF - 1;
     enum Art { ADDITION, SUBTRAKTION, MULTIPLIKATION, DIVISION };
 
-    constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
-    constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
     // Unnormals, pseudo-infinities and pseudo-NaNs: a clear integer bit with a nonzero
     // exponent. (Pseudo-denormals, the integer bit set with a zero exponent, are valid.)
     constexpr bool ungueltig() const { return exponent() != 0 && !(m_ & J); }
-    constexpr bool nan() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
     // Neither operand a NaN nor a refused encoding.
     static constexpr bool geordnet(Erweitert a, Erweitert b) {
         return ((a.se_ | b.se_) & UNGEORDNET) == 0;
@@ -346,35 +287,11 @@ private:
         return roh((vorzeichen & VORZEICHEN) | SONDERFALL | NULLWERT, 0);
     }
     static Erweitert langsam(Erweitert a, Erweitert b, Art art);
-    // A float's or double's fields: the biased exponent of its format, and the significand
-    // with the integer bit at the top as Erweitert has it where the real is normal.
-    template <typename F> struct Reell {
-        static constexpr int P = std::is_same_v<F, float> ? 24 : 53;
-        static constexpr int EB = std::is_same_v<F, float> ? 8 : 11;
-        static constexpr int BIAS_B = (1 << (EB - 1)) - 1;
-        using U = std::conditional_t<std::is_same_v<F, float>, std::uint32_t, std::uint64_t>;
-        [[gnu::always_inline]] constexpr explicit Reell(F f) : bits(bitsAls<U>(f)) {}
-        constexpr int feld() const {
-            return static_cast<int>((bits >> (P - 1)) & ((1u << EB) - 1));
-        }
-        constexpr bool negativ() const { return (bits >> (P - 1 + EB)) != 0; }
-        // The sign where Erweitert has it.
-        constexpr std::uint64_t vorzeichen() const {
-            return (static_cast<std::uint64_t>(bits) >> (P + EB - 16)) & VORZEICHEN;
-        }
-        constexpr bool normal() const { return static_cast<unsigned>(feld() - 1) < (1u << EB) - 2; }
-        constexpr bool endlich() const { return feld() != (1 << EB) - 1; }
-        constexpr int exponent() const { return feld() - BIAS_B + BIAS; }
-        constexpr std::uint64_t mantisse() const {
-            return J | (static_cast<std::uint64_t>(bits & ((U{1} << (P - 1)) - 1)) << (64 - P));
-        }
-        U bits;
-    };
     // a * f, or f * a with links: both orders give the same result but for the NaN that a
     // pair of NaNs passes on, which the widened product chooses.
     template <bool LINKS, typename F>
     [[gnu::always_inline]] static Erweitert malReell(Erweitert a, F f) {
-        const Reell<F> r(f);
+        const ReellFelder<F> r(f);
         if (istNormal(a) && r.normal()) [[likely]]
             return produkt((a.se_ ^ r.vorzeichen()) & VORZEICHEN,
                            a.exponent() + r.exponent() - BIAS, a.m_, r.mantisse());
@@ -383,7 +300,6 @@ private:
         return LINKS ? Erweitert(f) * a : a * Erweitert(f);
     }
 
-public:
     // The building blocks, also for the out-of-line path. Exponents are biased and may be
     // below 1 for normalised denormal operands; significands have their top bit set.
 

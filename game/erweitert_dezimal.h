@@ -4,83 +4,12 @@
 // Decimal constants to the extended real, correctly rounded (to nearest, ties to even) by
 // exact integer arithmetic, so that the compiler evaluates them the same on every processor.
 // Included by game/erweitert.h.
-#include <cstdint>
+#include "game/grosszahl.h"
 
 namespace sudko {
 
-namespace dezimal_detail {
-
-// A nonnegative integer of up to 540 32-bit words: 10^5100 and more, enough for every
-// constant in the extended range including its rounding. n counts the words in use.
-struct Ganz {
-    static constexpr int N = 540;
-    std::uint32_t w[N] = {};
-    int n = 0;
-
-    constexpr bool null() const { return n == 0; }
-    constexpr void kuerzen() {
-        while (n > 0 && w[n - 1] == 0) --n;
-    }
-    constexpr int bits() const {
-        return n == 0 ? 0 : (n - 1) * 32 + 32 - std::countl_zero(w[n - 1]);
-    }
-    constexpr bool bit(int i) const { return i / 32 < n && ((w[i / 32] >> (i % 32)) & 1); }
-    constexpr void malPlus(std::uint32_t f, std::uint32_t summand) {
-        std::uint64_t uebertrag = summand;
-        for (int i = 0; i < n; ++i) {
-            const std::uint64_t t = std::uint64_t{w[i]} * f + uebertrag;
-            w[i] = static_cast<std::uint32_t>(t);
-            uebertrag = t >> 32;
-        }
-        if (uebertrag) {
-            if (n == N) throw "decimal constant too large";
-            w[n++] = static_cast<std::uint32_t>(uebertrag);
-        }
-    }
-    constexpr void links(int s) {
-        if (s <= 0 || n == 0) return;
-        if (bits() + s > N * 32) throw "decimal constant too large";
-        const int wort = s / 32, rest = s % 32;
-        const int neu = n + wort + 1 < N ? n + wort + 1 : N;
-        for (int i = neu - 1; i >= 0; --i) {
-            std::uint32_t x = i - wort >= 0 && i - wort < n ? w[i - wort] << rest : 0;
-            if (rest && i - wort - 1 >= 0 && i - wort - 1 < n) x |= w[i - wort - 1] >> (32 - rest);
-            w[i] = x;
-        }
-        n = neu;
-        kuerzen();
-    }
-    constexpr void rechtsEins() {
-        for (int i = 0; i < n; ++i) w[i] = (w[i] >> 1) | (i + 1 < n ? w[i + 1] << 31 : 0);
-        kuerzen();
-    }
-    constexpr bool kleiner(const Ganz& b) const {
-        if (n != b.n) return n < b.n;
-        for (int i = n - 1; i >= 0; --i)
-            if (w[i] != b.w[i]) return w[i] < b.w[i];
-        return false;
-    }
-    constexpr void minus(const Ganz& b) { // b <= *this
-        std::int64_t borgen = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::int64_t t = std::int64_t{w[i]} - (i < b.n ? b.w[i] : 0) - borgen;
-            w[i] = static_cast<std::uint32_t>(t);
-            borgen = t < 0;
-        }
-        kuerzen();
-    }
-    // Times 10^k.
-    constexpr void malZehnHoch(int k) {
-        for (; k >= 9; k -= 9) malPlus(1000000000, 0);
-        for (; k > 0; --k) malPlus(10, 0);
-    }
-};
-
-} // namespace dezimal_detail
-
 constexpr Erweitert Erweitert::ausDezimal(const char* text, int laenge) {
-    using dezimal_detail::Ganz;
-    Ganz d;
+    GrossZahl d;
     int exponent10 = 0;
     int i = 0;
     bool nachKomma = false;
@@ -127,9 +56,7 @@ constexpr Erweitert Erweitert::ausDezimal(const char* text, int laenge) {
         for (int b = 0; b < l - 128; ++b) klebt |= d.bit(b);
         e = BIAS + l - 1;
     } else {
-        Ganz teiler;
-        teiler.w[0] = 1;
-        teiler.n = 1;
+        GrossZahl teiler(1);
         teiler.malZehnHoch(-exponent10);
         // Shift so that the quotient has 127 or 128 bits.
         const int s = 127 - (d.bits() - teiler.bits());

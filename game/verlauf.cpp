@@ -2,22 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/verlauf.h"
 
+#include "game/grosszahl.h"
 #include "game/regeln.h"
 
 namespace sudko {
-
-namespace {
-#if defined(__SIZEOF_INT128__)
-using Glied = std::uint64_t;
-using Doppel = unsigned __int128;
-constexpr std::size_t BLOCK_ZIFFERN = 19;
-#else
-using Glied = std::uint32_t;
-using Doppel = std::uint64_t;
-constexpr std::size_t BLOCK_ZIFFERN = 9;
-#endif
-constexpr std::size_t GLIED_BITS = sizeof(Glied) * 8;
-} // namespace
 
 void Verlauf::leeren() {
     anfang_ = 0;
@@ -95,46 +83,33 @@ std::optional<Taler> wertLesen(std::string_view text) {
     // The largest money value has 4933 digits.
     if (text.size() > 4935) return std::nullopt;
 
-    // The number in limbs, least significant first, built from blocks of decimal digits
-    // (a block times its power of ten fits a limb): a number of thousands of digits takes
-    // a few ten thousand steps.
-    std::vector<Glied> glieder;
-    glieder.reserve(text.size() / BLOCK_ZIFFERN + 1);
-    std::size_t laenge = text.size() % BLOCK_ZIFFERN;
-    if (laenge == 0) laenge = BLOCK_ZIFFERN;
-    for (std::size_t pos = 0; pos < text.size(); pos += laenge, laenge = BLOCK_ZIFFERN) {
-        Glied block = 0, faktor = 1;
+    // The number built from blocks of nine decimal digits, the first block the shorter one.
+    GrossZahl zahl;
+    std::size_t laenge = text.size() % 9;
+    if (laenge == 0) laenge = 9;
+    for (std::size_t pos = 0; pos < text.size(); pos += laenge, laenge = 9) {
+        std::uint32_t block = 0, faktor = 1;
         for (std::size_t i = pos; i < pos + laenge; ++i) {
-            block = block * 10 + static_cast<Glied>(text[i] - '0');
+            block = block * 10 + static_cast<std::uint32_t>(text[i] - '0');
             faktor *= 10;
         }
-        Glied uebertrag = block;
-        for (Glied& g : glieder) {
-            const Doppel t = static_cast<Doppel>(g) * faktor + uebertrag;
-            g = static_cast<Glied>(t);
-            uebertrag = static_cast<Glied>(t >> GLIED_BITS);
-        }
-        if (uebertrag != 0) glieder.push_back(uebertrag);
+        zahl.malPlus(faktor, block);
     }
-    while (!glieder.empty() && glieder.back() == 0) glieder.pop_back();
-    const auto bit = [&](std::size_t i) {
-        return static_cast<std::uint64_t>((glieder[i / GLIED_BITS] >> (i % GLIED_BITS)) & 1u);
-    };
 
     Taler wert = 0;
-    if (!glieder.empty()) {
-        std::size_t hoechstes = glieder.size() * GLIED_BITS - 1;
-        while (bit(hoechstes) == 0) --hoechstes;
-        std::size_t niedrigstes = 0;
-        while (bit(niedrigstes) == 0) ++niedrigstes;
+    if (!zahl.null()) {
+        const int hoechstes = zahl.bits() - 1;
+        int niedrigstes = 0;
+        while (!zahl.bit(niedrigstes)) ++niedrigstes;
         // A money value has 64 significant bits and its largest exponent is 16383.
         if (hoechstes - niedrigstes >= 64 || hoechstes > 16383) return std::nullopt;
         std::uint64_t mantisse = 0;
-        for (std::size_t i = hoechstes + 1; i-- > niedrigstes;) mantisse = (mantisse << 1) | bit(i);
+        for (int i = hoechstes; i >= niedrigstes; --i)
+            mantisse = (mantisse << 1) | static_cast<std::uint64_t>(zahl.bit(i));
         const Taler zwei32 = static_cast<Taler>(std::int64_t{1} << 32);
         wert = static_cast<Taler>(static_cast<std::int64_t>(mantisse >> 32)) * zwei32 +
                static_cast<Taler>(static_cast<std::int64_t>(mantisse & 0xFFFFFFFFu));
-        std::size_t schieben = niedrigstes;
+        int schieben = niedrigstes;
         for (; schieben >= 32; schieben -= 32) wert = wert * zwei32;
         wert = wert * static_cast<Taler>(std::int64_t{1} << schieben);
     }

@@ -11,6 +11,7 @@
 // range and the printing of refused encodings, which the rules never produce.
 #include "game/erweitert.h"
 #include "game/zahlen.h"
+#include "tests/gemeinsam/hardware_taler.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,8 @@
 
 namespace sudko {
 namespace {
+
+static_assert(HARDWARE_TALER, "the reference is the x87 unit's long double");
 
 using E = Erweitert;
 constexpr std::uint64_t J = E::J;
@@ -445,7 +448,7 @@ template <typename F, typename U> void vergleicheLiterSumme(const char* name) {
             soll = std::numeric_limits<std::int32_t>::min();
         else
             soll = static_cast<std::int32_t>(summe);
-        const std::int32_t ist = E::literSumme(v, d);
+        const std::int32_t ist = literSumme(v, d);
         ab.pruefe(soll == ist, [&] {
             char t[96];
             std::snprintf(t, sizeof t, "%d + %a: unit %d, software %d", v, static_cast<double>(d),
@@ -533,8 +536,7 @@ template <typename F, typename U> void vergleicheLiterSumme(const char* name) {
     }
     const std::vector<E> spiel = spielwerte(100000);
     for (std::size_t i = 0; i + 1 < spiel.size(); ++i)
-        eins(static_cast<std::int32_t>(spiel[i].gesaettigt32()),
-             reell(static_cast<F>(hw(spiel[i + 1]))));
+        eins(liter(spiel[i]), reell(static_cast<F>(hw(spiel[i + 1]))));
 }
 
 // The market's two floats of a brand: quality minus wage factor, and price by three times
@@ -554,14 +556,14 @@ TEST(Erweitert, ReellDifferenzUndQuotientWieDieEinheit) {
         volatile long double la = a, lb = b;
         const float differenz = static_cast<float>(la - lb);
         const float quotient = static_cast<float>(la / (lb * 3));
-        const float d = E::differenzReell32(a, b), q = E::durchDreifachReell32(a, b);
+        const float d = reellDifferenz(a, b), q = reellDurchDreifach(a, b);
         // The bound as the rules use it, and the difference itself as a bound.
         const double grenzen[] = {0.35, static_cast<double>(differenz)};
         bool naeher = true;
         for (const double g : grenzen) {
             volatile long double lg = g;
             const long double betrag = la - lb < 0 ? -(la - lb) : la - lb;
-            naeher = naeher && (E::naeherAls(a, b, g) == (betrag < lg));
+            naeher = naeher && (reellNaeherAls(a, b, g) == (betrag < lg));
         }
         ab.pruefe(naeher && std::memcmp(&differenz, &d, 4) == 0 &&
                       std::memcmp(&quotient, &q, 4) == 0,
@@ -610,7 +612,6 @@ TEST(Erweitert, LiterSummeWieDieEinheit) {
     vergleicheLiterSumme<double, std::uint64_t>("liter + double");
 }
 
-#if SUDKO_TALER_SOFTWARE
 // Money stored into a 32-bit real: rounded as the conversion rounds, the largest float beyond
 // it, NaN (and every refused encoding) to 0, as the unit's value gives. Around the binades
 // where floats turn denormal or infinite, the classes, random patterns and game amounts.
@@ -649,7 +650,6 @@ TEST(Erweitert, Reell32WieDieEinheit) {
     }
     for (E a : spielwerte(100000)) eins(a);
 }
-#endif
 
 TEST(Erweitert, DivisionWieDieEinheit) {
     std::vector<std::pair<E, E>> t = {
@@ -747,7 +747,7 @@ TEST(Erweitert, EinstelligeWieDieEinheit) {
                  soll = INT32_MIN;
              else if (h == h)
                  soll = static_cast<std::int32_t>(h);
-             return a.gesaettigt32() == soll;
+             return liter(a) == soll;
          }},
         {"int64",
          [](E a) {

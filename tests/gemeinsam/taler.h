@@ -1,13 +1,11 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the tests ask of money beyond the rules, for either money type: the whole part, the
-// sign of a zero, the next larger amount, and a readable text in failure messages.
+// What the tests ask of money beyond the rules: the whole part, the sign of a zero, the next
+// larger amount, and a readable text in failure messages.
 #include "game/zahlen.h"
 
-#include <cmath>
 #include <cstdio>
-#include <limits>
 #include <ostream>
 
 namespace sudko {
@@ -17,16 +15,11 @@ inline Taler abgeschnitten(Taler x) {
 }
 
 inline bool vorzeichenNegativ(Taler x) {
-#if SUDKO_TALER_SOFTWARE
-    return (x.vorzeichenExponent() & Erweitert::VORZEICHEN) != 0;
-#else
-    return std::signbit(x);
-#endif
+    return x.negativ();
 }
 
 // The smallest amount above x, for x positive and finite.
 inline Taler naechstGroesser(Taler x) {
-#if SUDKO_TALER_SOFTWARE
     std::uint16_t se = x.vorzeichenExponent();
     std::uint64_t m = x.mantisse() + 1;
     if (m == 0) {
@@ -34,18 +27,13 @@ inline Taler naechstGroesser(Taler x) {
         ++se;
     }
     return Erweitert::ausBits(se, m);
-#else
-    return std::nextafter(x, std::numeric_limits<Taler>::infinity());
-#endif
 }
 
-#if SUDKO_TALER_SOFTWARE
 inline std::ostream& operator<<(std::ostream& aus, Erweitert x) {
     char bits[40];
     std::snprintf(bits, sizeof bits, " [%04x:%016llx]", x.vorzeichenExponent(),
                   static_cast<unsigned long long>(x.mantisse()));
     return aus << static_cast<double>(x) << bits;
 }
-#endif
 
 } // namespace sudko

@@ -1,0 +1,150 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Money, and the operations the rules write on it often enough to give them a name.
+//
+// Money is the 80-bit x87 extended real: 64-bit significand, 15-bit exponent, round to
+// nearest even; the rules depend on every bit of it. Erweitert computes it in software with
+// the same results on every processor. Every extended intermediate of the rules is spelled
+// Taler too, and its constants carry the suffix _tl (0.95_tl).
+#include "game/erweitert.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace sudko {
+
+using Taler = Erweitert;
+
+inline namespace literale {
+template <char... Z> consteval Taler operator""_tl() {
+    constexpr char text[] = {Z...};
+    return Erweitert::ausDezimal(text, sizeof...(Z));
+}
+} // namespace literale
+
+// A real stored into a 32-bit integer (litres) is truncated toward zero. Values beyond the
+// range of the integer saturate and NaN gives 0, so no typed or computed number can put an
+// undefined value into a table. Read off the bits in one pass.
+[[gnu::always_inline]] constexpr std::int32_t liter(Taler wert) {
+    if (wert.istNaN()) return 0;
+    const int e = wert.exponent();
+    const int x = e - Erweitert::BIAS; // 2^x <= |value| < 2^(x+1) for normal values
+    if (x < 0 || e == 0) return 0;
+    if (x >= 31)
+        return wert.negativ() ? std::numeric_limits<std::int32_t>::min()
+                              : std::numeric_limits<std::int32_t>::max();
+    const auto v = static_cast<std::int32_t>(wert.mantisse() >> (63 - x));
+    return wert.negativ() ? -v : v;
+}
+
+// liter(v + d) with the litres v and the real d in extended precision, as the stock updates
+// write it: rounded to 64 bits, truncated toward zero, saturated to 32 bits, NaN to 0. Where
+// the real lies between 2^-12 and 2^52 (a float: 2^-41 and 2^23) the exact sum is a whole
+// number of the real's last places below 2^96, rounded and cut there without building
+// either operand; elsewhere the sum is formed as it is written.
+template <typename F>
+requires IstReell<F>
+[[gnu::always_inline]] constexpr std::int32_t literSumme(std::int32_t v, F d) {
+    using u128 = Erweitert::u128;
+    constexpr std::int32_t MIN = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t MAX = std::numeric_limits<std::int32_t>::max();
+    const ReellFelder<F> r(d);
+    // d = +-D * 2^-f with D the real's significand as a whole number.
+    const int f = ReellFelder<F>::BIAS_B + ReellFelder<F>::P - 1 - r.feld();
+    if (static_cast<unsigned>(f - 1) < 64 && r.feld() != 0) [[likely]] {
+        // Two's complement in 128 bits: v shifted up by f places, D added or taken away.
+        const u128 gross = r.mantisse() >> (64 - ReellFelder<F>::P);
+        const u128 n =
+            (static_cast<u128>(static_cast<__int128>(v)) << f) + (r.negativ() ? 0 - gross : gross);
+        const bool negativ = (n >> 127) != 0;
+        const u128 a = negativ ? 0 - n : n;
+        const auto hi = static_cast<std::uint64_t>(a >> 64);
+        std::uint64_t ganz; // the whole part of |v + d| after the rounding
+        if (hi == 0) [[likely]] {
+            // Below 2^64 units the sum has no more than 64 bits: exact.
+            ganz = (static_cast<std::uint64_t>(a) >> (f - 1)) >> 1;
+        } else {
+            const int k = 64 - std::countl_zero(hi); // places beyond 64 bits
+            const u128 rest = a & ((u128{1} << k) - 1);
+            const u128 halb = u128{1} << (k - 1);
+            u128 g = a >> k;
+            g += static_cast<u128>((rest > halb) | ((rest == halb) & (g & 1)));
+            if (f < k) return negativ ? MIN : MAX; // 2^63 and more
+            const u128 t = g >> (f - k);
+            ganz = t > 0xFFFFFFFF ? 0xFFFFFFFF : static_cast<std::uint64_t>(t);
+        }
+        if (ganz > 0x7FFFFFFF) return negativ ? MIN : MAX;
+        const auto w = static_cast<std::int32_t>(ganz);
+        return negativ ? -w : w;
+    }
+    if ((r.bits << 1) == 0) return v; // v + 0
+    return liter(Erweitert(v) + Erweitert(d));
+}
+// liter(v - d), the same way.
+template <typename F>
+requires IstReell<F>
+[[gnu::always_inline]] constexpr std::int32_t literDifferenz(std::int32_t v, F d) {
+    return literSumme(v, -d);
+}
+
+// static_cast<float>(static_cast<Taler>(a) - b) for two floats: the extended difference
+// stored as a float. With at least 2 * 24 + 2 bits a double (as the extended real) rounds a
+// difference of floats so that its rounding to a float is that of the exact difference: the
+// double difference gives the same float. Infinities and NaNs form the difference as it is
+// written.
+inline float reellDifferenz(float a, float b) {
+    const ReellFelder<float> ra(a), rb(b);
+    if (ra.endlich() && rb.endlich()) [[likely]]
+        return static_cast<float>(static_cast<double>(a) - static_cast<double>(b));
+    return static_cast<float>(Erweitert(a) - Erweitert(b));
+}
+
+// static_cast<float>(static_cast<Taler>(x) / (static_cast<Taler>(y) * 3)) for two floats.
+// y * 3 has at most 26 significant bits, and the quotient of a 24-bit by a 26-bit number is
+// either one of the points where float rounding turns or more than 2^-53 of its size away
+// from each of them; so the double quotient, within 2^-53 of the exact one, rounds to the
+// float the extended quotient rounds to. Zero, infinite and NaN divisors, and infinite or
+// NaN dividends, form the quotient as it is written.
+inline float reellDurchDreifach(float x, float y) {
+    const ReellFelder<float> rx(x), ry(y);
+    if (rx.endlich() && ry.endlich() && (ry.bits << 1) != 0) [[likely]]
+        return static_cast<float>(static_cast<double>(x) / (static_cast<double>(y) * 3));
+    return static_cast<float>(Erweitert(x) / (Erweitert(y) * 3));
+}
+
+// absolut(static_cast<Taler>(a) - b) < grenze: two floats closer than a bound, their
+// difference taken in extended precision. Normal floats at most 28 binary places apart have
+// an exact difference of at most 53 bits, carry included, in a double too, and the
+// comparison of exact values is exact; other operands form the difference as it is written.
+inline bool reellNaeherAls(float a, float b, double grenze) {
+    const ReellFelder<float> ra(a), rb(b);
+    if (ra.normal() && rb.normal() && static_cast<unsigned>(ra.feld() - rb.feld() + 28) <= 56)
+        [[likely]] {
+        const double d = static_cast<double>(a) - static_cast<double>(b);
+        return (d < 0 ? -d : d) < grenze;
+    }
+    return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
+}
+
+// A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
+// 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
+// the rules store can be written to a save file and read back.
+inline float reell32(Taler wert) {
+    constexpr float groesste = std::numeric_limits<float>::max();
+    // Within the binades of the normal floats the conversion is a rounding of the
+    // significand; a carry out of it to infinity is the saturation.
+    if (static_cast<unsigned>(wert.exponent() - (Erweitert::BIAS - 126)) < 254 &&
+        (wert.mantisse() & Erweitert::J)) [[likely]] {
+        const float f = static_cast<float>(wert);
+        if (f > groesste) return groesste;
+        if (f < -groesste) return -groesste;
+        return f;
+    }
+    if (!(wert == wert)) return 0;
+    if (wert > static_cast<Taler>(groesste)) return groesste;
+    if (wert < -static_cast<Taler>(groesste)) return -groesste;
+    return static_cast<float>(wert);
+}
+
+} // namespace sudko

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Timings of the rules: one round from a mid-game state, and writing and reading the save
-// file. scripts/bench.sh runs this and compares the medians with their targets.
+// Timings of the rules: writing and reading the save file (the round is measured in
+// runde_vergleich.cpp). scripts/bench.sh runs this and compares the medians with their
+// targets.
 #include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -18,53 +18,12 @@
 namespace {
 
 using namespace sudko;
-using Uhr = std::chrono::steady_clock;
 
 // A seam for loading: the open-file dialog is confirmed with the name already set.
 class LadeOberflaeche : public test::NamensOberflaeche {
 public:
     bool dateiOeffnen(FileDaten&) override { return true; }
 };
-
-// One round (button "Nächste Runde") from the state after 100 rounds of seed 1. Every
-// iteration starts again from that state, so each measures the same round; restoring the
-// state is not timed.
-void BM_Runde(benchmark::State& state) {
-    test::NamensOberflaeche ui;
-    Regelwerk regeln(ui, 1);
-    test::mittlerePartie(regeln);
-    const Spielstand start = regeln.st;
-    const Zufall zufallStart = regeln.zufall;
-    for (auto _ : state) {
-        regeln.st = start;
-        regeln.zufall = zufallStart;
-        const auto t0 = Uhr::now();
-        regeln.CmWeiter();
-        const auto t1 = Uhr::now();
-        benchmark::DoNotOptimize(regeln.st.runde);
-        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
-    }
-}
-BENCHMARK(BM_Runde)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// Rounds 101 to 1100 played on, as a game goes on: the mean of a longer stretch.
-void BM_RundenFolge(benchmark::State& state) {
-    test::NamensOberflaeche ui;
-    Regelwerk regeln(ui, 1);
-    test::mittlerePartie(regeln);
-    const Spielstand start = regeln.st;
-    const Zufall zufallStart = regeln.zufall;
-    for (auto _ : state) {
-        state.PauseTiming();
-        regeln.st = start;
-        regeln.zufall = zufallStart;
-        state.ResumeTiming();
-        for (int i = 0; i < 1000; ++i) regeln.CmWeiter();
-        benchmark::DoNotOptimize(regeln.st.runde);
-    }
-    state.SetItemsProcessed(state.iterations() * 1000);
-}
-BENCHMARK(BM_RundenFolge)->Unit(benchmark::kMillisecond);
 
 // The text of the save file from the mid-game state.
 void BM_SpielstandText(benchmark::State& state) {

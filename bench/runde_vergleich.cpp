@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The round's timings, compiled once for each money type: with the rules' own software type
+// as BM_Runde and BM_RundenFolge, and with the rules' comparison build on the x87 unit's
+// long double (bench/x87) as BM_Runde_x87 and BM_RundenFolge_x87, side by side in one run.
+#include "commands/regelwerk.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+using namespace sudko;
+using Uhr = std::chrono::steady_clock;
+
+std::string name(const char* grund) {
+    return std::string(grund) + (std::is_same_v<Taler, long double> ? "_x87" : "");
+}
+
+// One round (button "Nächste Runde") from the state after 100 rounds of seed 1. Every
+// iteration starts again from that state, so each measures the same round; restoring the
+// state is not timed.
+void BM_Runde(benchmark::State& state) {
+    test::NamensOberflaeche ui;
+    Regelwerk regeln(ui, 1);
+    test::mittlerePartie(regeln);
+    const Spielstand start = regeln.st;
+    const Zufall zufallStart = regeln.zufall;
+    for (auto _ : state) {
+        regeln.st = start;
+        regeln.zufall = zufallStart;
+        const auto t0 = Uhr::now();
+        regeln.CmWeiter();
+        const auto t1 = Uhr::now();
+        benchmark::DoNotOptimize(regeln.st.runde);
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+
+// Rounds 101 to 1100 played on, as a game goes on: the mean of a longer stretch.
+void BM_RundenFolge(benchmark::State& state) {
+    test::NamensOberflaeche ui;
+    Regelwerk regeln(ui, 1);
+    test::mittlerePartie(regeln);
+    const Spielstand start = regeln.st;
+    const Zufall zufallStart = regeln.zufall;
+    for (auto _ : state) {
+        state.PauseTiming();
+        regeln.st = start;
+        regeln.zufall = zufallStart;
+        state.ResumeTiming();
+        for (int i = 0; i < 1000; ++i) regeln.CmWeiter();
+        benchmark::DoNotOptimize(regeln.st.runde);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+
+const bool registriert = [] {
+    benchmark::RegisterBenchmark(name("BM_Runde").c_str(), BM_Runde)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name("BM_RundenFolge").c_str(), BM_RundenFolge)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace

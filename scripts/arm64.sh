@@ -4,9 +4,9 @@
 #
 # The game on 64-bit Arm: cross-builds the rules, their tests and sudko-sim with
 # g++-aarch64-linux-gnu (static programs, build-arm64/), runs the rules' tests and the golden
-# scripts under qemu-aarch64-static, and plays every golden script with a native x86-64
-# sudko-sim on the hardware money type as well (build-arm64-x86/): each transcript and save
-# file of the two must be the same, byte for byte.
+# scripts under qemu-aarch64-static, and plays every golden script with the native x86-64
+# sudko-sim of build/ as well: each transcript and save file of the two must be the same,
+# byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
@@ -14,11 +14,11 @@ sudko_pakete_installieren
 
 start=$(date +%s)
 jobs=$(nproc)
-nativ=$(realpath -m "${SUDKO_ARM64_NATIV:-build-arm64-x86}")
+nativ=$(realpath -m "${SUDKO_ARM64_NATIV:-build}")
 bau=$(realpath -m "${SUDKO_ARM64_BAU:-build-arm64}")
 
-cmake -S . -B "$nativ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=OFF -DSUDKO_UI=OFF \
-    -DSUDKO_BENCH=OFF -DSUDKO_TALER_SOFTWARE=OFF >/dev/null
+# The native build's runner, configured as the main build where there is none yet.
+[ -f "$nativ/CMakeCache.txt" ] || cmake -S . -B "$nativ" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$nativ" -j"$jobs" --target sudko-sim >/dev/null
 
 cmake -S . -B "$bau" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \

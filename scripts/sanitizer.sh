@@ -20,10 +20,8 @@ bau=$(realpath -m "$bau")
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# Money in software here: its shifts and integer arithmetic are what the sanitizers can check;
-# the rules' code is the same for either money type.
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_SANITIZE=ON -DSUDKO_UI=OFF \
-    -DSUDKO_TALER_SOFTWARE=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 cmake --build "$bau" -j"$jobs"
 start=$(date +%s)
 # The timeout is the hang check of the soak: every loop of the rules must end.

@@ -17,12 +17,10 @@ cmake --build build -j"$jobs"
 # The rules and the golden scripts with money in software, once without optimisation and once
 # optimised: the transcripts and files of the hardware type, and no compiler that changes
 # results at -O2 (the optimised hardware build above holds the same golden files).
-cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DSUDKO_TESTS=ON -DSUDKO_UI=OFF \
-    -DSUDKO_TALER_SOFTWARE=ON >/dev/null
+cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DSUDKO_TESTS=ON -DSUDKO_UI=OFF >/dev/null
 cmake --build build-O0 -j"$jobs"
 (cd build-O0 && ctest --output-on-failure -j"$jobs" -L regeln)
-cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF \
-    -DSUDKO_TALER_SOFTWARE=ON >/dev/null
+cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF >/dev/null
 cmake --build build-soft -j"$jobs"
 (cd build-soft && ctest --output-on-failure -j"$jobs" -L regeln)
 

@@ -17,7 +17,7 @@ void Regelwerk::CmBrBauen() {
 
     // Money comes first: a player who cannot pay learns that before anything else.
     if (brauereiPreis(st.stqual[k0]) > st.geld[sp][k0]) {
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return;
     }
 
@@ -28,14 +28,14 @@ void Regelwerk::CmBrBauen() {
             ++zahl;
         }
     if (zahl == 0) {
-        ui().meldung("Sie können keine neue Brauerei bauen", "", MB_WARNUNG);
+        ui().meldung(text(Text::KeineNeueBrauerei), "", MB_WARNUNG);
         return;
     }
     BauStruktur.braunamen.waehle(0);
 
-    BauStruktur.text1.setze(brauereiDerMarke(st.stadt[k0]));
-    BauStruktur.text2.setze(
-        formatiere("bauen. Kosten: %5.0f", static_cast<double>(brauereiPreis(st.stqual[k0]))));
+    BauStruktur.text1.setze(formatiere(text(Text::BauenInStadt).data(), st.stadt[k0].c_str()));
+    BauStruktur.text2.setze(formatiere(text(Text::BauenKosten).data(),
+                                       static_cast<double>(brauereiPreis(st.stqual[k0]))));
 
     if (ui().dialog(Vorlage::BrauereiBauen, &BauStruktur, "") != IDOK) return;
 
@@ -55,19 +55,19 @@ void Regelwerk::CmLagerhaus() {
     const int sp = st.spieler, k0 = st.instadt;
 
     if (st.lagerhaus[sp][k0] != 0) {
-        ui().meldung("Sie haben bereits ein Lagerhaus in dieser Stadt", "", MB_WARNUNG);
+        ui().meldung(text(Text::LagerhausSchon), "", MB_WARNUNG);
         return;
     }
     const Taler kosten = lagerhausPreis(st.stqual[k0]);
     if (kosten > st.geld[sp][k0]) {
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return;
     }
     // The price is shown and charged as a 32-bit real (at a wage factor near the float
     // limit, the largest one rather than infinity).
     const float gezeigt = reell32(kosten);
-    const std::string hilftext = formatiere("Möchten Sie für %5.0f Taler ein Lagerhaus errichten ?",
-                                            static_cast<double>(gezeigt));
+    const std::string hilftext =
+        formatiere(text(Text::LagerhausFrage).data(), static_cast<double>(gezeigt));
     if (ui().meldung(hilftext, "", MB_FRAGE) != IDYES) return;
     st.geld[sp][k0] -= gezeigt;
     st.lagerhaus[sp][k0] = 1;

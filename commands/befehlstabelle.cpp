@@ -54,7 +54,7 @@ std::string_view mnemonicIn(std::string_view text) {
     return text.substr(und + 1, ende - und - 1);
 }
 
-std::string_view textIn(Befehl b, bool& knopf) {
+Text textIn(Befehl b, bool& knopf) {
     for (const vorlagen::Befehlsknopf& k : vorlagen::befehlsknoepfe())
         if (k.id == nummer(b)) {
             knopf = true;
@@ -66,7 +66,7 @@ std::string_view textIn(Befehl b, bool& knopf) {
             return p.text;
         }
     knopf = false;
-    return {};
+    return Text::Keiner;
 }
 
 std::array<Befehlseintrag, std::size(regeln)> tabelleBauen() {
@@ -74,9 +74,8 @@ std::array<Befehlseintrag, std::size(regeln)> tabelleBauen() {
     for (std::size_t i = 0; i < t.size(); ++i) {
         const Regel& r = regeln[i];
         bool knopf = false;
-        const std::string_view text = textIn(r.befehl, knopf);
-        t[i] = {r.befehl,       text,          mnemonicIn(text), knopf,
-                r.brauchtSpiel, r.ausfuehrung, r.handler,        r.speichert};
+        const Text text = textIn(r.befehl, knopf);
+        t[i] = {r.befehl, text, knopf, r.brauchtSpiel, r.ausfuehrung, r.handler, r.speichert};
     }
     return t;
 }
@@ -92,6 +91,10 @@ const Befehlseintrag* eintrag(Befehl b) {
     for (const Befehlseintrag& e : befehlstabelle())
         if (e.befehl == b) return &e;
     return nullptr;
+}
+
+std::string_view mnemonic(const Befehlseintrag& e) {
+    return mnemonicIn(text(e.text));
 }
 
 std::optional<Befehl> befehlMitNummer(int id) {

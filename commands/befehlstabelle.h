@@ -4,6 +4,8 @@
 // Every command the player can give: the eight command buttons and the menu items. Each
 // front end builds its buttons and its menu from the resources, forwards the ids they
 // carry, and asks this table what a command is and who carries it out.
+#include "resources/texte.h"
+
 #include <optional>
 #include <span>
 #include <string_view>
@@ -50,10 +52,9 @@ enum class Ausfuehrung {
 
 struct Befehlseintrag {
     Befehl befehl;
-    std::string_view text;     // as the menu or the button shows it, "&" before the mnemonic
-    std::string_view mnemonic; // the character after "&", as written; empty when none
-    bool knopf;                // one of the command buttons, not a menu item
-    bool brauchtSpiel;         // available only while a game exists
+    Text text;         // as the menu or the button shows it, "&" before the mnemonic
+    bool knopf;        // one of the command buttons, not a menu item
+    bool brauchtSpiel; // available only while a game exists
     Ausfuehrung ausfuehrung;
     void (Regelwerk::*handler)(); // for Ausfuehrung::Regeln, else null
     bool speichert;               // writes the game to the file the player chose
@@ -63,6 +64,9 @@ struct Befehlseintrag {
 std::span<const Befehlseintrag> befehlstabelle();
 // The line of a command; null for a value that names none.
 const Befehlseintrag* eintrag(Befehl b);
+// The character after "&" in the command's text in the current language, as written; empty
+// when it has none.
+std::string_view mnemonic(const Befehlseintrag& e);
 // The command a button or menu item id stands for; none for any other number.
 std::optional<Befehl> befehlMitNummer(int id);
 

@@ -38,33 +38,32 @@ void Regelwerk::CmBrErweitern() {
             ++zahl;
         }
     if (zahl == 0) {
-        ui().meldung("Sie haben in dieser Stadt keine Brauerei", "", MB_WARNUNG);
+        ui().meldung(text(Text::KeineBrauerei), "", MB_WARNUNG);
         return;
     }
 
     const Taler kosten = ausbauPreis(st.stqual[k0]);
     if (kosten > st.geld[sp][k0]) {
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return;
     }
     zahl = schritteMoeglich(kosten, st.geld[sp][k0]);
 
     ErwStruktur.braunamen.waehle(0);
-    ErwStruktur.text1.setze(brauereiDerMarke(st.stadt[k0]));
-    ErwStruktur.text2.setze(
-        formatiere("mal um 100l erweitern. Kosten: %5.0f Taler pro 100l, maximal %d Erweiterungen",
-                   static_cast<double>(kosten), static_cast<int>(zahl)));
+    ErwStruktur.text1.setze(formatiere(text(Text::ErweiternInStadt).data(), st.stadt[k0].c_str()));
+    ErwStruktur.text2.setze(formatiere(text(Text::ErweiternKosten).data(),
+                                       static_cast<double>(kosten), static_cast<int>(zahl)));
     ErwStruktur.text3.setze("1");
 
     if (ui().dialog(Vorlage::BrauereiErweitern, &ErwStruktur, "") != IDOK) return;
 
     const double menge = std::floor(zahlLesen(ErwStruktur.text3.text()));
     if (zahl < menge) {
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return;
     }
     if (menge <= 0) {
-        ui().meldung("Abbau von Kapazitäten ist nicht möglich!", "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinAbbau), "", MB_WARNUNG);
         return;
     }
 

@@ -14,13 +14,13 @@ void Regelwerk::CmGeld() {
     const int sp = st.spieler, k0 = st.instadt;
 
     if (st.geld[sp][k0] <= 0) {
-        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeld), "", MB_WARNUNG);
         return;
     }
     for (int k = 0; k < STAEDTE; ++k)
         if (k != k0) GeldStruktur.stadtname.hinzu(st.stadt[k]);
     GeldStruktur.text1.setze(
-        formatiere("überweisen. (%7s Taler vorhanden)", talerText(st.geld[sp][k0]).c_str()));
+        formatiere(text(Text::UeberweisenVorhanden).data(), talerText(st.geld[sp][k0]).c_str()));
     GeldStruktur.menge.setze("");
 
     if (ui().dialog(Vorlage::GeldUeberweisen, &GeldStruktur, "") != IDOK) return;
@@ -32,7 +32,7 @@ void Regelwerk::CmGeld() {
     // The amount is not rounded: fractions of a Taler travel too.
     const double menge = zahlLesen(GeldStruktur.menge.text());
     if (st.geld[sp][k0] < menge) {
-        ui().meldung("Soviel Geld haben Sie nicht in der Stadt", "", MB_WARNUNG);
+        ui().meldung(text(Text::SovielGeldNicht), "", MB_WARNUNG);
         return;
     }
     if (menge < 0) return;

@@ -2,14 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/hilfen.h"
 
-#include "game/format.h"
 #include "game/transfer.h"
 
 namespace sudko {
-
-std::string brauereiDerMarke(const std::string& stadt) {
-    return formatiere("Brauerei in %s der Marke", stadt.c_str());
-}
 
 int stadtZurZeile(const Spielstand& st, std::string_view zeile) {
     // The ten city names begin with ten different pairs of letters.

@@ -22,9 +22,9 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
     const int k = st.instadt;
     const int c = st.spieler;
 
-    InfoText.text1.setze(formatiere(
-        "Bedarf: %ld l, Lohnfaktor %1.2f, Kontostand: %7s Taler", static_cast<long>(st.bedarf[k]),
-        static_cast<double>(st.stqual[k]), talerText(st.geld[c][k]).c_str()));
+    InfoText.text1.setze(formatiere(text(Text::StadtZeile).data(), static_cast<long>(st.bedarf[k]),
+                                    static_cast<double>(st.stqual[k]),
+                                    talerText(st.geld[c][k]).c_str()));
     Textfeld* brauereien[SORTEN] = {&InfoText.text2, &InfoText.text3, &InfoText.text4};
     for (int s = 0; s < SORTEN; ++s)
         if (st.kapazitaet[c][s][k] > 0) {
@@ -33,13 +33,13 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
                 static_cast<double>(st.bierqual[c][s]), static_cast<double>(st.kostenf[c][s]),
                 static_cast<long>(st.kapazitaet[c][s][k]), talerText(st.prokost[c][s][k]).c_str()));
         }
-    InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? "Lagerhaus nicht vorhanden"
-                                                 : "Lagerhaus vorhanden");
+    InfoText.text5.setze(st.lagerhaus[c][k] == 0 ? text(Text::LagerhausNicht)
+                                                 : text(Text::LagerhausDa));
     Textfeld* angebote[SORTEN] = {&InfoText.text6, &InfoText.text7, &InfoText.text8};
     for (int s = 0; s < SORTEN; ++s)
         if (st.aktang[c][s][k] > 0)
             angebote[s]->setze(
-                formatiere("%ld l %s zu %1.2f Taler", static_cast<long>(st.aktang[c][s][k]),
+                formatiere(text(Text::AngebotZeile).data(), static_cast<long>(st.aktang[c][s][k]),
                            st.brauerei[c][s].c_str(), static_cast<double>(st.preis[c][s][k])));
     titelSetzen();
 

@@ -30,7 +30,8 @@ void Regelwerk::CmSpeichern() {
             return;
         case Schreibergebnis::Schreibfehler:
             st.name[st.spieler] = wandler2(wandler1(name));
-            ui_.meldung("Datei kann nicht gespeichert werden", "Dateifehler", MB_WARNUNG);
+            ui_.meldung(sudko::text(Text::NichtGespeichert), sudko::text(Text::Dateifehler),
+                        MB_WARNUNG);
             return;
         case Schreibergebnis::NichtZuOeffnen:
             if (!ui_.dateiSpeichern(fileDaten)) return;
@@ -64,7 +65,7 @@ void Regelwerk::ladeGewaehlteDatei() {
     std::copy(&st.anteil[0][0], &st.anteil[0][0] + FIRMEN * SORTEN, &neu.anteil[0][0]);
     std::size_t ende = 0;
     if (!text || !spielstandLesen(*text, neu, ende)) {
-        ui_.meldung("Datei kann nicht geöffnet werden", "Dateifehler", MB_WARNUNG);
+        ui_.meldung(sudko::text(Text::NichtGeoeffnet), sudko::text(Text::Dateifehler), MB_WARNUNG);
         return;
     }
     // A damaged history never keeps a game from loading; a file without one starts it

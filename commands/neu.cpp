@@ -13,7 +13,7 @@ void Regelwerk::titelSetzen() {
     // The title line holds 99 characters at most. Formatted on the stack: a round sets it,
     // and a round allocates nothing.
     char titel[4 * 100];
-    std::snprintf(titel, sizeof titel, "SUDKO! - %s in %s, %d.Runde", st.name[st.spieler].c_str(),
+    std::snprintf(titel, sizeof titel, text(Text::Titelzeile).data(), st.name[st.spieler].c_str(),
                   st.stadt[st.instadt].c_str(), st.runde);
     ui_.titel(schneideZeichen(titel, 99));
 }
@@ -23,7 +23,7 @@ void Regelwerk::CmNeu() {
     std::string hilfe = uebertragung.neuname.text();
     // Only the empty name is refused; a name of blanks is a name.
     while (hilfe.empty()) {
-        ui_.meldung("Sie haben keinen Namen angegeben!", "Kein Name!", MB_WARNUNG);
+        ui_.meldung(text(Text::KeinNameAngegeben), text(Text::KeinName), MB_WARNUNG);
         if (ui_.dialog(Vorlage::NeuesSpiel, &uebertragung, "") != IDOK) return;
         hilfe = uebertragung.neuname.text();
     }
@@ -64,8 +64,8 @@ void Regelwerk::CmNeu() {
     verlauf.leeren();
     verlauf.aufnehmen(st);
 
-    ui_.meldung(formatiere("Sie übernehmen die %s-Brauerei in %s",
-                           st.brauerei[st.spieler][0].c_str(), st.stadt[st.spieler].c_str()),
+    ui_.meldung(formatiere(text(Text::Uebernahme).data(), st.brauerei[st.spieler][0].c_str(),
+                           st.stadt[st.spieler].c_str()),
                 "", MB_INFO);
 }
 

@@ -32,16 +32,16 @@ void namensMeldung(Oberflaeche& ui, std::string_view vor, const std::string& nam
 } // namespace
 
 void Regelwerk::pleite(std::int16_t nr) {
-    namensMeldung(ui_, "Die Firma von ", st.name[nr], " ist Pleite und wurde aufgelöst", "");
+    namensMeldung(ui_, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
     firmaLoeschen(st, nr);
 }
 
 void Regelwerk::gewinn(std::int16_t nr) {
     if (nr == st.spieler)
-        ui_.meldung("Gratulation, Sie haben das Spiel gewonnen!", "SIEG", MB_WARNUNG);
+        ui_.meldung(text(Text::Gewonnen), text(Text::Sieg), MB_WARNUNG);
     else
-        namensMeldung(ui_, "Der Spieler ", st.name[nr], " hat das Spiel gewonnen!",
-                      "Leider verloren...");
+        namensMeldung(ui_, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
+                      text(Text::Verloren));
     loeschen();
 }
 

@@ -46,7 +46,7 @@ void Regelwerk::CmPreise() {
     PreisTraPu PreisStruktur;
     const int sp = st.spieler, k0 = st.instadt;
 
-    PreisStruktur.text1.setze(formatiere("Preise in %s ändern:", st.stadt[k0].c_str()));
+    PreisStruktur.text1.setze(formatiere(text(Text::PreiseIn).data(), st.stadt[k0].c_str()));
     PreisStruktur.text2.setze(st.brauerei[sp][0]);
     PreisStruktur.text5.setze(preisText(st.preis[sp][0][k0]));
     if (st.bierqual[sp][1] != 0) {

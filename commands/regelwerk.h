@@ -10,6 +10,7 @@
 #include "game/transfer.h"
 #include "game/verlauf.h"
 #include "game/zufall.h"
+#include "resources/texte.h"
 
 #include <cstdint>
 #include <string>
@@ -18,7 +19,9 @@ namespace sudko {
 
 class Regelwerk {
 public:
-    Regelwerk(Oberflaeche& ui, std::uint32_t saat) : zufall(saat), ui_(ui) {}
+    Regelwerk(Oberflaeche& ui, std::uint32_t saat) : zufall(saat), ui_(ui) {
+        fileDaten.filter = text(Text::DateiFilter);
+    }
 
     Spielstand st;
     Zufall zufall;

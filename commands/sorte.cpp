@@ -15,11 +15,11 @@ void Regelwerk::CmSorteNeu() {
     const int sp = st.spieler, k0 = st.instadt;
 
     if (st.bierqual[sp][2] != 0) {
-        ui().meldung("Sie haben bereits drei Biersorten", "", MB_WARNUNG);
+        ui().meldung(text(Text::DreiSorten), "", MB_WARNUNG);
         return;
     }
     if (st.SorteAngeboten != 0) {
-        ui().meldung("Es wird ihnen zur Zeit keine neue Sorte angeboten", "", MB_WARNUNG);
+        ui().meldung(text(Text::KeineSorteAngeboten), "", MB_WARNUNG);
         return;
     }
     // Asking uses up the round's offer, whatever the answer or the money.
@@ -27,17 +27,15 @@ void Regelwerk::CmSorteNeu() {
 
     const auto angebot = sorteAnbieten(zufall, st.stqual[k0], [&](Taler preis) {
         if (!(preis > st.geld[sp][k0])) return true;
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return false;
     });
     if (!angebot) return;
 
     const std::string hilftext =
-        formatiere("Ihnen wird ein Bier mit der Qualität %1.2f und einem Kostenfaktor von %1.2f "
-                   "für %6s Taler angeboten. Annehmen ?",
-                   static_cast<double>(angebot->qual), static_cast<double>(angebot->kostenf),
-                   talerText(angebot->preis).c_str());
-    if (ui().meldung(hilftext, "Neue Biersorte erwerben", MB_FRAGE) != IDYES) return;
+        formatiere(text(Text::SorteAngebot).data(), static_cast<double>(angebot->qual),
+                   static_cast<double>(angebot->kostenf), talerText(angebot->preis).c_str());
+    if (ui().meldung(hilftext, text(Text::SorteErwerben), MB_FRAGE) != IDYES) return;
 
     st.geld[sp][k0] -= angebot->preis;
     const int s = st.bierqual[sp][1] == 0 ? 1 : 2;

@@ -28,20 +28,21 @@ void Regelwerk::CmBierTrans() {
             ++zahl;
         }
     if (zahl == 0) {
-        ui().meldung("Sie haben in dieser Stadt kein Bier", "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinBier), "", MB_WARNUNG);
         return;
     }
     if (st.geld[sp][k0] < 0) {
-        ui().meldung(KEIN_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeld), "", MB_WARNUNG);
         return;
     }
 
-    TraStruktur.text1.setze(formatiere("von %s nach", st.stadt[k0].c_str()));
+    TraStruktur.text1.setze(formatiere(text(Text::VonNach).data(), st.stadt[k0].c_str()));
     for (int i = 0; i < STAEDTE; ++i) {
         if (i == k0) continue;
         const std::int16_t kosten =
             transkosten(static_cast<std::int16_t>(k0), static_cast<std::int16_t>(i));
-        TraStruktur.stadtname.hinzu(formatiere("%s, %2d Taler/100l", st.stadt[i].c_str(), kosten));
+        TraStruktur.stadtname.hinzu(
+            formatiere(text(Text::ZielFracht).data(), st.stadt[i].c_str(), kosten));
     }
 
     if (ui().dialog(Vorlage::BierTransport, &TraStruktur, "") != IDOK) return;
@@ -59,11 +60,11 @@ void Regelwerk::CmBierTrans() {
         transkosten(static_cast<std::int16_t>(k0), static_cast<std::int16_t>(nach));
     const Taler fracht = static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
     if (st.geld[sp][k0] < fracht) {
-        ui().meldung(ZU_WENIG_GELD, "", MB_WARNUNG);
+        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
         return;
     }
     if (st.aktang[sp][k][k0] < menge) {
-        ui().meldung("Soviel Bier haben Sie nicht in der Stadt", "", MB_WARNUNG);
+        ui().meldung(text(Text::SovielBierNicht), "", MB_WARNUNG);
         return;
     }
 

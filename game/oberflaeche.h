@@ -26,7 +26,7 @@ constexpr int IDNO = 7;
 // the last confirmed dialog and is kept for the program's lifetime. The dialogs show no
 // read-only check box.
 struct FileDaten {
-    std::string filter = "Bier-Daten (*.SKO)|*.sko|";
+    std::string filter; // "description|pattern|" pairs; the rules give theirs from the texts
     std::string initialDir;
     std::string defExt = "SKO";
     std::string dateiname;

@@ -43,9 +43,9 @@ ZEILEN = ("SPDX-FileCopyrightText: 2026 SUDKO! contributors",
 ZEILE = {"//": ("// ", ""), "#": ("# ", ""), "roff": ('.\\" ', "")}
 BLOCK = {"html": ("<!--", "-->"), "css": ("/*", "*/")}
 ARTEN = [
-    ((".cpp", ".h", ".js", ".mjs"), "//"),
+    ((".cpp", ".h", ".def", ".js", ".mjs"), "//"),
     ((".sh", ".cmake", "CMakeLists.txt", ".dict", ".desktop", ".desktop.in", ".gitignore",
-      ".lintian-overrides", ".script",
+      ".lintian-overrides", ".script", ".po", ".pot",
       ".clang-format", ".clang-tidy", ".ci/run", ".yml", ".yaml", ".py"), "#"),
     ((".6", ".6.in"), "roff"),
     ((".html", ".xml", ".md", ".svg"), "html"),

@@ -10,6 +10,7 @@ SUDKO_PAKETE=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation fonts-dejavu-core
+    gettext
     xvfb xauth
     emscripten chromium
     g++-aarch64-linux-gnu qemu-user-static

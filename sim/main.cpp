@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // sudko-sim: plays a game script without a window and prints what the player would see.
 #include "commands/regelwerk.h"
+#include "resources/texte.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"
@@ -22,7 +23,7 @@ int fehler(long zeile, const std::string& grund) {
 }
 
 int aufruf() {
-    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [SKRIPT]\n");
+    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache de|en] [SKRIPT]\n");
     return 2;
 }
 
@@ -38,6 +39,11 @@ int main(int argc, char** argv) {
             const auto n = sim::ganzeZahl(argv[++i], 0, 4294967295LL);
             if (!n) return aufruf();
             saat = static_cast<std::uint32_t>(*n);
+        } else if (arg == "--sprache" && i + 1 < argc) {
+            // Only the game's texts change; the runner's own words stay as they are.
+            const std::string name = argv[++i];
+            if (name != "de" && name != "en") return aufruf();
+            spracheSetzen(*spracheZumNamen(name));
         } else if (datei == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) {
             datei = argv[i];
         } else {

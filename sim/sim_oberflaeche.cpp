@@ -27,7 +27,7 @@ int SimOberflaeche::meldung(std::string_view text, std::string_view titel, int s
 int SimOberflaeche::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) {
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(nummer(vorlage));
     std::string zeile = "Dialog " + std::to_string(nummer(vorlage)) + " \"";
-    zeile.append(!titel.empty() || v == nullptr ? titel : v->titel).append("\":");
+    zeile.append(!titel.empty() || v == nullptr ? titel : text(v->titel)).append("\":");
     if (satz) {
         bool erstes = true;
         for (Feld f : satz->felder()) {

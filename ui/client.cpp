@@ -33,7 +33,7 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     const auto tabelle = vorlagen::befehlsknoepfe();
     for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
         const vorlagen::Befehlsknopf& k = tabelle[slot];
-        auto* b = new QPushButton(QString::fromUtf8(k.text), this);
+        auto* b = new QPushButton(QString::fromUtf8(text(k.text)), this);
         b->setObjectName(QStringLiteral("knopf%1").arg(k.id));
         b->setProperty("befehl", k.id);
         b->setGeometry(k.x, k.y, 130, 20);

@@ -35,9 +35,10 @@ QString namensfilter(const FileDaten& daten) {
 
 namespace {
 
-// The columns of the file list as the program's other texts: German whatever the user's
-// locale is (Qt's file list writes sizes and dates in the system's locale).
-class DeutscheDateiliste : public QIdentityProxyModel {
+// The columns of the file list in the program's language whatever the user's locale is
+// (Qt's file list writes sizes and dates in the system's locale); the program sets the
+// default locale to its language.
+class Dateiliste : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
 
@@ -45,12 +46,12 @@ public:
         if (rolle == Qt::DisplayRole && (index.column() == GROESSE || index.column() == DATUM)) {
             if (auto* dateien = qobject_cast<QFileSystemModel*>(sourceModel())) {
                 const QFileInfo info = dateien->fileInfo(mapToSource(index));
-                const QLocale deutsch(QLocale::German, QLocale::Germany);
+                const QLocale sprache;
                 if (index.column() == DATUM)
-                    return deutsch.toString(info.lastModified(),
+                    return sprache.toString(info.lastModified(),
                                             QStringLiteral("dd.MM.yyyy HH:mm"));
                 if (info.isDir()) return QString();
-                return deutsch.formattedDataSize(info.size());
+                return sprache.formattedDataSize(info.size());
             }
         }
         return QIdentityProxyModel::data(index, rolle);
@@ -81,7 +82,7 @@ bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art
     // The save dialog overwrites without asking, as the rules expect.
     d.setOption(QFileDialog::DontConfirmOverwrite);
     d.setWindowModality(Qt::ApplicationModal);
-    d.setProxyModel(new DeutscheDateiliste(&d));
+    d.setProxyModel(new Dateiliste(&d));
     spaltenBreitGenug(d);
     d.setAcceptMode(art);
     d.setFileMode(art == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile

@@ -86,14 +86,14 @@ void Hauptfenster::titelSetzen(const QString& titel) {
 void Hauptfenster::menueAufbauen() {
     QMenu* aktuell = nullptr;
     for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
-        const QString text = QString::fromUtf8(p.text);
+        const QString text = QString::fromUtf8(sudko::text(p.text));
         if (p.ebene == 0 && p.id == 0) {
             aktuell = menuBar()->addMenu(text);
             // The enabling is asked for whenever the pop-up opens, as the 16-bit menus did.
             connect(aktuell, &QMenu::aboutToShow, this, &Hauptfenster::menueAktualisieren);
             continue;
         }
-        if (p.ebene == 1 && p.text.empty()) {
+        if (p.ebene == 1 && p.text == Text::Keiner) {
             if (aktuell) aktuell->addSeparator();
             continue;
         }

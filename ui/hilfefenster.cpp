@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hilfefenster.h"
 
+#include "ui/sprache.h"
+
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -13,8 +15,8 @@ namespace sudko::ui {
 Hilfefenster::Hilfefenster(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("hilfe"));
-    setWindowTitle(QStringLiteral("SUDKO! - Hilfe"));
-    browser_->setAccessibleName(QStringLiteral("Handbuch"));
+    setWindowTitle(qText(Text::HilfeTitel));
+    browser_->setAccessibleName(qText(Text::Handbuch));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("de.sudko.Sudko"));
     QApplication::setWindowIcon(sudko::ui::Hauptfenster::symbol());
-    sudko::ui::deutschEinrichten(app);
+    sudko::ui::spracheEinrichten(app);
     sudko::ui::schriftEinrichten();
 
     sudko::ui::Hauptfenster fenster(static_cast<std::uint32_t>(std::time(nullptr)));

@@ -3,6 +3,7 @@
 #include "ui/meldungen.h"
 
 #include "game/oberflaeche.h"
+#include "ui/sprache.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,15 +46,15 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
         break;
     }
     if ((stil & MB_TYPMASKE) == MB_YESNO) {
-        QPushButton* ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton* nein = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        QPushButton* ja = box.addButton(qText(Text::Ja), QMessageBox::YesRole);
+        QPushButton* nein = box.addButton(qText(Text::Nein), QMessageBox::NoRole);
         ja->setObjectName(QStringLiteral("ja"));
         nein->setObjectName(QStringLiteral("nein"));
         box.setDefaultButton(ja);
         box.exec();
         return box.clickedButton() == ja ? IDYES : IDNO;
     }
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box.addButton(qText(Text::OK), QMessageBox::AcceptRole);
     ok->setObjectName(QStringLiteral("ok"));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);

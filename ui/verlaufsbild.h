@@ -4,9 +4,9 @@
 // How the history window draws its two charts, without Qt: the desktop program and the page
 // take their colours, line patterns, markers, titles and line widths from here.
 #include "game/spielstand.h"
+#include "resources/texte.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace sudko::ui::verlaufsbild {
 
@@ -31,11 +31,11 @@ inline constexpr double strich = 4, luecke = 2;
 inline constexpr double siegStrich = 6, siegLuecke = 4;
 // The markers' size in pixels.
 inline constexpr double markenGroesse = 7;
-inline constexpr std::string_view wertTitel = "Firmenwert je Runde";
-inline constexpr std::string_view wertAchse = "Firmenwert (Taler)";
-inline constexpr std::string_view anteilTitel = "Marktanteil je Runde";
-inline constexpr std::string_view anteilAchse = "Marktanteil (%)";
-inline constexpr std::string_view rundenAchse = "Runde";
+inline constexpr Text wertTitel = Text::WertTitel;
+inline constexpr Text wertAchse = Text::WertAchse;
+inline constexpr Text anteilTitel = Text::AnteilTitel;
+inline constexpr Text anteilAchse = Text::AnteilAchse;
+inline constexpr Text rundenAchse = Text::Runde;
 // The human's own company stands out with a wider line.
 inline constexpr double linie = 1.5;
 inline constexpr double eigeneLinie = 3.5;

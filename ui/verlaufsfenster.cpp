@@ -4,6 +4,7 @@
 
 #include "commands/regelwerk.h"
 #include "game/verlauf.h"
+#include "ui/sprache.h"
 #include "ui/verlaufsbild.h"
 #include "ui/verlaufstabelle.h"
 
@@ -29,27 +30,22 @@ namespace sudko::ui {
 
 namespace {
 
-QString text(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
-
-QValueAxis* achse(std::string_view titel, const char* format) {
+QValueAxis* achse(Text titel, const char* format) {
     auto* a = new QValueAxis;
-    a->setTitleText(text(titel));
+    a->setTitleText(qText(titel));
     a->setLabelFormat(QString::fromLatin1(format));
     return a;
 }
 
-QChartView* ansicht(std::string_view titel, QValueAxis* x, QValueAxis* y) {
+QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
     auto* diagramm = new QChart;
-    diagramm->setTitle(text(titel));
+    diagramm->setTitle(qText(titel));
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
     diagramm->legend()->setAlignment(Qt::AlignRight);
     auto* v = new QChartView(diagramm);
-    v->setAccessibleName(text(titel));
-    v->setAccessibleDescription(
-        QStringLiteral("Diagramm; seine Zahlen stehen in der Tabelle darunter"));
+    v->setAccessibleName(qText(titel));
+    v->setAccessibleDescription(qText(Text::DiagrammName));
     // A picture for the eye; the keyboard goes to the table of its numbers.
     v->setFocusPolicy(Qt::NoFocus);
     v->setRenderHint(QPainter::Antialiasing);
@@ -110,7 +106,7 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
       anteilX_(achse(verlaufsbild::rundenAchse, "%d")),
       anteilY_(achse(verlaufsbild::anteilAchse, "%.0f")) {
     setObjectName(QStringLiteral("verlauf"));
-    setWindowTitle(QStringLiteral("Verlauf"));
+    setWindowTitle(qText(Text::Verlauf));
     wertAnsicht_ = ansicht(verlaufsbild::wertTitel, wertX_, wertY_);
     anteilAnsicht_ = ansicht(verlaufsbild::anteilTitel, anteilX_, anteilY_);
     for (int c = 0; c < FIRMEN; ++c) {
@@ -123,7 +119,9 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
         }
     }
     sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
-    sieg_->setName(QStringLiteral("Sieg (%1 %)").arg(static_cast<double>(SIEG_ANTEIL)));
+    sieg_->setName(QStringLiteral("%1 (%2 %)")
+                       .arg(qText(Text::SiegLinie))
+                       .arg(static_cast<double>(SIEG_ANTEIL)));
     QPen stift(Qt::black, verlaufsbild::linie);
     stift.setDashPattern({verlaufsbild::siegStrich / verlaufsbild::linie,
                           verlaufsbild::siegLuecke / verlaufsbild::linie});
@@ -149,7 +147,7 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     zahlen_ = new Verlaufstabelle(regeln_, this);
     tabelle_ = new QTableView;
     tabelle_->setObjectName(QStringLiteral("verlaufstabelle"));
-    tabelle_->setAccessibleName(QStringLiteral("Verlauf in Zahlen"));
+    tabelle_->setAccessibleName(qText(Text::VerlaufInZahlen));
     tabelle_->setModel(zahlen_);
     tabelle_->verticalHeader()->hide();
     tabelle_->verticalHeader()->setDefaultSectionSize(tabelle_->fontMetrics().height() + 4);
@@ -260,7 +258,7 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
     const QString name = QString::fromStdString(regeln_.st.name[c]);
     const QString zahl = wert ? Verlaufstabelle::wert(z, c) : Verlaufstabelle::anteil(z, c);
-    return QStringLiteral("Runde %1\n%2: %3").arg(z.runde).arg(name, zahl);
+    return QStringLiteral("%1 %2\n%3: %4").arg(qText(Text::Runde)).arg(z.runde).arg(name, zahl);
 }
 
 void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {

@@ -3,6 +3,7 @@
 #include "ui/verlaufstabelle.h"
 
 #include "commands/regelwerk.h"
+#include "ui/sprache.h"
 #include "ui/verlaufsbild.h"
 
 #include <QLocale>
@@ -21,7 +22,7 @@ int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
 }
 
 QString Verlaufstabelle::wert(const VerlaufZeile& z, int c) {
-    return QString::fromStdString(wertText(z.wert[c])) + QStringLiteral(" Taler");
+    return QString::fromStdString(wertText(z.wert[c])) + ' ' + qText(Text::Taler);
 }
 
 QString Verlaufstabelle::anteil(const VerlaufZeile& z, int c) {
@@ -41,15 +42,12 @@ QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
 
 QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-    const auto text = [](std::string_view t) {
-        return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-    };
-    if (section == 0) return text(verlaufsbild::rundenAchse);
+    if (section == 0) return qText(verlaufsbild::rundenAchse);
     const int c = (section - 1) / 2;
     if (c >= FIRMEN) return {};
     // The owner and what the column holds, as the two charts' axes name it.
     return QString::fromStdString(regeln_.st.name[c]) + QStringLiteral(": ") +
-           text((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
+           qText((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
 }
 
 void Verlaufstabelle::neuLesen() {

@@ -100,7 +100,7 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
     setObjectName(QStringLiteral("vorlage%1").arg(vorlage.id));
     setProperty("vorlage", vorlage.id);
     setFont(dialogSchrift(vorlage));
-    setWindowTitle(QString::fromUtf8(titel.empty() ? vorlage.titel : titel));
+    setWindowTitle(QString::fromUtf8(titel.empty() ? sudko::text(vorlage.titel) : titel));
     // A system-modal template blocks every window of the program; the others block the
     // main window only.
     setWindowModality(vorlage.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
@@ -130,7 +130,7 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
 }
 
 QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
-    const QString text = QString::fromUtf8(e.text);
+    const QString text = QString::fromUtf8(sudko::text(e.text));
     QWidget* w = nullptr;
     switch (e.art) {
     case Art::Knopf:

@@ -59,7 +59,7 @@ void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
     const ui::Schriftwahl wahl = ui::dialogSchriftwahl(v);
     aus += "{\"id\":" + std::to_string(v.id) + ",\"rechteck\":[";
     zahlen(aus, {v.x, v.y, v.cx, v.cy});
-    aus += "],\"titel\":" + jsonText(v.titel) + ",\"grad\":" + std::to_string(v.schriftGrad) +
+    aus += "],\"titel\":" + jsonText(text(v.titel)) + ",\"grad\":" + std::to_string(v.schriftGrad) +
            ",\"schrift\":" + jsonText(v.schrift) +
            ",\"schriftPixel\":" + std::to_string(wahl.pixel) +
            ",\"festeBreite\":" + (wahl.festeBreite ? "true" : "false") +
@@ -71,7 +71,7 @@ void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
         aus += "{\"id\":" + std::to_string(e.id) + ",\"art\":\"" + artName(e.art) +
                "\",\"rechteck\":[";
         zahlen(aus, {e.x, e.y, e.cx, e.cy});
-        aus += "],\"text\":" + jsonText(e.text) + ",\"stil\":" + std::to_string(e.stil) + "}";
+        aus += "],\"text\":" + jsonText(text(e.text)) + ",\"stil\":" + std::to_string(e.stil) + "}";
     }
     aus += "],\"felder\":[";
     erstes = true;
@@ -132,7 +132,7 @@ std::string ressourcenJson() {
     for (const vorlagen::Befehlsknopf& k : vorlagen::befehlsknoepfe()) {
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"id\":" + std::to_string(k.id) + ",\"text\":" + jsonText(k.text) +
+        aus += "{\"id\":" + std::to_string(k.id) + ",\"text\":" + jsonText(text(k.text)) +
                ",\"x\":" + std::to_string(k.x) + ",\"y\":" + std::to_string(k.y) + "}";
     }
     aus += "],\"menue\":[";
@@ -140,7 +140,7 @@ std::string ressourcenJson() {
     for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
         if (!erstes) aus += ',';
         erstes = false;
-        aus += "{\"id\":" + std::to_string(p.id) + ",\"text\":" + jsonText(p.text) +
+        aus += "{\"id\":" + std::to_string(p.id) + ",\"text\":" + jsonText(text(p.text)) +
                ",\"ebene\":" + std::to_string(p.ebene) +
                ",\"anfangsGrau\":" + (p.anfangsGrau ? "true" : "false") + "}";
     }
@@ -173,11 +173,11 @@ std::string ressourcenJson() {
            ",\"siegStrich\":" + jsonZahl(bild::siegStrich) +
            ",\"siegLuecke\":" + jsonZahl(bild::siegLuecke) +
            ",\"markenGroesse\":" + jsonZahl(bild::markenGroesse);
-    aus += ",\"wertTitel\":" + jsonText(bild::wertTitel) +
-           ",\"wertAchse\":" + jsonText(bild::wertAchse) +
-           ",\"anteilTitel\":" + jsonText(bild::anteilTitel) +
-           ",\"anteilAchse\":" + jsonText(bild::anteilAchse) +
-           ",\"rundenAchse\":" + jsonText(bild::rundenAchse) +
+    aus += ",\"wertTitel\":" + jsonText(text(bild::wertTitel)) +
+           ",\"wertAchse\":" + jsonText(text(bild::wertAchse)) +
+           ",\"anteilTitel\":" + jsonText(text(bild::anteilTitel)) +
+           ",\"anteilAchse\":" + jsonText(text(bild::anteilAchse)) +
+           ",\"rundenAchse\":" + jsonText(text(bild::rundenAchse)) +
            ",\"linie\":" + jsonZahl(bild::linie) +
            ",\"eigeneLinie\":" + jsonZahl(bild::eigeneLinie) + "}";
     return aus + "}";

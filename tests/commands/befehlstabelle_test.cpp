@@ -59,7 +59,7 @@ TEST(Befehlstabelle, MnemonicUndArt) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(nummer(f.b));
-        EXPECT_EQ(eintrag(f.b)->mnemonic, f.mnemonic);
+        EXPECT_EQ(mnemonic(*eintrag(f.b)), f.mnemonic);
         EXPECT_EQ(eintrag(f.b)->ausfuehrung, f.art);
         EXPECT_EQ(eintrag(f.b)->speichert, f.speichert);
     }

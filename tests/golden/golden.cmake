@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one golden script in a fresh folder and compares its output. EMULATOR (may be empty)
 # runs SIM; VERGLEICH (may be empty) is a second sudko-sim whose files must equal SIM's.
+# With SPRACHE set the script is played in that language; DEUTSCH is then the German
+# transcript, whose numbers every line must have, and the German run's files must be ours.
 
 # spielen(FOLDER PROGRAM...): plays the script in a fresh FOLDER; the transcript, the exit
 # code and standard error end up in FOLDER/ausgabe.txt.
@@ -24,7 +26,11 @@ function(spielen ordner)
     file(APPEND ${ordner}/ausgabe.txt "exit ${rc}\n${fehler}")
 endfunction()
 
-spielen(${ARBEIT} ${EMULATOR} ${SIM})
+set(_sprache)
+if(SPRACHE)
+    set(_sprache --sprache ${SPRACHE})
+endif()
+spielen(${ARBEIT} ${EMULATOR} ${SIM} ${_sprache})
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERWARTET} ${ARBEIT}/ausgabe.txt
     RESULT_VARIABLE anders)
 if(anders)
@@ -45,9 +51,65 @@ if(EXISTS ${GLEICH})
     endforeach()
 endif()
 
+# zahlen(FILE VAR): the numbers of each line of FILE, a line of VAR each ("|" for none).
+function(zahlen datei var)
+    file(READ ${datei} text)
+    # Lists split at ";" and keep "[...]" together; neither is part of a number.
+    string(REGEX REPLACE "[][;]" " " text "${text}")
+    string(REPLACE "\n" ";" zeilen "${text}")
+    set(aus)
+    foreach(zeile IN LISTS zeilen)
+        string(REGEX MATCHALL "-?[0-9]+([.][0-9]+)?" z "${zeile}")
+        string(REPLACE ";" " " z "|${z}")
+        list(APPEND aus "${z}")
+    endforeach()
+    set(${var} "${aus}" PARENT_SCOPE)
+endfunction()
+
+if(SPRACHE)
+    # Only words change: line for line the same numbers as the German transcript ...
+    zahlen(${DEUTSCH} deutsch)
+    zahlen(${ARBEIT}/ausgabe.txt unsere)
+    list(LENGTH deutsch n_deutsch)
+    list(LENGTH unsere n_unsere)
+    if(NOT n_deutsch EQUAL n_unsere)
+        message(FATAL_ERROR "${n_unsere} Zeilen statt ${n_deutsch} wie ${DEUTSCH}")
+    endif()
+    math(EXPR letzte "${n_deutsch} - 1")
+    foreach(i RANGE ${letzte})
+        list(GET deutsch ${i} a)
+        list(GET unsere ${i} b)
+        if(NOT a STREQUAL b)
+            math(EXPR zeile "${i} + 1")
+            message(FATAL_ERROR "Zeile ${zeile}: andere Zahlen als ${DEUTSCH}: ${b} statt ${a}")
+        endif()
+    endforeach()
+    # ... and the same files, byte for byte, as the German run writes.
+    spielen(${ARBEIT}.de ${EMULATOR} ${SIM})
+    file(GLOB_RECURSE unsere RELATIVE ${ARBEIT} ${ARBEIT}/*)
+    file(GLOB_RECURSE deutsche RELATIVE ${ARBEIT}.de ${ARBEIT}.de/*)
+    list(REMOVE_ITEM unsere ausgabe.txt fehler.txt)
+    list(REMOVE_ITEM deutsche ausgabe.txt fehler.txt)
+    list(SORT unsere)
+    list(SORT deutsche)
+    if(NOT unsere STREQUAL deutsche)
+        message(FATAL_ERROR "Andere Dateien als auf Deutsch: ${unsere} / ${deutsche}")
+    endif()
+    foreach(datei IN LISTS unsere)
+        execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+            ${ARBEIT}/${datei} ${ARBEIT}.de/${datei} RESULT_VARIABLE verschieden)
+        if(verschieden)
+            message(FATAL_ERROR "${datei} weicht von der deutschen Partie ab: "
+                "diff ${ARBEIT}/${datei} ${ARBEIT}.de/${datei}")
+        endif()
+    endforeach()
+    list(LENGTH unsere anzahl)
+    message(STATUS "${anzahl} Dateien gleich wie auf Deutsch: ${unsere}")
+endif()
+
 if(VERGLEICH)
     # Every file both runs leave (transcript and save files) must be the same, byte for byte.
-    spielen(${ARBEIT}.vergleich ${VERGLEICH})
+    spielen(${ARBEIT}.vergleich ${VERGLEICH} ${_sprache})
     file(GLOB_RECURSE unsere RELATIVE ${ARBEIT} ${ARBEIT}/*)
     file(GLOB_RECURSE andere RELATIVE ${ARBEIT}.vergleich ${ARBEIT}.vergleich/*)
     list(SORT unsere)

@@ -94,6 +94,7 @@ private slots:
 
     void filterText() {
         FileDaten d;
+        d.filter = text(Text::DateiFilter);
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Bier-Daten (*.SKO)"));
         d.filter = "Alles|*.*|";
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*)"));

@@ -132,7 +132,7 @@ private slots:
         const auto tabelle = vorlagen::befehlsknoepfe();
         for (int slot = 0; slot < 8; ++slot) {
             QPushButton* b = client().knopf(slot);
-            QCOMPARE(b->text(), QString::fromUtf8(tabelle[slot].text));
+            QCOMPARE(b->text(), QString::fromUtf8(text(tabelle[slot].text)));
             QCOMPARE(b->geometry(), QRect(tabelle[slot].x, tabelle[slot].y, 130, 20));
             QVERIFY(!b->isDefault());
         }

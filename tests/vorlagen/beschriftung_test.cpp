@@ -23,7 +23,7 @@ int index(const Dialogvorlage& v, int id) {
 std::string bezeichne(const Dialogvorlage& v, int i) {
     if (i < 0) return "-";
     const Steuerelement& e = v.elemente[static_cast<std::size_t>(i)];
-    return e.id == -1 ? std::string(e.text) : "#" + std::to_string(e.id);
+    return e.id == -1 ? std::string(deutsch(e.text)) : "#" + std::to_string(e.id);
 }
 
 struct Fall {

@@ -54,7 +54,7 @@ TEST(Dialogvorlagen, CaptionsFontsAndModality) {
         const Dialogvorlage* v = dialogvorlage(f.id);
         ASSERT_NE(v, nullptr);
         EXPECT_EQ(v->id, f.id);
-        EXPECT_EQ(v->titel, f.titel);
+        EXPECT_EQ(deutsch(v->titel), f.titel);
         EXPECT_EQ(v->schriftGrad, f.grad);
         EXPECT_EQ(v->schrift, f.schrift);
         EXPECT_EQ(v->systemModal, f.systemModal);
@@ -107,8 +107,8 @@ TEST(Dialogvorlagen, ButtonKindsAndCancelRole) {
         for (const Steuerelement& e : v.elemente) {
             EXPECT_GE(e.x, 0);
             EXPECT_GE(e.y, 0);
-            EXPECT_LE(e.x + e.cx, v.cx) << e.id << " " << e.text;
-            EXPECT_LE(e.y + e.cy, v.cy) << e.id << " " << e.text;
+            EXPECT_LE(e.x + e.cx, v.cx) << e.id << " " << deutsch(e.text);
+            EXPECT_LE(e.y + e.cy, v.cy) << e.id << " " << deutsch(e.text);
         }
     }
     // The default buttons: only these templates have one.
@@ -181,7 +181,7 @@ TEST(Dialogvorlagen, StaticTexts) {
     auto texte = [](int vorlage) {
         std::vector<std::string> r;
         for (const Steuerelement& e : dialogvorlage(vorlage)->elemente)
-            if (e.art == Art::Text || e.art == Art::TextMitte) r.emplace_back(e.text);
+            if (e.art == Art::Text || e.art == Art::TextMitte) r.emplace_back(deutsch(e.text));
         return r;
     };
     EXPECT_EQ(texte(1), std::vector<std::string>{"Bitte geben Sie ihren Namen ein:"});
@@ -215,7 +215,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
     for (int slot = 0; slot < 8; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(knoepfe[slot].id, faelle[slot].id);
-        EXPECT_EQ(knoepfe[slot].text, faelle[slot].text);
+        EXPECT_EQ(deutsch(knoepfe[slot].text), faelle[slot].text);
         EXPECT_EQ(knoepfe[slot].x, faelle[slot].x);
         EXPECT_EQ(knoepfe[slot].y, faelle[slot].y);
     }
@@ -252,7 +252,7 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
     for (std::size_t i = 0; i < m.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(m[i].id, faelle[i].id);
-        EXPECT_EQ(m[i].text, faelle[i].text);
+        EXPECT_EQ(deutsch(m[i].text), faelle[i].text);
         EXPECT_EQ(m[i].ebene, faelle[i].ebene);
         EXPECT_EQ(m[i].anfangsGrau, faelle[i].grau);
     }

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "resources/dialogvorlagen.h"
+#include "resources/texte.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace sudko {
+namespace {
+
+struct Umgebung {
+    const char* name;
+    std::map<std::string, std::string> variablen;
+    Sprache erwartet;
+};
+
+const std::map<std::string, std::string>* aktuelleUmgebung = nullptr;
+
+const char* variable(const char* name) {
+    const auto it = aktuelleUmgebung->find(name);
+    return it == aktuelleUmgebung->end() ? nullptr : it->second.c_str();
+}
+
+TEST(Sprache, AusDerUmgebungInGettextsReihenfolge) {
+    const Sprache DE = Sprache::Deutsch, EN = Sprache::Englisch;
+    const std::vector<Umgebung> faelle = {
+        {"nichts gesetzt", {}, DE},
+        {"LANGUAGE", {{"LANGUAGE", "en"}, {"LANG", "de_DE.UTF-8"}}, EN},
+        {"LANGUAGE, erste bekannte Sprache", {{"LANGUAGE", "fr:en_GB:de"}}, EN},
+        {"LANGUAGE, Deutsch zuerst", {{"LANGUAGE", "de:en"}, {"LANG", "en_US.UTF-8"}}, DE},
+        {"LANGUAGE ohne bekannte, dann LANG", {{"LANGUAGE", "fr:it"}, {"LANG", "en_US.UTF-8"}}, EN},
+        {"LANGUAGE leer", {{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}, EN},
+        {"LC_ALL vor LANG", {{"LC_ALL", "de_AT@euro"}, {"LANG", "en_US.UTF-8"}}, DE},
+        {"LC_ALL vor LC_MESSAGES", {{"LC_ALL", "en_IE.UTF-8"}, {"LC_MESSAGES", "de_DE"}}, EN},
+        {"LC_MESSAGES vor LANG", {{"LC_MESSAGES", "en_GB"}, {"LANG", "de_DE.UTF-8"}}, EN},
+        {"die erste gesetzte Locale entscheidet",
+         {{"LC_MESSAGES", "fr_FR"}, {"LANG", "en_US"}},
+         DE},
+        {"C-Locale", {{"LANG", "C.UTF-8"}}, DE},
+        {"andere Sprache", {{"LANG", "fr_FR.UTF-8"}}, DE},
+        {"Grossbuchstaben", {{"LANG", "EN_US"}}, EN},
+        {"kein Sprachkürzel", {{"LANGUAGE", "english"}, {"LANG", "de_DE"}}, DE},
+    };
+    for (const Umgebung& f : faelle) {
+        aktuelleUmgebung = &f.variablen;
+        EXPECT_EQ(spracheDerUmgebung(variable), f.erwartet) << f.name;
+    }
+}
+
+// The printf conversions of a text, in order.
+std::vector<std::string> umwandlungen(std::string_view text) {
+    static const std::regex muster("%[-+ #0]*[0-9*]*(\\.[0-9*]*)?(hh|h|ll|l|L)?[diouxXeEfFgGcs%]");
+    std::vector<std::string> aus;
+    const std::string s(text);
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), muster); it != std::sregex_iterator();
+         ++it)
+        aus.push_back(it->str());
+    return aus;
+}
+
+TEST(Texttabelle, JederTextIstUebersetztUndBehaeltSeineUmwandlungen) {
+    ASSERT_FALSE(texttabelle().empty());
+    for (const Texteintrag& e : texttabelle()) {
+        EXPECT_FALSE(e.deutsch.empty()) << e.name;
+        EXPECT_FALSE(e.englisch.empty()) << e.name << " has no English text";
+        EXPECT_EQ(umwandlungen(e.englisch), umwandlungen(e.deutsch)) << e.name;
+    }
+}
+
+TEST(Texttabelle, TextFolgtDerSprache) {
+    spracheSetzen(Sprache::Englisch);
+    EXPECT_EQ(text(Text::NaechsteRunde), "Next round");
+    EXPECT_EQ(text(Text::NichtErweitern), "Don't expand");
+    EXPECT_EQ(deutsch(Text::NichtErweitern), "nicht bauen");
+    EXPECT_EQ(vorlagen::knopfText(4, 2), "Don't build");
+    EXPECT_EQ(text(Text::Keiner), "");
+    // A format is handed on as data(): the view ends where the literal does.
+    const std::string_view f = text(Text::Titelzeile);
+    EXPECT_EQ(f.data()[f.size()], '\0');
+    spracheSetzen(Sprache::Deutsch);
+    EXPECT_EQ(text(Text::NaechsteRunde), "Nächste Runde");
+    EXPECT_EQ(vorlagen::knopfText(10, 2), "nicht bauen");
+    EXPECT_EQ(text(Text::Keiner), "");
+}
+
+} // namespace
+} // namespace sudko

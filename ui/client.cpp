@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/client.h"
 
+#include "darstellung/kartenpixel.h"
 #include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
@@ -142,12 +143,13 @@ void Client::zeigeStadtinfoVon(int k) {
 }
 
 // Qt gives the position in the window's own (logical) pixels at any device pixel ratio,
-// which are the map's pixels.
+// fractional between two of them; the map pixel is the one the position falls into.
 void Client::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
         return QWidget::mousePressEvent(e);
     e->accept();
-    klick(e->position().toPoint(), e->button());
+    const QPointF p = e->position();
+    klick({darstellung::kartenpixel(p.x()), darstellung::kartenpixel(p.y())}, e->button());
 }
 
 void Client::klick(QPoint p, Qt::MouseButton taste) {

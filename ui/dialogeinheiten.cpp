@@ -2,34 +2,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogeinheiten.h"
 
-#include "ui/schriftwahl.h"
+#include "darstellung/schriftwahl.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
-#include <cmath>
-
 namespace sudko::ui {
 
 namespace {
 
-// MulDiv of the 16-bit system: the product divided with rounding to nearest.
-int mulDiv(int a, int b, int c) {
-    return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
-}
-
 // The Qt font for a choice of free font.
-QFont schrift(Schriftwahl w) {
+QFont schrift(darstellung::Schriftwahl w) {
     QFont f;
+    QStringList familien;
+    for (std::string_view n : darstellung::familien(w.festeBreite))
+        familien << QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+    f.setFamilies(familien);
     if (w.festeBreite) {
-        f.setFamilies({"Liberation Mono", "DejaVu Sans Mono", "Courier New", "monospace"});
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
     } else {
-        f.setFamilies({"Liberation Sans", "Arial", "DejaVu Sans", "sans-serif"});
         f.setStyleHint(QFont::SansSerif);
     }
     f.setPixelSize(w.pixel);
@@ -37,18 +31,23 @@ QFont schrift(Schriftwahl w) {
     return f;
 }
 
+int alphabetBreite(const QFont& f) {
+    const std::string_view a = darstellung::ALPHABET;
+    return QFontMetrics(f).horizontalAdvance(QString::fromLatin1(a.data(), qsizetype(a.size())));
+}
+
 } // namespace
 
 QFont vorlagenSchrift(std::string_view name, int grad) {
-    return schrift(vorlagenSchriftwahl(name, grad));
+    return schrift(darstellung::vorlagenSchriftwahl(name, grad));
 }
 
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v) {
-    return schrift(dialogSchriftwahl(v));
+    return schrift(darstellung::dialogSchriftwahl(v));
 }
 
 QFont programmSchrift() {
-    return vorlagenSchrift("MS Sans Serif", 8);
+    return schrift(darstellung::programmSchriftwahl());
 }
 
 void schriftEinrichten() {
@@ -59,20 +58,7 @@ void schriftEinrichten() {
         QApplication::setFont(f, klasse);
 }
 
-Dialogeinheiten::Dialogeinheiten(const QFont& schrift) {
-    QFontMetrics fm(schrift);
-    // The average width of the 52 letters, rounded, and the font's full height.
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    int breite = fm.horizontalAdvance(alphabet);
-    basisX_ = std::max(1, (breite / 26 + 1) / 2);
-    basisY_ = std::max(1, fm.height());
-}
-
-int Dialogeinheiten::x(int du) const {
-    return mulDiv(du, basisX_, 4);
-}
-int Dialogeinheiten::y(int du) const {
-    return mulDiv(du, basisY_, 8);
-}
+Dialogeinheiten::Dialogeinheiten(const QFont& schrift)
+    : kern_(alphabetBreite(schrift), QFontMetrics(schrift).height()) {}
 
 } // namespace sudko::ui

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Dialog units: a template gives positions and sizes in quarters of the dialog font's average
-// character width and eighths of its height, so a dialog keeps its layout with any font.
+// The fonts of the desktop program and the dialog units measured in them; the choice of font
+// and what follows from the measuring are the front-end core's.
+#include "darstellung/dialogeinheiten.h"
 #include "resources/dialogvorlagen.h"
 
 #include <QFont>
@@ -16,29 +17,30 @@ namespace sudko::ui {
 // similar metrics, "Courier New" a fixed-pitch font. Sizes are in points at 96 dpi and are
 // set in pixels, so the layout does not depend on the screen's resolution.
 QFont vorlagenSchrift(std::string_view schrift, int grad);
-// The font a dialog is drawn with (see the note on small sizes in the source).
+// The font a dialog is drawn with.
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v);
 // The dialogs' font, 8 points of the sans-serif, for every window of the program: menu,
 // command buttons and message boxes included, whatever the desktop's theme would give them.
 QFont programmSchrift();
 void schriftEinrichten();
 
+// Dialog units of a Qt font.
 class Dialogeinheiten {
 public:
     explicit Dialogeinheiten(const QFont& schrift);
-    int basisX() const { return basisX_; }
-    int basisY() const { return basisY_; }
-    int x(int du) const;
-    int y(int du) const;
+    int basisX() const { return kern_.basisX(); }
+    int basisY() const { return kern_.basisY(); }
+    int x(int du) const { return kern_.x(du); }
+    int y(int du) const { return kern_.y(du); }
     QPoint punkt(int dx, int dy) const { return {x(dx), y(dy)}; }
     QSize groesse(int dcx, int dcy) const { return {x(dcx), y(dcy)}; }
     QRect rechteck(int dx, int dy, int dcx, int dcy) const {
         return {punkt(dx, dy), groesse(dcx, dcy)};
     }
+    const darstellung::Dialogeinheiten& kern() const { return kern_; }
 
 private:
-    int basisX_;
-    int basisY_;
+    darstellung::Dialogeinheiten kern_;
 };
 
 } // namespace sudko::ui

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/karte.h"
 
+#include "darstellung/kartenpixel.h"
 #include "game/regeln.h"
 #include "ui/zugang.h"
 
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace sudko::ui {
 
@@ -25,37 +25,12 @@ Karte::Karte(QWidget* parent) : QWidget(parent), bild_(QStringLiteral(":/sudko/k
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-namespace {
-
-// How a row or column of device pixels covers the picture's pixels: device pixel i lies on
-// picture pixel `erster[i]` with the share `anteil[i]` of its width, and on the next one with
-// the rest (a device pixel is never wider than a picture pixel at a ratio of at least 1).
-struct Abdeckung {
-    std::vector<int> erster;
-    std::vector<double> anteil;
-};
-
-Abdeckung abdeckung(int bildpixel, int geraetepixel, qreal verhaeltnis) {
-    Abdeckung a;
-    a.erster.resize(geraetepixel);
-    a.anteil.resize(geraetepixel);
-    for (int i = 0; i < geraetepixel; ++i) {
-        const double von = i / verhaeltnis, bis = (i + 1) / verhaeltnis;
-        const int k = std::min(static_cast<int>(std::floor(von)), bildpixel - 1);
-        a.erster[i] = k;
-        a.anteil[i] = k + 1 >= bildpixel ? 1.0 : std::min(1.0, (k + 1 - von) / (bis - von));
-    }
-    return a;
-}
-
-} // namespace
-
 QImage Karte::scharfVergroessert(const QImage& quelle, qreal verhaeltnis) {
     const QImage q = quelle.convertToFormat(QImage::Format_RGB32);
-    const int b = static_cast<int>(std::lround(q.width() * verhaeltnis));
-    const int h = static_cast<int>(std::lround(q.height() * verhaeltnis));
-    const Abdeckung ax = abdeckung(q.width(), b, verhaeltnis);
-    const Abdeckung ay = abdeckung(q.height(), h, verhaeltnis);
+    const darstellung::Abdeckung ax = darstellung::abdeckung(q.width(), verhaeltnis);
+    const darstellung::Abdeckung ay = darstellung::abdeckung(q.height(), verhaeltnis);
+    const int b = static_cast<int>(ax.erster.size());
+    const int h = static_cast<int>(ay.erster.size());
     QImage z(b, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y) {
         const int y0 = ay.erster[y], y1 = std::min(y0 + 1, q.height() - 1);

@@ -3,9 +3,9 @@
 #include "ui/verlaufsfenster.h"
 
 #include "commands/regelwerk.h"
+#include "darstellung/verlaufsbild.h"
 #include "game/verlauf.h"
 #include "ui/sprache.h"
-#include "ui/verlaufsbild.h"
 #include "ui/verlaufstabelle.h"
 
 #include <QChart>
@@ -28,13 +28,26 @@
 
 namespace sudko::ui {
 
+namespace verlaufsbild = darstellung::verlaufsbild;
+static_assert(std::size(verlaufsbild::farben) == FIRMEN);
+
 namespace {
 
-QValueAxis* achse(Text titel, const char* format) {
+QValueAxis* achse(Text titel) {
     auto* a = new QValueAxis;
     a->setTitleText(qText(titel));
-    a->setLabelFormat(QString::fromLatin1(format));
     return a;
+}
+
+// The axis as the front-end core lays it out: its range and a mark every step from its
+// start, each printed with as many decimals as the step needs.
+void setze(QValueAxis* a, const verlaufsbild::Achse& k) {
+    a->setRange(k.von, k.bis);
+    a->setTickType(QValueAxis::TicksDynamic);
+    a->setTickAnchor(k.von);
+    a->setTickInterval(k.schritt);
+    const bool ganz = k.marken.empty() || k.marken.front().text.find('.') == std::string::npos;
+    a->setLabelFormat(ganz ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
 }
 
 QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
@@ -101,10 +114,9 @@ QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
 } // namespace
 
 Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
-    : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(verlaufsbild::rundenAchse, "%d")),
-      wertY_(achse(verlaufsbild::wertAchse, "%.0f")),
-      anteilX_(achse(verlaufsbild::rundenAchse, "%d")),
-      anteilY_(achse(verlaufsbild::anteilAchse, "%.0f")) {
+    : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(verlaufsbild::rundenAchse)),
+      wertY_(achse(verlaufsbild::wertAchse)), anteilX_(achse(verlaufsbild::rundenAchse)),
+      anteilY_(achse(verlaufsbild::anteilAchse)) {
     setObjectName(QStringLiteral("verlauf"));
     setWindowTitle(qText(Text::Verlauf));
     wertAnsicht_ = ansicht(verlaufsbild::wertTitel, wertX_, wertY_);
@@ -119,9 +131,6 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
         }
     }
     sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
-    sieg_->setName(QStringLiteral("%1 (%2 %)")
-                       .arg(qText(Text::SiegLinie))
-                       .arg(static_cast<double>(SIEG_ANTEIL)));
     QPen stift(Qt::black, verlaufsbild::linie);
     stift.setDashPattern({verlaufsbild::siegStrich / verlaufsbild::linie,
                           verlaufsbild::siegLuecke / verlaufsbild::linie});
@@ -228,23 +237,21 @@ void Verlaufsfenster::zeichnen() {
         }
     }
 
-    double von = 0, bis = 1;
-    if (!v.leer()) {
-        von = v.zeile(0).runde;
-        bis = std::max(v.letzte().runde + 0.0, von + 1);
-    }
-    for (QValueAxis* x : {wertX_, anteilX_}) {
-        x->setRange(von, bis);
-        x->setTickType(QValueAxis::TicksDynamic);
-        x->setTickAnchor(von);
-        x->setTickInterval(std::max(1.0, std::ceil((bis - von) / 10)));
-    }
-    sieg_->replace(QList<QPointF>{{von, SIEG_ANTEIL}, {bis, SIEG_ANTEIL}});
-    if (wertMax <= wertMin) wertMax = wertMin + 1;
-    wertY_->setRange(wertMin, wertMax);
-    wertY_->applyNiceNumbers();
-    anteilY_->setRange(0, std::min(100.0, std::max(SIEG_ANTEIL + 10.0, anteilMax * 1.1)));
-    anteilY_->applyNiceNumbers();
+    const verlaufsbild::Achse runden =
+        v.leer() ? verlaufsbild::rundenAchsen(0, 1)
+                 : verlaufsbild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
+    setze(wertX_, runden);
+    setze(anteilX_, runden);
+    setze(wertY_, verlaufsbild::wertAchsen(wertMin, wertMax));
+    const verlaufsbild::Achse anteil = verlaufsbild::anteilAchsen(anteilMax, SIEG_ANTEIL);
+    setze(anteilY_, anteil);
+    // The victory line where it lies inside the axis; above it, only its legend entry.
+    const verlaufsbild::Sieglinie sieg = verlaufsbild::sieglinie(anteil, SIEG_ANTEIL);
+    sieg_->setName(QString::fromStdString(sieg.text));
+    if (sieg.sichtbar)
+        sieg_->replace(QList<QPointF>{{runden.von, SIEG_ANTEIL}, {runden.bis, SIEG_ANTEIL}});
+    else
+        sieg_->clear();
 
     zahlen_->neuLesen();
     tabelle_->resizeColumnsToContents();
@@ -256,9 +263,10 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
     if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
         return {};
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const QString name = QString::fromStdString(regeln_.st.name[c]);
-    const QString zahl = wert ? Verlaufstabelle::wert(z, c) : Verlaufstabelle::anteil(z, c);
-    return QStringLiteral("%1 %2\n%3: %4").arg(qText(Text::Runde)).arg(z.runde).arg(name, zahl);
+    const std::string& name = regeln_.st.name[c];
+    const std::string zeile2 = wert ? verlaufsbild::wertHinweis(name, wertText(z.wert[c]))
+                                    : verlaufsbild::anteilHinweis(name, anteilProzent(z.absatz[c]));
+    return QString::fromStdString(verlaufsbild::hinweisTitel(z.runde) + "\n" + zeile2);
 }
 
 void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {

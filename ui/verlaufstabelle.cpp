@@ -3,12 +3,12 @@
 #include "ui/verlaufstabelle.h"
 
 #include "commands/regelwerk.h"
+#include "darstellung/verlaufsbild.h"
 #include "ui/sprache.h"
-#include "ui/verlaufsbild.h"
-
-#include <QLocale>
 
 namespace sudko::ui {
+
+namespace verlaufsbild = darstellung::verlaufsbild;
 
 Verlaufstabelle::Verlaufstabelle(const Regelwerk& regeln, QObject* parent)
     : QAbstractTableModel(parent), regeln_(regeln) {}
@@ -21,13 +21,13 @@ int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : 1 + 2 * FIRMEN;
 }
 
+// The numbers as the charts' hints print them, as the game prints its numbers.
 QString Verlaufstabelle::wert(const VerlaufZeile& z, int c) {
-    return QString::fromStdString(wertText(z.wert[c])) + ' ' + qText(Text::Taler);
+    return QString::fromStdString(verlaufsbild::wertText(wertText(z.wert[c])));
 }
 
 QString Verlaufstabelle::anteil(const VerlaufZeile& z, int c) {
-    return QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1) +
-           QStringLiteral(" %");
+    return QString::fromStdString(verlaufsbild::anteilText(anteilProzent(z.absatz[c])));
 }
 
 QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {

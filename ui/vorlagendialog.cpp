@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/vorlagendialog.h"
 
+#include "darstellung/bindung.h"
+#include "darstellung/dialogtasten.h"
 #include "game/oberflaeche.h"
 #include "resources/beschriftung.h"
-#include "ui/bindung.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/zugang.h"
 
-#include <QCollator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QtDebug>
 
 #include <algorithm>
@@ -38,29 +36,37 @@ void alsAnzeige(QWidget* w) {
     w->setAutoFillBackground(false);
 }
 
-// The order in which a sorted list box shows its entries: alphabetical without regard to
-// case, as the 16-bit system's sorted list boxes compared them.
-std::vector<int> sortierteReihenfolge(const std::vector<std::string>& eintraege) {
-    std::vector<int> r(eintraege.size());
-    std::iota(r.begin(), r.end(), 0);
-    QCollator c{QLocale(QLocale::German, QLocale::Germany)};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(r.begin(), r.end(), [&](int a, int b) {
-        return c.compare(QString::fromStdString(eintraege[a]),
-                         QString::fromStdString(eintraege[b])) < 0;
-    });
-    return r;
-}
-
 // A list box that, while nothing is selected, marks no entry as the current one: taking the
-// focus draws no frame on the first entry, which would look like a selection, and the first
-// arrow key selects the entry it lands on: Down, Up and Home the first, End the last, Page
-// Down the one a page below the first.
+// focus draws no frame on the first entry, which would look like a selection. Where a key
+// moves the selection is the front-end core's rule.
 class Listenfeld : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
 protected:
+    // The key of a cursor movement.
+    static darstellung::Taste taste(CursorAction aktion) {
+        using darstellung::Taste;
+        switch (aktion) {
+        case MoveUp:
+        case MovePrevious:
+            return Taste::Hoch;
+        case MoveDown:
+        case MoveNext:
+            return Taste::Runter;
+        case MoveHome:
+            return Taste::PosEins;
+        case MoveEnd:
+            return Taste::Ende;
+        case MovePageUp:
+            return Taste::BildHoch;
+        case MovePageDown:
+            return Taste::BildRunter;
+        default:
+            return Taste::Andere;
+        }
+    }
+
     void focusInEvent(QFocusEvent* e) override {
         const bool ohneAktuelle = !currentIndex().isValid();
         QListWidget::focusInEvent(e);
@@ -69,23 +75,11 @@ protected:
     }
 
     QModelIndex moveCursor(CursorAction aktion, Qt::KeyboardModifiers tasten) override {
-        if (currentIndex().isValid() || count() == 0)
-            return QListWidget::moveCursor(aktion, tasten);
-        const QModelIndex erste = indexFromItem(item(0));
-        switch (aktion) {
-        case MoveEnd:
-            return indexFromItem(item(count() - 1));
-        case MovePageDown: {
-            // From the first entry, without telling anyone of the passing current entry.
-            const QSignalBlocker still(selectionModel());
-            selectionModel()->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
-            const QModelIndex ziel = QListWidget::moveCursor(aktion, tasten);
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-            return ziel;
-        }
-        default:
-            return erste;
-        }
+        const int zeile = std::max(1, sizeHintForRow(0));
+        const int ziel = darstellung::listenZiel(taste(aktion), currentRow(), count(),
+                                                 viewport()->height() / zeile);
+        if (ziel < 0) return QListWidget::moveCursor(aktion, tasten);
+        return indexFromItem(item(ziel));
     }
 };
 
@@ -111,18 +105,15 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
 
     for (const vorlagen::Steuerelement& e : vorlage.elemente) {
         QWidget* w = erzeuge(e);
-        w->setGeometry(du.rechteck(e.x, e.y, e.cx, e.cy));
+        // List boxes show whole lines only.
+        const auto* l = qobject_cast<QListWidget*>(w);
+        const darstellung::Pixelrechteck r = darstellung::steuerRechteck(
+            du.kern(), e, QFontMetrics(font()).height(), l ? 2 * l->frameWidth() : 0);
+        w->setGeometry(r.x, r.y, r.breite, r.hoehe);
         if (e.id != -1) elemente_.insert(e.id, w);
         inVorlage_.push_back(w);
     }
     for (int i : vorlagen::leseReihenfolge(vorlage)) lesefolge_.append(inVorlage_[i]);
-    // List boxes show whole lines only: the height shrinks to a multiple of a line.
-    for (QListWidget* l : findChildren<QListWidget*>()) {
-        int zeile = QFontMetrics(l->font()).height();
-        int rand = 2 * l->frameWidth();
-        int zeilen = std::max(1, (l->height() - rand) / zeile);
-        l->resize(l->width(), zeilen * zeile + rand);
-    }
     binde(satz);
     hineinKopieren();
     beschriften();
@@ -203,7 +194,7 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
 void VorlagenDialog::binde(Transfersatz* satz) {
     if (!satz) return;
     const std::vector<Feld> felder = satz->felder();
-    const std::span<const int> ids = feldSteuerelemente(vorlage_.id);
+    const std::span<const int> ids = darstellung::feldSteuerelemente(vorlage_.id);
     if (felder.size() != ids.size())
         qWarning("Dialog %d: %zu fields for %zu controls", vorlage_.id, felder.size(), ids.size());
     for (std::size_t i = 0; i < std::min(felder.size(), ids.size()); ++i) {
@@ -247,7 +238,8 @@ void VorlagenDialog::hineinKopieren() {
             auto* l = static_cast<QListWidget*>(b.widget);
             std::vector<int> folge(daten.eintraege.size());
             std::iota(folge.begin(), folge.end(), 0);
-            if (l->property("sortiert").toBool()) folge = sortierteReihenfolge(daten.eintraege);
+            if (l->property("sortiert").toBool())
+                folge = darstellung::sortierteReihenfolge(daten.eintraege);
             const int zeile = QFontMetrics(l->font()).height();
             for (int index : folge) {
                 auto* item = new QListWidgetItem(QString::fromStdString(daten.eintraege[index]));
@@ -309,22 +301,10 @@ void VorlagenDialog::beschriften() {
 }
 
 void VorlagenDialog::setzeAnfangsfokus() {
-    // The first field the player types into, else the first list, else the OK button.
-    for (const vorlagen::Steuerelement& e : vorlage_.elemente) {
-        if (e.art == Art::Edit && !(e.stil & vorlagen::GESPERRT)) {
-            if (auto* l = qobject_cast<QLineEdit*>(steuerelement(e.id))) {
-                l->setFocus();
-                l->selectAll();
-                return;
-            }
-        }
-    }
-    for (const vorlagen::Steuerelement& e : vorlage_.elemente)
-        if (e.art == Art::Liste) {
-            steuerelement(e.id)->setFocus();
-            return;
-        }
-    if (QWidget* ok = steuerelement(IDOK)) ok->setFocus();
+    QWidget* w = steuerelement(darstellung::anfangsfokus(vorlage_));
+    if (!w) return;
+    w->setFocus();
+    if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
 }
 
 int VorlagenDialog::ausfuehren() {
@@ -342,32 +322,21 @@ void VorlagenDialog::reject() {
 }
 
 void VorlagenDialog::keyPressEvent(QKeyEvent* e) {
-    if (e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            // Enter presses the button that has the focus, else the default button, else
-            // the button with the OK id, as the 16-bit dialogs did.
-            if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
-                b->click();
-                return;
-            }
-            for (QPushButton* b : findChildren<QPushButton*>())
-                if (b->isDefault() && b->isEnabled()) {
-                    b->click();
-                    return;
-                }
-            if (auto* ok = qobject_cast<QPushButton*>(steuerelement(IDOK))) {
-                if (ok->isEnabled()) ok->click();
-            } else {
-                done(IDOK);
-            }
-            return;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            reject();
-            return;
-        }
+    using darstellung::Taste;
+    const bool ohne = e->modifiers() == Qt::NoModifier || e->modifiers() == Qt::KeypadModifier;
+    const Taste t = !ohne                                                     ? Taste::Andere
+                    : e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter ? Taste::Enter
+                    : e->key() == Qt::Key_Escape                              ? Taste::Escape
+                                                                              : Taste::Andere;
+    const QWidget* fokus = focusWidget();
+    const int fokusId = fokus ? fokus->property("steuerId").toInt() : -1;
+    const int knopf = darstellung::dialogTaste(vorlage_, t, fokus ? fokusId : -1);
+    if (knopf == 0) return QDialog::keyPressEvent(e);
+    if (auto* b = qobject_cast<QPushButton*>(steuerelement(knopf))) {
+        if (b->isEnabled()) b->click();
+    } else {
+        done(knopf);
     }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace sudko::ui

@@ -7,12 +7,18 @@
 // settled. Every menu item, button, click and key ends in the same Regelwerk operation
 // the desktop program calls.
 #include "commands/regelwerk.h"
+#include "darstellung/dialogeinheiten.h"
+#include "darstellung/dialogtasten.h"
+#include "darstellung/kartenpixel.h"
+#include "darstellung/menueleiste.h"
+#include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -74,7 +80,7 @@ public:
     }
 
     int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override {
-        const std::string felder = satz ? web::felderJson(*satz) : "[]";
+        const std::string felder = satz ? web::felderJson(nummer(vorlage), *satz) : "[]";
         const int knopf = js_dialog(nummer(vorlage), felder.c_str(), std::string(titel).c_str());
         if (knopf == IDOK && satz) zurueck(*satz);
         return knopf;
@@ -120,6 +126,16 @@ private:
     }
 };
 
+// An axis of the charts: {"von", "bis", "marken": [[value, text], ...]}.
+std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
+    std::string aus =
+        "{\"von\":" + web::jsonZahl(a.von) + ",\"bis\":" + web::jsonZahl(a.bis) + ",\"marken\":[";
+    for (std::size_t i = 0; i < a.marken.size(); ++i)
+        aus += (i ? ",[" : "[") + web::jsonZahl(a.marken[i].wert) + "," +
+               web::jsonText(a.marken[i].text) + "]";
+    return aus + "]}";
+}
+
 SeitenOberflaeche oberflaeche;
 std::unique_ptr<Regelwerk> regeln;
 std::string ressourcen;
@@ -154,9 +170,11 @@ EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
     return b && regeln->verfuegbar(*b) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void sudko_klick(int x, int y, int rechts) {
-    const auto px = static_cast<std::int16_t>(x);
-    const auto py = static_cast<std::int16_t>(y);
+// A click at a position in the client window's logical pixels, fractional where a device
+// pixel lies between two of them.
+EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
+    const auto px = static_cast<std::int16_t>(darstellung::kartenpixel(x));
+    const auto py = static_cast<std::int16_t>(darstellung::kartenpixel(y));
     if (rechts)
         regeln->EvRButtonDown(px, py);
     else
@@ -186,36 +204,154 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
     return name.c_str();
 }
 
+// ---- The front-end core's decisions, asked for by the page's script --------------------
+
+// The button a key presses in dialog `vorlage` with the focus on control `fokus`, 0 when
+// the key is the control's.
+EMSCRIPTEN_KEEPALIVE int sudko_dialog_taste(int vorlage, const char* taste, int fokus) {
+    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
+    return v ? darstellung::dialogTaste(*v, darstellung::tasteAusName(taste), fokus) : 0;
+}
+
+// The entry a key selects in a list box, or -1.
+EMSCRIPTEN_KEEPALIVE int sudko_liste_taste(const char* taste, int aktuell, int anzahl,
+                                           int sichtbar) {
+    return darstellung::listenZiel(darstellung::tasteAusName(taste), aktuell, anzahl, sichtbar);
+}
+
+// Dialog `vorlage` in pixels for a font whose alphabet is `alphabetBreite` wide and whose
+// lines are `hoehe` high: {"rechteck": [x, y, w, h], "elemente": [[x, y, w, h], ...]}, the
+// controls in template order, list boxes with a frame of `listenRand` pixels.
+EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBreite, int hoehe,
+                                                    int listenRand) {
+    static std::string aus;
+    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
+    if (!v) return "null";
+    const darstellung::Dialogeinheiten du(alphabetBreite, hoehe);
+    const auto rechteck = [](const darstellung::Pixelrechteck& r) {
+        return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+               std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
+    };
+    aus = "{\"rechteck\":" + rechteck(du.rechteck(v->x, v->y, v->cx, v->cy)) + ",\"elemente\":[";
+    for (std::size_t i = 0; i < v->elemente.size(); ++i)
+        aus += (i ? "," : "") +
+               rechteck(darstellung::steuerRechteck(du, v->elemente[i], du.basisY(), listenRand));
+    aus += "]}";
+    return aus.c_str();
+}
+
+// Which map pixels the device pixels of a row (or column) of `bildpixel` map pixels cover
+// at ratio `verhaeltnis`: {"erster": [...], "anteil": [...]}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_abdeckung(int bildpixel, double verhaeltnis) {
+    static std::string aus;
+    const darstellung::Abdeckung a = darstellung::abdeckung(bildpixel, verhaeltnis);
+    aus = "{\"erster\":[";
+    for (std::size_t i = 0; i < a.erster.size(); ++i)
+        aus += (i ? "," : "") + std::to_string(a.erster[i]);
+    aus += "],\"anteil\":[";
+    for (std::size_t i = 0; i < a.anteil.size(); ++i)
+        aus += (i ? "," : "") + web::jsonZahl(a.anteil[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
+namespace {
+
+bool verfuegbar(int befehl) {
+    return sudko_verfuegbar(befehl) != 0;
+}
+
+const char* menueJson(const darstellung::Menueantwort& a) {
+    static std::string aus;
+    aus = "{\"kopf\":" + std::to_string(a.stand.kopf) +
+          ",\"markiert\":" + std::to_string(a.stand.markiert) +
+          ",\"befehl\":" + std::to_string(a.befehl) +
+          ",\"verbraucht\":" + (a.verbraucht ? "true" : "false") + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// The menu bar opened at entry `kopf` from the keyboard; `buchstabe` instead names the entry
+// by its mnemonic when `kopf` is -1 (Alt and a letter). The answer as for a key.
+EMSCRIPTEN_KEEPALIVE const char* sudko_menue_oeffnen(int kopf, const char* buchstabe) {
+    if (kopf < 0) kopf = darstellung::kopfMitMnemonic(darstellung::kleinBuchstabe(buchstabe));
+    const darstellung::Menuestand s = darstellung::menueOeffnen(kopf, verfuegbar);
+    return menueJson({s, 0, s.kopf >= 0});
+}
+
+// A key (KeyboardEvent.key) while the menu bar is active at entry `kopf` with item
+// `markiert` marked: {"kopf", "markiert", "befehl", "verbraucht"}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_menue_taste(int kopf, int markiert, const char* taste) {
+    const std::string_view name = taste;
+    // A key that is one character long is a letter, perhaps a mnemonic.
+    const bool zeichen =
+        !name.empty() && name != " " && darstellung::kleinBuchstabe(name).size() == name.size();
+    return menueJson(darstellung::menueTaste(
+        {kopf, markiert}, darstellung::tasteAusName(name),
+        zeichen ? darstellung::kleinBuchstabe(name) : std::string(), verfuegbar));
+}
+
+// What a point of company c's line in row `zeile` shows under the pointer: round, then name
+// and number as the game prints them.
+EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeile) {
+    static std::string aus;
+    namespace bild = darstellung::verlaufsbild;
+    const Verlauf& v = regeln->verlauf;
+    aus.clear();
+    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
+        return aus.c_str();
+    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
+    const std::string& name = regeln->st.name[c];
+    aus = bild::hinweisTitel(z.runde) + "\n" +
+          (wert ? bild::wertHinweis(name, wertText(z.wert[c]))
+                : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
+    return aus.c_str();
+}
+
 // Changes with every change of the history: the page redraws its charts when it differs.
 EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
     return static_cast<double>(regeln->verlauf.stand());
 }
 
-// The history for the charts: the owners, the human's company, the winning share and per
-// row the round, each company's value (as a number and as the company values window
-// prints it) and its market share in percent.
+// The history for the charts: the owners, the human's company, the winning share, the three
+// axes with their marks and the victory line's legend, and per row the round, each
+// company's value and its market share in percent.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
     const Spielstand& st = regeln->st;
-    aus = "{\"spieler\":" + std::to_string(st.spieler) + ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
-          ",\"namen\":[";
-    for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
-    aus += "],\"zeilen\":[";
+    namespace bild = darstellung::verlaufsbild;
+    std::string zeilen;
+    double wertMin = 0, wertMax = 0, anteilMax = 0;
     for (std::size_t i = 0; i < v.anzahl(); ++i) {
         const VerlaufZeile& z = v.zeile(i);
-        std::string wert, text, anteil;
+        std::string wert, anteil;
         for (int c = 0; c < FIRMEN; ++c) {
             const char* trenner = c ? "," : "";
-            wert += trenner + web::jsonZahl(wertZahl(z.wert[c]));
-            text += trenner + web::jsonText(wertText(z.wert[c]));
-            anteil += trenner + web::jsonZahl(anteilProzent(z.absatz[c]));
+            const double w = std::clamp(wertZahl(z.wert[c]), -1e300, 1e300);
+            const double a = anteilProzent(z.absatz[c]);
+            wertMin = std::min(wertMin, w);
+            wertMax = std::max(wertMax, w);
+            anteilMax = std::max(anteilMax, a);
+            wert += trenner + web::jsonZahl(w);
+            anteil += trenner + web::jsonZahl(a);
         }
-        aus += (i ? ",{" : "{");
-        aus += "\"runde\":" + std::to_string(z.runde) + ",\"wert\":[" + wert + "],\"wertText\":[" +
-               text + "],\"anteil\":[" + anteil + "]}";
+        zeilen += (i ? ",{" : "{");
+        zeilen += "\"runde\":" + std::to_string(z.runde) + ",\"wert\":[" + wert + "],\"anteil\":[" +
+                  anteil + "]}";
     }
-    aus += "]}";
+    const bild::Achse runden = v.leer() ? bild::rundenAchsen(0, 1)
+                                        : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
+    const bild::Achse anteil = bild::anteilAchsen(anteilMax, SIEG_ANTEIL);
+    const bild::Sieglinie sieg = bild::sieglinie(anteil, SIEG_ANTEIL);
+    aus = "{\"spieler\":" + std::to_string(st.spieler) + ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
+          ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +
+          ",\"siegText\":" + web::jsonText(sieg.text) + ",\"runden\":" + achseJson(runden) +
+          ",\"wertAchse\":" + achseJson(bild::wertAchsen(wertMin, wertMax)) +
+          ",\"anteilAchse\":" + achseJson(anteil) + ",\"namen\":[";
+    for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
+    aus += "],\"zeilen\":[" + zeilen + "]}";
     return aus.c_str();
 }
 

@@ -34,26 +34,40 @@ const SudkoSeite = (() => {
 
     // The free font that stands in for a template's font, as the module chose it.
     function dialogSchrift(v) {
-        const familie = v.festeBreite ? '"Liberation Mono", monospace'
-                                      : '"Liberation Sans", sans-serif';
-        return { familie, px: v.schriftPixel };
+        return { familie: v.familie, px: v.schriftPixel };
     }
     const css = (s) => `${s.px}px ${s.familie}`;
 
+    // A question to the module, answered at once. The exported function is called directly:
+    // the runtime's ccall, asked while the rules wait for the player (a dialog is open),
+    // would wait with them.
+    function aufruf(funktion, rueckgabe, argumente = []) {
+        const texte = [];
+        const werte = argumente.map((a) => {
+            if (typeof a !== 'string') return a;
+            texte.push(allocateUTF8(a));
+            return texte.at(-1);
+        });
+        try {
+            const r = Module['_' + funktion](...werte);
+            return rueckgabe === 'string' ? UTF8ToString(r) : r;
+        } finally {
+            for (const t of texte) Module._free(t);
+        }
+    }
+    // The same with an answer in JSON.
+    const frage = (funktion, argumente) => JSON.parse(aufruf(funktion, 'string', argumente));
+
     const messKontext = document.createElement('canvas').getContext('2d');
-    // A template's units: quarters of the font's average letter width, eighths of its height.
-    function dialogeinheiten(schrift) {
+    // Template `id` in pixels: the font is measured here, the layout is the module's.
+    const LISTENRAND = 2; // a list box's border, both edges
+    function dialoglayout(id, schrift) {
         messKontext.font = css(schrift);
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
-        const breite = Math.round(m.width);
-        const basisX = Math.max(1, Math.floor((Math.floor(breite / 26) + 1) / 2));
-        const basisY = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
-                                       Math.round(m.fontBoundingBoxDescent));
-        return {
-            basisX, basisY,
-            x: (du) => Math.round(du * basisX / 4),
-            y: (du) => Math.round(du * basisY / 8),
-        };
+        const zeile = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
+                                      Math.round(m.fontBoundingBoxDescent));
+        const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND]);
+        return { ...l, zeile };
     }
 
     // ---- Text with a mnemonic ----------------------------------------------------------
@@ -179,13 +193,11 @@ const SudkoSeite = (() => {
 
     // ---- Template dialogs --------------------------------------------------------------
 
-    const sammler = new Intl.Collator('de-DE', { sensitivity: 'accent' });
-
     function vorlage(id) {
         return res.vorlagen.find((v) => v.id === id) || null;
     }
 
-    function erzeuge(e, stile, du, zeile, eltern, schliessen) {
+    function erzeuge(e, stile, rechteck, eltern, schliessen) {
         let w;
         switch (e.art) {
         case 'knopf':
@@ -220,24 +232,18 @@ const SudkoSeite = (() => {
         default:
             w = element('div', '', eltern);
         }
-        w.style.left = du.x(e.rechteck[0]) + 'px';
-        w.style.top = du.y(e.rechteck[1]) + 'px';
-        w.style.width = du.x(e.rechteck[2]) + 'px';
-        let hoehe = du.y(e.rechteck[3]);
-        // A list box shows whole lines only: its height shrinks to a multiple of a line.
-        if (e.art === 'liste') hoehe = Math.max(1, Math.floor((hoehe - 2) / zeile)) * zeile + 2;
-        w.style.height = hoehe + 'px';
+        w.style.left = rechteck[0] + 'px';
+        w.style.top = rechteck[1] + 'px';
+        w.style.width = rechteck[2] + 'px';
+        w.style.height = rechteck[3] + 'px';
         if (e.id !== -1) w.dataset.id = String(e.id);
         return w;
     }
 
-    // A list box on list data: the entries (sorted when the box sorts), each row knowing
-    // its index in the order added; the selection in that order.
+    // A list box on list data: the entries in the order the module shows them, each row
+    // knowing its index in the order added; the selection in that order.
     function fuelleListe(liste, daten, zeile) {
-        let folge = daten.eintraege.map((_, i) => i);
-        if (liste.dataset.sortiert)
-            folge.sort((a, b) => sammler.compare(daten.eintraege[a], daten.eintraege[b]) || a - b);
-        const zeilen = folge.map((index) => {
+        const zeilen = daten.folge.map((index) => {
             const z = element('div', 'zeile', liste, daten.eintraege[index]);
             z.setAttribute('role', 'option');
             z.dataset.index = String(index);
@@ -260,12 +266,11 @@ const SudkoSeite = (() => {
         }
         const aktuell = () => zeilen.findIndex((z) => z.getAttribute('aria-selected') === 'true');
         liste.addEventListener('keydown', (ev) => {
-            const seite = Math.max(1, Math.floor(liste.clientHeight / zeile) - 1);
-            const n = aktuell();
-            const ziel = { ArrowDown: n + 1, ArrowUp: Math.max(0, n - 1), Home: 0,
-                           End: zeilen.length - 1, PageDown: Math.min(zeilen.length - 1, n + seite),
-                           PageUp: Math.max(0, n - seite) }[ev.key];
-            if (ziel !== undefined) {
+            if (ev.altKey || ev.ctrlKey || ev.metaKey) return;
+            const sichtbar = Math.floor(liste.clientHeight / zeile);
+            const ziel = aufruf('sudko_liste_taste', 'number',
+                                [ev.key, aktuell(), zeilen.length, sichtbar]);
+            if (ziel >= 0) {
                 ev.preventDefault();
                 waehle(ziel);
             }
@@ -284,16 +289,16 @@ const SudkoSeite = (() => {
         if (!v) return Promise.resolve(IDCANCEL);
         return new Promise((fertig) => {
             const schrift = dialogSchrift(v);
-            const du = dialogeinheiten(schrift);
-            const w = fenster(titel || v.titel, 'vorlage', du.x(v.rechteck[2]),
-                              du.y(v.rechteck[3]), du.x(v.rechteck[0]), du.y(v.rechteck[1]));
+            const layout = dialoglayout(id, schrift);
+            const [x, y, breite, hoehe] = layout.rechteck;
+            const w = fenster(titel || v.titel, 'vorlage', breite, hoehe, x, y);
             w.fenster.dataset.vorlage = String(id);
             w.inhalt.style.font = css(schrift);
             const steuer = new Map();
-            for (const e of v.elemente) {
-                const c = erzeuge(e, res.stile, du, du.basisY, w.inhalt, schliessen);
+            v.elemente.forEach((e, i) => {
+                const c = erzeuge(e, res.stile, layout.elemente[i], w.inhalt, schliessen);
                 if (e.id !== -1) steuer.set(e.id, c);
-            }
+            });
             const bindungen = [];
             v.felder.forEach((sid, i) => {
                 const c = steuer.get(sid);
@@ -304,7 +309,7 @@ const SudkoSeite = (() => {
                     c.value = f.text;
                     bindungen.push(() => ({ text: c.value }));
                 } else if ('eintraege' in f && c.classList.contains('liste')) {
-                    fuelleListe(c, f, du.basisY);
+                    fuelleListe(c, f, layout.zeile);
                     bindungen.push(() => ({ auswahl: c.auswahl() }));
                 } else {
                     bindungen.push(() => ({}));
@@ -321,27 +326,21 @@ const SudkoSeite = (() => {
                     return;
                 }
                 if (e.altKey || e.ctrlKey || e.metaKey) return;
-                if (e.key === 'Enter' && document.activeElement.tagName !== 'TEXTAREA') {
-                    // The focused button, else the default button, else the OK id.
-                    e.preventDefault();
-                    const fokus = document.activeElement;
-                    if (fokus.tagName === 'BUTTON' && w.fenster.contains(fokus)) fokus.click();
-                    else {
-                        const standard = w.inhalt.querySelector('button.standard');
-                        if (standard) standard.click();
-                        else if (steuer.get(IDOK)) steuer.get(IDOK).click();
-                        else schliessen(IDOK);
-                    }
-                } else if (e.key === 'Escape') {
-                    e.preventDefault();
-                    schliessen(IDCANCEL);
+                // Which button the key presses is the module's rule.
+                const fokus = document.activeElement;
+                const fokusId = w.fenster.contains(fokus) && fokus.dataset.id
+                    ? Number(fokus.dataset.id) : -1;
+                const knopf = aufruf('sudko_dialog_taste', 'number', [id, e.key, fokusId]);
+                if (knopf === 0) return;
+                e.preventDefault();
+                const b = steuer.get(knopf);
+                if (b && b.tagName === 'BUTTON') {
+                    if (!b.disabled) b.click();
+                } else {
+                    schliessen(knopf);
                 }
             });
-            // The first field the player types into, else the first list, else OK.
-            const eingabe = v.elemente.find((e) => e.art === 'edit' && !(e.stil & res.stile.gesperrt));
-            const liste = v.elemente.find((e) => e.art === 'liste');
-            const erstes = eingabe ? steuer.get(eingabe.id)
-                                   : liste ? steuer.get(liste.id) : steuer.get(IDOK);
+            const erstes = steuer.get(v.fokus);
             if (erstes) {
                 erstes.focus();
                 if (erstes.select) erstes.select();
@@ -521,17 +520,36 @@ const SudkoSeite = (() => {
                                pointStyle: 'line',
                                pointHitRadius: 0 });
         }
+        // The program's font, not the library's own.
+        Chart.defaults.font.family = res.schrift.familie;
+        Chart.defaults.font.size = res.schrift.pixel;
+        // The axes' ranges and marks are the module's: its marks replace the library's, and
+        // each is labelled with the module's text.
+        const achseVon = (art) => ({
+            type: 'linear',
+            afterBuildTicks: (a) => {
+                const k = a.chart.$sudkoAchsen && a.chart.$sudkoAchsen[art];
+                if (k) a.ticks = k.marken.map(([value]) => ({ value }));
+            },
+            ticks: {
+                autoSkip: false,
+                callback: (wert, i, marken) => {
+                    const k = leinwand.$sudkoAchsen && leinwand.$sudkoAchsen[art];
+                    const m = k && k.marken.find(([w]) => w === wert);
+                    return m ? m[1] : '';
+                },
+            },
+        });
         return new Chart(leinwand, {
             type: 'line',
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
-                locale: 'de-DE',
                 interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
                 scales: {
-                    x: { type: 'linear', title: { display: true, text: bild.rundenAchse },
-                         ticks: { precision: 0 } },
-                    y: { title: { display: true, text: achse }, beginAtZero: !wert },
+                    x: { ...achseVon('runden'), title: { display: true, text: bild.rundenAchse } },
+                    y: { ...achseVon(wert ? 'wert' : 'anteil'),
+                         title: { display: true, text: achse } },
                 },
                 plugins: {
                     title: { display: true, text: titel },
@@ -540,16 +558,23 @@ const SudkoSeite = (() => {
                     legend: { labels: { filter: (l) => (wert ? l.datasetIndex < firmen
                                                                : l.datasetIndex === firmen),
                                         usePointStyle: true } },
+                    // The texts under the pointer are the module's, as the game prints numbers.
                     tooltip: {
                         filter: (t) => t.datasetIndex < firmen,
                         callbacks: {
-                            title: (ts) => (ts.length ? `Runde ${ts[0].raw.x}` : ''),
-                            label: (t) => `${t.dataset.label}: ${t.raw.text}`,
+                            title: (ts) => (ts.length ? hinweis(wert, ts[0])[0] : ''),
+                            label: (t) => hinweis(wert, t)[1],
                         },
                     },
                 },
             },
         });
+    }
+
+    // Title and line of the text under the pointer at a point of a company's line.
+    function hinweis(wert, t) {
+        return aufruf('sudko_verlauf_hinweis', 'string',
+                      [wert ? 1 : 0, t.datasetIndex, t.dataIndex]).split('\n');
     }
 
     async function verlaufZeigen() {
@@ -594,14 +619,12 @@ const SudkoSeite = (() => {
     // A new round, a load or a new game redraws the charts.
     function verlaufAktualisieren() {
         if (!verlauf) return;
-        const stand = Module.ccall('sudko_verlauf_stand', 'number', [], []);
+        const stand = aufruf('sudko_verlauf_stand', 'number', []);
         if (stand === verlauf.stand) return;
         verlauf.stand = stand;
-        const v = JSON.parse(Module.ccall('sudko_verlauf', 'string', [], []));
+        const v = JSON.parse(aufruf('sudko_verlauf', 'string', []));
         const [werte, anteile] = verlauf.diagramme;
         const firmen = res.verlauf.farben.length;
-        const prozent = (x) => x.toLocaleString('de-DE', { minimumFractionDigits: 1,
-                                                         maximumFractionDigits: 1 });
         for (let c = 0; c < firmen; ++c) {
             // The human's line stands out.
             const breite = c === v.spieler ? res.verlauf.eigeneLinie : res.verlauf.linie;
@@ -611,21 +634,22 @@ const SudkoSeite = (() => {
                 d.data.datasets[c].borderDash = res.verlauf.gestrichelt[c]
                     ? [res.verlauf.strich * breite, res.verlauf.luecke * breite] : [];
             }
-            werte.data.datasets[c].data = v.zeilen.map((z) => ({
-                x: z.runde, y: z.wert[c], text: `${z.wertText[c]} Taler` }));
-            anteile.data.datasets[c].data = v.zeilen.map((z) => ({
-                x: z.runde, y: z.anteil[c], text: `${prozent(z.anteil[c])} %` }));
+            werte.data.datasets[c].data = v.zeilen.map((z) => ({ x: z.runde, y: z.wert[c] }));
+            anteile.data.datasets[c].data = v.zeilen.map((z) => ({ x: z.runde, y: z.anteil[c] }));
         }
-        const von = v.zeilen.length ? v.zeilen[0].runde : 0;
-        const bis = v.zeilen.length ? Math.max(v.zeilen.at(-1).runde, von + 1) : 1;
+        // The victory line inside the share axis; above it, only its legend entry.
         const sieg = anteile.data.datasets[firmen];
-        sieg.label = `Sieg (${v.sieg} %)`;
-        sieg.data = [{ x: von, y: v.sieg }, { x: bis, y: v.sieg }];
-        const hoechster = Math.max(0, ...v.zeilen.flatMap((z) => z.anteil));
-        anteile.options.scales.y.max = Math.min(100, Math.max(v.sieg + 10, hoechster * 1.1));
-        for (const d of [werte, anteile]) {
-            d.options.scales.x.min = von;
-            d.options.scales.x.max = bis;
+        sieg.label = v.siegText;
+        sieg.data = v.siegSichtbar
+            ? [{ x: v.runden.von, y: v.sieg }, { x: v.runden.bis, y: v.sieg }] : [];
+        const achsen = [[werte, v.wertAchse], [anteile, v.anteilAchse]];
+        for (const [d, y] of achsen) {
+            d.canvas.$sudkoAchsen = { runden: v.runden, wert: y, anteil: y };
+            d.$sudkoAchsen = d.canvas.$sudkoAchsen;
+            d.options.scales.x.min = v.runden.von;
+            d.options.scales.x.max = v.runden.bis;
+            d.options.scales.y.min = y.von;
+            d.options.scales.y.max = y.bis;
             d.update('none');
         }
     }
@@ -638,7 +662,7 @@ const SudkoSeite = (() => {
             geoeffneteDatei = '';
         }
         if (!speichern) return;
-        const gespeichert = Module.ccall('sudko_gespeichert', 'string', [], []);
+        const gespeichert = aufruf('sudko_gespeichert', 'string', []);
         if (gespeichert) {
             herunterladen(gespeichert);
             FS.unlink(gespeichert);
@@ -720,10 +744,8 @@ const SudkoSeite = (() => {
     // Every item with a command is grayed while the rules find the command not available.
     const befehlsPunkte = [];
     function menueAktualisieren() {
-        for (const p of befehlsPunkte) {
-            const an = Module.ccall('sudko_verfuegbar', 'number', ['number'], [Number(p.dataset.id)]);
-            p.classList.toggle('grau', an === 0);
-        }
+        for (const p of befehlsPunkte)
+            p.classList.toggle('grau', !aufruf('sudko_verfuegbar', 'number', [Number(p.dataset.id)]));
     }
 
     const koepfe = () => [...$('menueleiste').children];
@@ -734,16 +756,23 @@ const SudkoSeite = (() => {
         for (const p of punkteIn(offenesMenue)) p.classList.toggle('markiert', p === punkt);
     }
 
-    function menueOeffnen(kopf, ersterMarkiert) {
+    // Opens entry `kopf` of the bar with the item of command `markiert` marked (0 none).
+    function menueOeffnen(kopf, markiert) {
         if (beschaeftigt) return;
         menueSchliessen();
         menueAktualisieren();
         offenesMenue = kopf;
         kopf.classList.add('offen');
-        if (ersterMarkiert) {
-            const erster = punkteIn(kopf).find((p) => !p.classList.contains('grau'));
-            if (erster) markiere(erster);
-        }
+        const punkt = punkteIn(kopf).find((p) => Number(p.dataset.id) === markiert);
+        if (punkt) markiere(punkt);
+    }
+
+    // The bar in the state the module answered: an entry open, or none; a command chosen.
+    function menueZeigen(a) {
+        if (a.befehl) kommando(a.befehl);
+        else if (a.kopf < 0) menueSchliessen();
+        else menueOeffnen(koepfe()[a.kopf], a.markiert);
+        return a.verbraucht;
     }
 
     function menueSchliessen() {
@@ -753,55 +782,20 @@ const SudkoSeite = (() => {
         offenesMenue = null;
     }
 
-    // Keys while a menu is open or the bar is active: arrows, Enter, Escape, mnemonics.
+    // Keys while the bar is active: where they lead is the module's walk.
     function menueTaste(e) {
-        const alle = koepfe();
-        const i = alle.indexOf(offenesMenue);
-        const punkte = punkteIn(offenesMenue);
-        const m = punkte.findIndex((p) => p.classList.contains('markiert'));
-        const nutzbar = punkte.filter((p) => !p.classList.contains('grau'));
-        const taste = e.key;
-        if (taste === 'Escape' || taste === 'F10' || taste === 'Alt') {
-            menueSchliessen();
-        } else if (taste === 'ArrowRight' || taste === 'ArrowLeft') {
-            const n = (i + (taste === 'ArrowRight' ? 1 : -1) + alle.length) % alle.length;
-            menueOeffnen(alle[n], true);
-        } else if (taste === 'ArrowDown' || taste === 'ArrowUp') {
-            if (!nutzbar.length) return true;
-            const j = nutzbar.indexOf(punkte[m]);
-            const n = taste === 'ArrowDown' ? (j + 1) % nutzbar.length
-                                            : (j <= 0 ? nutzbar.length - 1 : j - 1);
-            markiere(nutzbar[n]);
-        } else if (taste === 'Enter' || taste === ' ') {
-            if (offenesMenue.dataset.id) {
-                if (!offenesMenue.classList.contains('grau')) kommando(Number(offenesMenue.dataset.id));
-                else menueSchliessen();
-            }
-            else if (m >= 0 && !punkte[m].classList.contains('grau'))
-                kommando(Number(punkte[m].dataset.id));
-        } else if (taste.length === 1) {
-            const p = nutzbar.find((x) => x.dataset.mnemonic === taste.toLowerCase());
-            if (p) kommando(Number(p.dataset.id));
-        } else {
-            return false;
-        }
-        return true;
+        const markiert = punkteIn(offenesMenue).find((p) => p.classList.contains('markiert'));
+        return menueZeigen(frage('sudko_menue_taste', [koepfe().indexOf(offenesMenue),
+                                  markiert ? Number(markiert.dataset.id) : 0, e.key]));
     }
 
     // ---- Map and keyboard --------------------------------------------------------------
 
-    // How a row or column of device pixels covers the map's pixels at ratio `r` (at least 1):
-    // device pixel i lies on map pixel erster[i] with the share anteil[i] of its width and
-    // on the next one with the rest. At a whole ratio every share is 1.
-    function abdeckung(bildpixel, geraetepixel, r) {
-        const erster = new Int32Array(geraetepixel), anteil = new Float64Array(geraetepixel);
-        for (let i = 0; i < geraetepixel; ++i) {
-            const von = i / r, bis = (i + 1) / r;
-            const k = Math.min(Math.floor(von), bildpixel - 1);
-            erster[i] = k;
-            anteil[i] = k + 1 >= bildpixel ? 1 : Math.min(1, (k + 1 - von) / (bis - von));
-        }
-        return { erster, anteil };
+    // How a row or column of device pixels covers the map's pixels at ratio `r`: device
+    // pixel i lies on map pixel erster[i] with the share anteil[i] of its width and on the
+    // next one with the rest (the module's rule).
+    function abdeckung(bildpixel, r) {
+        return frage('sudko_abdeckung', [bildpixel, r]);
     }
 
     // The map in device pixels: each map pixel a square of whole device pixels at a whole
@@ -810,7 +804,8 @@ const SudkoSeite = (() => {
     function karteZeichnen(bild) {
         const leinwand = $('karte');
         const r = Math.max(1, window.devicePixelRatio || 1);
-        const b = Math.round(KARTE_BREITE * r), h = Math.round(KARTE_HOEHE * r);
+        const ax = abdeckung(KARTE_BREITE, r), ay = abdeckung(KARTE_HOEHE, r);
+        const b = ax.erster.length, h = ay.erster.length;
         leinwand.width = b;
         leinwand.height = h;
         leinwand.dataset.faktor = String(r);
@@ -828,7 +823,6 @@ const SudkoSeite = (() => {
         const von = q.getImageData(0, 0, KARTE_BREITE, KARTE_HOEHE).data;
         const ziel = g.createImageData(b, h);
         const z = ziel.data;
-        const ax = abdeckung(KARTE_BREITE, b, r), ay = abdeckung(KARTE_HOEHE, h, r);
         for (let y = 0; y < h; ++y) {
             const y0 = ay.erster[y], y1 = Math.min(y0 + 1, KARTE_HOEHE - 1), wy = ay.anteil[y];
             for (let x = 0; x < b; ++x) {
@@ -847,9 +841,10 @@ const SudkoSeite = (() => {
         g.putImageData(ziel, 0, 0);
     }
 
+    // The position in the client's logical pixels; the module finds the map pixel.
     function klickAuf(e) {
         const r = client().getBoundingClientRect();
-        return [Math.floor(e.clientX - r.left), Math.floor(e.clientY - r.top)];
+        return [e.clientX - r.left, e.clientY - r.top];
     }
 
     function mausEinrichten() {
@@ -894,16 +889,16 @@ const SudkoSeite = (() => {
         const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
-            const kopf = koepfe().find((k) => k.dataset.mnemonic === e.key.toLowerCase());
-            if (kopf) {
+            const a = frage('sudko_menue_oeffnen', [-1, e.key]);
+            if (a.kopf >= 0) {
                 e.preventDefault();
-                menueOeffnen(kopf, true);
+                menueZeigen(a);
             }
             return;
         }
         if (e.key === 'F10' && ohne) {
             e.preventDefault();
-            menueOeffnen(koepfe()[0], true);
+            menueZeigen(frage('sudko_menue_oeffnen', [0, '']));
         } else if (e.key === 'F6' && (ohne || nurShift)) {
             e.preventDefault();
             ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]);
@@ -940,7 +935,7 @@ const SudkoSeite = (() => {
     }
 
     async function start() {
-        res = JSON.parse(Module.ccall('sudko_ressourcen', 'string', [], []));
+        res = JSON.parse(aufruf('sudko_ressourcen', 'string', []));
         const bild = new Image();
         bild.src = 'karte.bmp';
         await Promise.all([
@@ -957,7 +952,7 @@ const SudkoSeite = (() => {
         });
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
             .addEventListener('change', () => karteZeichnen(bild.complete ? bild : null));
-        Module.ccall('sudko_start', null, ['number', 'number'], saat());
+        aufruf('sudko_start', null, saat());
         menueAktualisieren();
         document.body.dataset.bereit = '1';
     }

@@ -3,12 +3,15 @@
 #include "web/vorlagen_json.h"
 
 #include "commands/befehlstabelle.h"
+#include "darstellung/bindung.h"
+#include "darstellung/dialogtasten.h"
+#include "darstellung/schriftwahl.h"
+#include "darstellung/verlaufsbild.h"
 #include "resources/dialogvorlagen.h"
-#include "ui/bindung.h"
-#include "ui/schriftwahl.h"
-#include "ui/verlaufsbild.h"
 
 #include <cstdio>
+#include <span>
+#include <vector>
 
 namespace sudko::web {
 
@@ -55,14 +58,27 @@ void zahlen(std::string& aus, std::initializer_list<int> werte) {
     }
 }
 
+// A font family list as CSS names it: each family quoted, the generic one last and bare.
+std::string cssFamilien(bool festeBreite) {
+    std::string aus;
+    const auto namen = darstellung::familien(festeBreite);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) aus += ", ";
+        aus += i + 1 < namen.size() ? jsonText(namen[i]) : std::string(namen[i]);
+    }
+    return aus;
+}
+
 void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
-    const ui::Schriftwahl wahl = ui::dialogSchriftwahl(v);
+    const darstellung::Schriftwahl wahl = darstellung::dialogSchriftwahl(v);
     aus += "{\"id\":" + std::to_string(v.id) + ",\"rechteck\":[";
     zahlen(aus, {v.x, v.y, v.cx, v.cy});
     aus += "],\"titel\":" + jsonText(text(v.titel)) + ",\"grad\":" + std::to_string(v.schriftGrad) +
            ",\"schrift\":" + jsonText(v.schrift) +
            ",\"schriftPixel\":" + std::to_string(wahl.pixel) +
            ",\"festeBreite\":" + (wahl.festeBreite ? "true" : "false") +
+           ",\"familie\":" + jsonText(cssFamilien(wahl.festeBreite)) +
+           ",\"fokus\":" + std::to_string(darstellung::anfangsfokus(v)) +
            ",\"systemModal\":" + (v.systemModal ? "true" : "false") + ",\"elemente\":[";
     bool erstes = true;
     for (const vorlagen::Steuerelement& e : v.elemente) {
@@ -75,7 +91,7 @@ void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
     }
     aus += "],\"felder\":[";
     erstes = true;
-    for (int id : ui::feldSteuerelemente(v.id)) {
+    for (int id : darstellung::feldSteuerelemente(v.id)) {
         if (!erstes) aus += ',';
         erstes = false;
         aus += std::to_string(id);
@@ -154,9 +170,12 @@ std::string ressourcenJson() {
                ausfuehrungName(e.ausfuehrung) +
                "\",\"speichert\":" + (e.speichert ? "true" : "false") + "}";
     }
-    namespace bild = ui::verlaufsbild;
-    aus += "],\"verlauf\":{\"farben\":[";
-    for (int c = 0; c < FIRMEN; ++c) {
+    const darstellung::Schriftwahl programm = darstellung::programmSchriftwahl();
+    aus += "],\"schrift\":{\"pixel\":" + std::to_string(programm.pixel) +
+           ",\"familie\":" + jsonText(cssFamilien(programm.festeBreite)) + "}";
+    namespace bild = darstellung::verlaufsbild;
+    aus += ",\"verlauf\":{\"farben\":[";
+    for (std::size_t c = 0; c < std::size(bild::farben); ++c) {
         char farbe[8];
         std::snprintf(farbe, sizeof farbe, "#%06x", static_cast<unsigned>(bild::farben[c]));
         aus += (c ? "," : "") + jsonText(farbe);
@@ -183,10 +202,21 @@ std::string ressourcenJson() {
     return aus + "}";
 }
 
-std::string felderJson(Transfersatz& satz) {
+std::string felderJson(int vorlageId, Transfersatz& satz) {
+    const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlageId);
+    const std::span<const int> ids = darstellung::feldSteuerelemente(vorlageId);
+    // Whether the control of field i is a sorted list box.
+    const auto sortiert = [&](std::size_t i) {
+        if (!v || i >= ids.size()) return false;
+        for (const vorlagen::Steuerelement& e : v->elemente)
+            if (e.id == ids[i]) return (e.stil & vorlagen::SORTIERT) != 0;
+        return false;
+    };
     std::string aus = "[";
     bool erstes = true;
+    std::size_t i = 0;
     for (Feld f : satz.felder()) {
+        const std::size_t feld = i++;
         if (!erstes) aus += ',';
         erstes = false;
         if (auto* t = std::get_if<Textfeld*>(&f)) {
@@ -204,6 +234,15 @@ std::string felderJson(Transfersatz& satz) {
         for (std::size_t i = 0; i < l.auswahl.size(); ++i) {
             if (i > 0) aus += ',';
             aus += std::to_string(l.auswahl[i]);
+        }
+        // The order the box shows the entries in.
+        aus += "],\"folge\":[";
+        std::vector<int> folge(l.eintraege.size());
+        for (std::size_t k = 0; k < folge.size(); ++k) folge[k] = static_cast<int>(k);
+        if (sortiert(feld)) folge = darstellung::sortierteReihenfolge(l.eintraege);
+        for (std::size_t k = 0; k < folge.size(); ++k) {
+            if (k > 0) aus += ',';
+            aus += std::to_string(folge[k]);
         }
         aus += "]}";
     }

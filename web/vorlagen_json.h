@@ -17,8 +17,9 @@ std::string jsonText(std::string_view text);
 std::string jsonZahl(double wert);
 // Templates, menu, buttons and field bindings.
 std::string ressourcenJson();
-// The fields of a transfer record in the order of its controls: a text field as
-// {"text": ..., "max": n}, a list as {"eintraege": [...], "auswahl": [...]}.
-std::string felderJson(Transfersatz& satz);
+// The fields of a transfer record of template `vorlage` in the order of its controls: a text
+// field as {"text": ..., "max": n}, a list as {"eintraege": [...], "auswahl": [...],
+// "folge": [...]}, the last the order in which the box shows its entries.
+std::string felderJson(int vorlage, Transfersatz& satz);
 
 } // namespace sudko::web

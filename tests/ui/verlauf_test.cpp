@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <memory>
 
 using namespace sudko;
@@ -129,15 +130,15 @@ private slots:
             QVERIFY(fenster().anteilLinie(ich)->pen().widthF() >
                     fenster().anteilLinie(c)->pen().widthF());
         }
-        // The victory line spans the rounds at 60 %, inside the share axis.
+        // Three rounds in, every share is far below 60 %: the axis follows the data and the
+        // victory line is only named, as lying above the chart.
         QLineSeries* sieg = fenster().siegLinie();
-        QCOMPARE(sieg->count(), 2);
-        QCOMPARE(sieg->at(0), QPointF(1, 60));
-        QCOMPARE(sieg->at(1), QPointF(4, 60));
+        QCOMPARE(sieg->count(), 0);
+        QCOMPARE(sieg->name(), QStringLiteral("Sieg (60 %, oberhalb)"));
         auto* y = qobject_cast<QValueAxis*>(
             fenster().anteilDiagramm()->axes(Qt::Vertical, sieg).value(0));
         QVERIFY(y);
-        QVERIFY(y->max() > 60);
+        QVERIFY(y->max() < 60);
         QCOMPARE(y->titleText(), QStringLiteral("Marktanteil (%)"));
         auto* x = qobject_cast<QValueAxis*>(
             fenster().wertDiagramm()->axes(Qt::Horizontal, fenster().wertLinie(0)).value(0));
@@ -145,6 +146,47 @@ private slots:
         QCOMPARE(x->titleText(), QStringLiteral("Runde"));
         QCOMPARE(x->min(), 1.0);
         QCOMPARE(x->max(), 4.0);
+    }
+
+    // Thirty rounds: the share axis reaches just above the largest share (at least ten
+    // percent), so the lines fill the chart instead of its bottom eighth; the victory line is
+    // drawn across the rounds where the axis reaches it and named above it otherwise.
+    void anteilsachseNachDreissigRunden() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        for (int i = 0; i < 29; ++i) f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        const Verlauf& v = regeln().verlauf;
+        QCOMPARE(v.letzte().runde, std::int16_t{30});
+        double hoechster = 0;
+        for (std::size_t i = 0; i < v.anzahl(); ++i)
+            for (int c = 0; c < FIRMEN; ++c)
+                hoechster = std::max(hoechster, double(anteilProzent(v.zeile(i).absatz[c])));
+        QLineSeries* sieg = fenster().siegLinie();
+        auto* y = qobject_cast<QValueAxis*>(
+            fenster().anteilDiagramm()->axes(Qt::Vertical, sieg).value(0));
+        QVERIFY(y);
+        QCOMPARE(y->min(), 0.0);
+        QVERIFY2(y->max() >= hoechster, qPrintable(QString::number(y->max())));
+        QVERIFY2(y->max() <= std::max(10.0, 1.5 * hoechster),
+                 qPrintable(QStringLiteral("%1 for %2").arg(y->max()).arg(hoechster)));
+        if (y->max() >= 60) {
+            QCOMPARE(sieg->count(), 2);
+            QCOMPARE(sieg->at(1), QPointF(30, 60));
+        } else {
+            QCOMPARE(sieg->count(), 0);
+            QVERIFY(sieg->name().contains(QStringLiteral("oberhalb")));
+        }
+    }
+
+    // Round 1 alone: a line of one point has no length, and shows its point's marker.
+    void einzelnerPunktWirdGezeichnet() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->aktion(109)->trigger();
+        for (int c = 0; c < FIRMEN; ++c) {
+            QCOMPARE(fenster().wertLinie(c)->count(), 1);
+            QVERIFY(!fenster().wertLinie(c)->lightMarker().isNull());
+            QVERIFY(!fenster().anteilLinie(c)->lightMarker().isNull());
+        }
     }
 
     void hinweisNenntRundeFirmaUndWert() {
@@ -156,12 +198,10 @@ private slots:
         QCOMPARE(fenster().hinweis(true, c, 1),
                  QStringLiteral("Runde 2\nAnna: %1 Taler")
                      .arg(QString::fromStdString(wertText(z.wert[c]))));
-        // The share with one decimal, in German notation.
-        const QString anteil = fenster().hinweis(false, c, 1);
-        QVERIFY2(anteil.startsWith(QStringLiteral("Runde 2\nAnna: ")), qPrintable(anteil));
-        QVERIFY2(anteil.endsWith(QStringLiteral(" %")), qPrintable(anteil));
-        QCOMPARE(anteil.mid(14, anteil.size() - 16),
-                 QLocale(QLocale::German).toString(anteilProzent(z.absatz[c]), 'f', 1));
+        // The share with one decimal, a point before it, as the game prints its numbers.
+        QCOMPARE(fenster().hinweis(false, c, 1),
+                 QStringLiteral("Runde 2\nAnna: %1 %")
+                     .arg(QString::asprintf("%.1f", double(anteilProzent(z.absatz[c])))));
         QVERIFY(fenster().hinweis(true, c, 2).isEmpty());
     }
 

@@ -4,8 +4,8 @@
 // what the player may type, how sorted lists give back their selection, the keys.
 #include "ui_helfer.h"
 
+#include "darstellung/bindung.h"
 #include "resources/dialogvorlagen.h"
-#include "ui/bindung.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/vorlagendialog.h"
 
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(vorher, QString());
         QCOMPARE(nachher, erwartet);
         // The other lists of the dialog stay without a selection.
-        const std::span<const int> ids = ui::feldSteuerelemente(vorlage);
+        const std::span<const int> ids = darstellung::feldSteuerelemente(vorlage);
         std::size_t i = 0;
         for (Feld f : satz->felder()) {
             if (auto* l = std::get_if<ListenDaten*>(&f)) {

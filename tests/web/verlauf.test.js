@@ -21,14 +21,22 @@ before(async () => {
     await h.oeffnen(p, w.url, 1);
 });
 
-// Both charts' series: label, line width and points with their hover texts.
+// Both charts' series (label, line width, points with the texts they show under the
+// pointer) and their y axes (range and the marks' texts as drawn).
 async function diagramme() {
     await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
     return p.evaluate(() => Object.fromEntries(['wert', 'anteil'].map((art) => {
         const d = Chart.getChart(document.querySelector(`.verlauf canvas[data-art="${art}"]`));
-        return [art, d.data.datasets.map((ds) => ({
-            label: ds.label, breite: ds.borderWidth, punkte: ds.data.map((q) => [q.x, q.y, q.text]),
-        }))];
+        const hinweis = (c, i) => Module.ccall('sudko_verlauf_hinweis', 'string',
+            ['number', 'number', 'number'], [art === 'wert' ? 1 : 0, c, i]);
+        const y = d.scales.y;
+        return [art, {
+            reihen: d.data.datasets.map((ds, c) => ({
+                label: ds.label, breite: ds.borderWidth, radius: ds.pointRadius,
+                punkte: ds.data.map((q, i) => [q.x, q.y, hinweis(c, i)]),
+            })),
+            y: { min: y.min, max: y.max, marken: y.ticks.map((t) => t.label) },
+        }];
     })));
 }
 
@@ -61,22 +69,31 @@ test('the charts hold the rows of the runner\'s history, the player\'s line stro
         await h.menue(p, 109);
         const d = await diagramme();
 
-        assert.equal(d.wert.length, 10);
-        assert.equal(d.anteil.length, 11);
+        assert.equal(d.wert.reihen.length, 10);
+        assert.equal(d.anteil.reihen.length, 11);
+        let hoechster = 0;
         for (let c = 0; c < 10; ++c) {
-            const w = d.wert[c], a = d.anteil[c];
+            const w = d.wert.reihen[c], a = d.anteil.reihen[c];
             assert.equal(w.label, namen[c]);
             assert.equal(a.label, namen[c]);
             assert.equal(w.breite, c === 0 ? 3.5 : 1.5, namen[c]); // seed 1: the human is 0
-            assert.deepEqual(w.punkte, zeilen.map((z) => [z[0], z[3 + 3 * c], `${z[3 + 3 * c]} Taler`]));
+            assert.deepEqual(w.punkte, zeilen.map((z) =>
+                [z[0], z[3 + 3 * c], `Runde ${z[0]}\n${namen[c]}: ${z[3 + 3 * c]} Taler`]));
             assert.deepEqual(a.punkte.map((q) => q[0]), zeilen.map((z) => z[0]));
             a.punkte.forEach((q, i) => {
                 const soll = zeilen[i][1 + 3 * c] / 114000 * 100;
+                hoechster = Math.max(hoechster, soll);
                 assert.ok(Math.abs(q[1] - soll) < 1e-4, `${namen[c]} round ${q[0]}: ${q[1]}`);
-                assert.equal(q[2], `${soll.toLocaleString('de-DE', { minimumFractionDigits: 1,
-                    maximumFractionDigits: 1 })} %`);
+                // One decimal after a point, as the game prints its numbers.
+                assert.equal(q[2], `Runde ${q[0]}\n${namen[c]}: ${soll.toFixed(1)} %`);
             });
         }
+        // The value axis in the game's notation, no thousands separator.
+        assert.ok(d.wert.y.marken.includes('20000'), d.wert.y.marken.join(' '));
+        // The share axis follows the data: a few percent fill it, at least ten.
+        assert.equal(d.anteil.y.min, 0);
+        assert.ok(d.anteil.y.max >= hoechster && d.anteil.y.max <= Math.max(10, 1.5 * hoechster),
+                  `${d.anteil.y.max} for ${hoechster}`);
         // Hovering the player's last value shows its round, owner and value.
         const punkt = await p.evaluate(() => {
             const c = document.querySelector('.verlauf canvas[data-art="wert"]');
@@ -95,22 +112,25 @@ test('the charts hold the rows of the runner\'s history, the player\'s line stro
         assert.deepEqual((await hinweis.jsonValue()).titel, [`Runde ${letzte[0]}`]);
         assert.ok((await hinweis.jsonValue()).zeilen.includes(`${namen[0]}: ${letzte[3]} Taler`));
 
-        const sieg = d.anteil[10];
-        assert.equal(sieg.label, 'Sieg (60 %)');
-        assert.deepEqual(sieg.punkte.map((q) => q[1]), [60, 60]);
+        // Far below 60 %: the victory line is named as lying above the chart.
+        const sieg = d.anteil.reihen[10];
+        assert.equal(sieg.label, 'Sieg (60 %, oberhalb)');
+        assert.deepEqual(sieg.punkte, []);
     });
 
 test('the window follows the game: a round adds a row, a new game starts again', async () => {
     await runden(1);
     let d = await diagramme();
-    assert.deepEqual(d.wert[0].punkte.map((q) => q[0]), [1, 2, 3, 4, 5]);
+    assert.deepEqual(d.wert.reihen[0].punkte.map((q) => q[0]), [1, 2, 3, 4, 5]);
     await h.menue(p, 101);
     await h.dialog(p, 1);
     await p.keyboard.press('Enter');
     await h.meldung(p);
     await h.ruhig(p);
     d = await diagramme();
-    assert.deepEqual(d.wert[0].punkte.map((q) => q[0]), [1]);
+    assert.deepEqual(d.wert.reihen[0].punkte.map((q) => q[0]), [1]);
+    // A line of one point shows its point.
+    assert.ok(d.wert.reihen.slice(0, 10).every((r) => r.radius > 0));
     await p.click('.verlauf .schliessen');
     assert.equal(await p.$('.verlauf'), null);
 });

@@ -1,11 +1,18 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/schriftwahl.h"
+#include "darstellung/schriftwahl.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace sudko::ui {
+namespace sudko::darstellung {
+
+namespace {
+// The Liberation fonts have the metrics of the fonts the templates were laid out with.
+constexpr std::string_view serifenlos[] = {"Liberation Sans", "Arial", "DejaVu Sans", "sans-serif"};
+constexpr std::string_view festbreit[] = {"Liberation Mono", "DejaVu Sans Mono", "Courier New",
+                                          "monospace"};
+} // namespace
 
 Schriftwahl vorlagenSchriftwahl(std::string_view schrift, int grad) {
     // Points at 96 dpi, rounded to whole pixels: 8 points give 11 pixels.
@@ -22,4 +29,13 @@ Schriftwahl dialogSchriftwahl(const vorlagen::Dialogvorlage& v) {
     return vorlagenSchriftwahl(v.schrift, grad);
 }
 
-} // namespace sudko::ui
+Schriftwahl programmSchriftwahl() {
+    return vorlagenSchriftwahl("MS Sans Serif", 8);
+}
+
+std::span<const std::string_view> familien(bool festeBreite) {
+    if (festeBreite) return festbreit;
+    return serifenlos;
+}
+
+} // namespace sudko::darstellung

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/bindung.h"
+#include "darstellung/bindung.h"
 
-namespace sudko::ui {
+namespace sudko::darstellung {
 
 namespace {
 constexpr int neuesSpiel[] = {101};
@@ -40,4 +40,4 @@ std::span<const int> feldSteuerelemente(int vorlage) {
     }
 }
 
-} // namespace sudko::ui
+} // namespace sudko::darstellung

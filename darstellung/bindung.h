@@ -6,10 +6,10 @@
 // the order of the template.
 #include <span>
 
-namespace sudko::ui {
+namespace sudko::darstellung {
 
 // The control ids of template `vorlage`, in the order of its record's fields; empty for a
 // template without a record.
 std::span<const int> feldSteuerelemente(int vorlage);
 
-} // namespace sudko::ui
+} // namespace sudko::darstellung

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "darstellung/tasten.h"
+
+#include <utility>
+
+namespace sudko::darstellung {
+
+Taste tasteAusName(std::string_view name) {
+    static constexpr std::pair<std::string_view, Taste> namen[] = {
+        {"ArrowLeft", Taste::Links}, {"ArrowRight", Taste::Rechts},
+        {"ArrowUp", Taste::Hoch},    {"ArrowDown", Taste::Runter},
+        {"Home", Taste::PosEins},    {"End", Taste::Ende},
+        {"PageUp", Taste::BildHoch}, {"PageDown", Taste::BildRunter},
+        {"Enter", Taste::Enter},     {"Escape", Taste::Escape},
+        {" ", Taste::Leer},          {"F10", Taste::F10},
+        {"Alt", Taste::Alt},
+    };
+    for (const auto& [n, t] : namen)
+        if (n == name) return t;
+    return Taste::Andere;
+}
+
+namespace {
+
+// The length of the UTF-8 sequence that starts with byte `b`.
+std::size_t laenge(unsigned char b) {
+    if (b >= 0xf0) return 4;
+    if (b >= 0xe0) return 3;
+    if (b >= 0xc0) return 2;
+    return 1;
+}
+
+} // namespace
+
+std::string kleinBuchstabe(std::string_view z) {
+    if (z.empty()) return {};
+    std::string s(z.substr(0, laenge(static_cast<unsigned char>(z[0]))));
+    if (s.size() == 1 && s[0] >= 'A' && s[0] <= 'Z') s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    // The capitals of the Latin-1 letters (Ä, Ö, Ü, ...) lie 0x20 below their small letters.
+    if (s.size() == 2 && static_cast<unsigned char>(s[0]) == 0xc3) {
+        const auto b = static_cast<unsigned char>(s[1]);
+        if (b >= 0x80 && b <= 0x9e && b != 0x97) s[1] = static_cast<char>(b + 0x20);
+    }
+    return s;
+}
+
+std::string mnemonic(std::string_view text) {
+    const auto i = text.find('&');
+    if (i == std::string_view::npos || i + 1 >= text.size()) return {};
+    return kleinBuchstabe(text.substr(i + 1));
+}
+
+} // namespace sudko::darstellung

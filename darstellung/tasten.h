@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The keys the front ends' keyboard rules know, whatever toolkit delivered them.
+#include <string>
+#include <string_view>
+
+namespace sudko::darstellung {
+
+enum class Taste {
+    Andere, // any key no rule names
+    Links,
+    Rechts,
+    Hoch,
+    Runter,
+    PosEins,
+    Ende,
+    BildHoch,
+    BildRunter,
+    Enter,
+    Escape,
+    Leer,
+    F10,
+    Alt,
+};
+
+// The key for a browser's KeyboardEvent.key ("ArrowDown", "Enter", ...).
+Taste tasteAusName(std::string_view name);
+
+// The letter of a mnemonic ("Ö&ffnen" gives "f"), lower case, as UTF-8; "" without one.
+std::string mnemonic(std::string_view text);
+// The same letter from a typed character (UTF-8), lower case.
+std::string kleinBuchstabe(std::string_view zeichen);
+
+} // namespace sudko::darstellung

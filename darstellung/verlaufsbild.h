@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How the history window draws its two charts, without Qt: the desktop program and the page
+// take their colours, line patterns, markers, titles, line widths, axes, tick marks and
+// number texts from here.
+#include "resources/texte.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sudko::darstellung::verlaufsbild {
+
+// Ten lines that can be told apart without their colours, one per company. The colours, as
+// 0xRRGGBB, come from palettes chosen to stay apart for the common kinds of colour
+// blindness, each darkened where needed to stand out at least 3 : 1 against the white
+// ground. Each company has besides a marker on its points and, for the second five, a
+// dashed line, so that no two lines share both.
+inline constexpr std::uint32_t farben[10] = {
+    0x0072b2, 0xd55e00, 0x009e73, 0xcc79a7, 0x8e6c00,
+    0x332288, 0x882255, 0x117733, 0x999933, 0x5e5e5e,
+};
+enum class Marke { Kreis, Quadrat, Dreieck, Raute, Kreuz };
+inline constexpr Marke marken[10] = {
+    Marke::Kreis, Marke::Quadrat, Marke::Dreieck, Marke::Raute, Marke::Kreuz,
+    Marke::Kreis, Marke::Quadrat, Marke::Dreieck, Marke::Raute, Marke::Kreuz,
+};
+inline constexpr bool gestrichelt[10] = {false, false, false, false, false,
+                                         true,  true,  true,  true,  true};
+// A dashed line's dash and gap, in multiples of its width; the victory line's, in pixels.
+inline constexpr double strich = 4, luecke = 2;
+inline constexpr double siegStrich = 6, siegLuecke = 4;
+// The markers' size in pixels.
+inline constexpr double markenGroesse = 7;
+inline constexpr Text wertTitel = Text::WertTitel;
+inline constexpr Text wertAchse = Text::WertAchse;
+inline constexpr Text anteilTitel = Text::AnteilTitel;
+inline constexpr Text anteilAchse = Text::AnteilAchse;
+inline constexpr Text rundenAchse = Text::Runde;
+// The human's own company stands out with a wider line.
+inline constexpr double linie = 1.5;
+inline constexpr double eigeneLinie = 3.5;
+// The share axis spans at least this many percent, so that a few tenths do not fill it.
+inline constexpr double kleinsteAnteilSpanne = 10;
+
+// Numbers as the game prints them: no thousands separator, a point before the decimals,
+// "-" only before a number that is not zero in the places shown.
+std::string zahlText(double wert, int nachkomma);
+
+// An axis: its range, and the tick marks with their texts.
+struct Teilstrich {
+    double wert;
+    std::string text;
+};
+struct Achse {
+    double von = 0;
+    double bis = 1;
+    double schritt = 1;
+    std::vector<Teilstrich> marken;
+};
+
+// The rounds from the first row's to the last's (at least one round wide); at most about ten
+// marks, on whole rounds.
+Achse rundenAchsen(int ersteRunde, int letzteRunde);
+// The company values' range, widened to round numbers; zero always inside.
+Achse wertAchsen(double kleinster, double groesster);
+// The shares from 0 to a round number above the largest share, at least
+// kleinsteAnteilSpanne; the victory share stays inside once a company has come halfway to it.
+Achse anteilAchsen(double groesster, double sieg);
+
+// The victory line: inside the share axis it is drawn, "Sieg (60 %)"; above it, it is only
+// named in the legend as lying above the chart, "Sieg (60 %, oberhalb)".
+struct Sieglinie {
+    bool sichtbar;
+    std::string text;
+};
+Sieglinie sieglinie(const Achse& anteil, double sieg);
+
+// A company's value and share as the charts' texts show them: "20000 Taler", "3.9 %".
+std::string wertText(std::string_view wert);
+std::string anteilText(double prozent);
+// What a point shows under the pointer: "Runde 3", then "Name: 20000 Taler" or
+// "Name: 3.9 %".
+std::string hinweisTitel(int runde);
+std::string wertHinweis(std::string_view name, std::string_view wert);
+std::string anteilHinweis(std::string_view name, double prozent);
+
+} // namespace sudko::darstellung::verlaufsbild

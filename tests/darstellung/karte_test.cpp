@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "darstellung/kartenpixel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace sudko::darstellung;
+
+TEST(Kartenpixel, GanzesVerhaeltnisWiederholtJedesPixel) {
+    const Abdeckung a = abdeckung(550, 2);
+    ASSERT_EQ(a.erster.size(), 1100u);
+    for (int i = 0; i < 1100; ++i) {
+        EXPECT_EQ(a.erster[std::size_t(i)], i / 2);
+        EXPECT_EQ(a.anteil[std::size_t(i)], 1.0);
+    }
+}
+
+TEST(Kartenpixel, GebrochenesVerhaeltnisMischtHoechstensZwei) {
+    for (double r : {1.25, 1.5, 1.75}) {
+        const Abdeckung a = abdeckung(270, r);
+        ASSERT_EQ(a.erster.size(), std::size_t(geraetepixel(270, r))) << r;
+        double flaeche[270] = {};
+        for (std::size_t i = 0; i < a.erster.size(); ++i) {
+            const int k = a.erster[i];
+            ASSERT_GE(a.anteil[i], 0.0);
+            ASSERT_LE(a.anteil[i], 1.0);
+            flaeche[k] += a.anteil[i] / r;
+            if (k + 1 < 270) flaeche[k + 1] += (1 - a.anteil[i]) / r;
+            // Each device pixel starts on the map pixel its left edge lies on.
+            EXPECT_EQ(k, int(std::floor(double(i) / r))) << r << " " << i;
+        }
+        // Every map pixel is covered by exactly its width in logical pixels (the last one
+        // takes what is left of the rounded size).
+        for (int k = 0; k < 269; ++k) EXPECT_NEAR(flaeche[k], 1.0, 1e-9) << r << " " << k;
+    }
+    // At 1.5 device pixel 1 (logical 0.67 to 1.33) lies half on map pixel 0, half on 1, and
+    // device pixel 2 wholly on 1.
+    const Abdeckung a = abdeckung(10, 1.5);
+    EXPECT_EQ(a.erster[1], 0);
+    EXPECT_NEAR(a.anteil[1], 0.5, 1e-12);
+    EXPECT_EQ(a.erster[2], 1);
+    EXPECT_NEAR(a.anteil[2], 1.0, 1e-12);
+}
+
+TEST(Kartenpixel, ZeigerpositionFaelltInsPixelDarunter) {
+    struct Fall {
+        double logisch;
+        int pixel;
+    };
+    // Device pixel 139 at ratio 2 is logical 69.5; at 1.25 device pixel 87 is 69.6.
+    for (const Fall& f : {Fall{69.5, 69}, Fall{69.6, 69}, Fall{69.0, 69}, Fall{69.99, 69},
+                          Fall{0.4, 0}, Fall{-0.5, -1}})
+        EXPECT_EQ(kartenpixel(f.logisch), f.pixel) << f.logisch;
+}

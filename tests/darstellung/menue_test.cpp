@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "darstellung/menueleiste.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sudko::darstellung;
+
+namespace {
+
+// Before a game the save items and the history are grayed.
+bool ohneSpiel(int befehl) {
+    return befehl != 103 && befehl != 104 && befehl != 109;
+}
+bool mitSpiel(int) {
+    return true;
+}
+
+} // namespace
+
+TEST(Menueleiste, VierEintraegeAusDerVorlage) {
+    const auto& l = menueleiste();
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0].text, "&Spiel");
+    EXPECT_EQ(l[0].mnemonic, "s");
+    EXPECT_EQ(l[1].befehl, 106);
+    EXPECT_EQ(l[1].mnemonic, "");
+    EXPECT_EQ(l[3].mnemonic, "h");
+    // "Ö&ffnen": the letter after the ampersand.
+    EXPECT_EQ(l[0].punkte[1].mnemonic, "f");
+    EXPECT_EQ(kopfMitMnemonic("h"), 3);
+    EXPECT_EQ(kopfMitMnemonic("x"), -1);
+}
+
+TEST(Menueleiste, PfeileGehenUmDieGanzeLeiste) {
+    const auto& l = menueleiste();
+    const int n = static_cast<int>(l.size());
+    for (const Verfuegbar& v : {Verfuegbar(ohneSpiel), Verfuegbar(mitSpiel)}) {
+        for (Taste t : {Taste::Rechts, Taste::Links}) {
+            Menuestand s = menueOeffnen(0, v);
+            std::set<int> besucht;
+            for (int i = 0; i < n; ++i) {
+                const Menueantwort a = menueTaste(s, t, "", v);
+                EXPECT_TRUE(a.verbraucht);
+                EXPECT_EQ(a.befehl, 0);
+                EXPECT_EQ(a.stand.kopf, (s.kopf + (t == Taste::Rechts ? 1 : n - 1)) % n);
+                s = a.stand;
+                besucht.insert(s.kopf);
+            }
+            // Every entry once, and back at the first.
+            EXPECT_EQ(besucht.size(), std::size_t(n));
+            EXPECT_EQ(s.kopf, 0);
+        }
+    }
+    // A pop-up opened by an arrow has its first available item marked; an entry without
+    // one marks nothing.
+    EXPECT_EQ(menueTaste(menueOeffnen(0, ohneSpiel), Taste::Links, "", ohneSpiel).stand,
+              (Menuestand{3, 107}));
+    EXPECT_EQ(menueTaste(menueOeffnen(0, ohneSpiel), Taste::Rechts, "", ohneSpiel).stand,
+              (Menuestand{1, 0}));
+}
+
+TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
+    struct Fall {
+        const char* name;
+        Menuestand stand;
+        Taste taste;
+        const char* buchstabe;
+        bool spiel;
+        Menuestand erwartet;
+        int befehl;
+    };
+    const Fall faelle[] = {
+        // Down and up skip the grayed items and go round.
+        {"ab", {0, 101}, Taste::Runter, "", false, {0, 102}, 0},
+        {"ab über grau", {0, 102}, Taste::Runter, "", false, {0, 105}, 0},
+        {"ab rund", {0, 105}, Taste::Runter, "", false, {0, 101}, 0},
+        {"auf rund", {0, 101}, Taste::Hoch, "", false, {0, 105}, 0},
+        {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 103}, 0},
+        {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 108}, 0},
+        // Enter chooses the marked item, or the entry itself.
+        {"Enter", {0, 102}, Taste::Enter, "", false, {}, 102},
+        {"Leertaste", {3, 108}, Taste::Leer, "", false, {}, 108},
+        {"Statistik", {1, 0}, Taste::Enter, "", false, {}, 106},
+        {"Verlauf", {2, 0}, Taste::Enter, "", true, {}, 109},
+        // "Verlauf" before a game: the bar is left and nothing chosen.
+        {"Verlauf grau", {2, 0}, Taste::Enter, "", false, {}, 0},
+        {"Statistik ab", {1, 0}, Taste::Runter, "", false, {1, 0}, 0},
+        // Mnemonics of the pop-up's available items, else of the bar.
+        {"Buchstabe", {0, 101}, Taste::Andere, "e", false, {}, 105},
+        {"grauer Buchstabe", {0, 101}, Taste::Andere, "a", false, {0, 101}, 0},
+        {"Buchstabe der Leiste", {1, 0}, Taste::Andere, "h", false, {3, 107}, 0},
+        // Escape, F10 and Alt leave.
+        {"Escape", {0, 102}, Taste::Escape, "", false, {}, 0},
+        {"F10", {1, 0}, Taste::F10, "", false, {}, 0},
+        {"Alt", {3, 107}, Taste::Alt, "", false, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        const Menueantwort a =
+            menueTaste(f.stand, f.taste, f.buchstabe, f.spiel ? Verfuegbar(mitSpiel) : ohneSpiel);
+        EXPECT_EQ(a.stand, f.erwartet) << f.name;
+        EXPECT_EQ(a.befehl, f.befehl) << f.name;
+        EXPECT_TRUE(a.verbraucht) << f.name;
+    }
+    // A key the bar has no use for stays with the front end; an inactive bar takes none.
+    EXPECT_FALSE(menueTaste({0, 101}, Taste::BildRunter, "", mitSpiel).verbraucht);
+    EXPECT_FALSE(menueTaste({}, Taste::Rechts, "", mitSpiel).verbraucht);
+}

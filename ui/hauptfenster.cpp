@@ -5,6 +5,7 @@
 #include "resources/dialogvorlagen.h"
 #include "ui/client.h"
 #include "ui/hilfefenster.h"
+#include "ui/menuetastatur.h"
 #include "ui/verlaufsfenster.h"
 
 #include <QAccessible>
@@ -32,11 +33,12 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     setCentralWidget(client_);
     menueAufbauen();
     // F10 opens the first menu, as in other desktop programs; the arrow keys go on from
-    // there to "Statistik", which has no mnemonic.
+    // there round the whole bar, "Statistik" and "Verlauf" included.
+    menueTastatur_ = new Menuetastatur(
+        menuBar(), [this](int id) { return aktion(id); }, this);
+    connect(menueTastatur_, &Menuetastatur::aktualisieren, this, &Hauptfenster::menueAktualisieren);
     auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menueTaste, &QShortcut::activated, this, [this] {
-        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions()[0]);
-    });
+    connect(menueTaste, &QShortcut::activated, this, [this] { menueTastatur_->oeffnen(0); });
     connect(client_, &Client::titelGeaendert, this, &Hauptfenster::titelSetzen);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);

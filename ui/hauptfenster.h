@@ -15,6 +15,7 @@ namespace sudko::ui {
 
 class Client;
 class Hilfefenster;
+class Menuetastatur;
 class Verlaufsfenster;
 
 class Hauptfenster : public QMainWindow {
@@ -28,6 +29,8 @@ public:
     Verlaufsfenster* verlauf() const { return verlauf_.get(); }
     // The menu item with this command id, or nullptr.
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
+    // The menu bar's keyboard walk.
+    Menuetastatur* menueTastatur() const { return menueTastatur_; }
 
     static QIcon symbol();
 
@@ -55,6 +58,7 @@ private:
     std::unique_ptr<Hilfefenster> hilfe_;
     std::unique_ptr<Verlaufsfenster> verlauf_;
     QMap<int, QAction*> aktionen_;
+    Menuetastatur* menueTastatur_ = nullptr;
 };
 
 } // namespace sudko::ui

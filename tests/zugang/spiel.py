@@ -326,7 +326,7 @@ try:
     runde = t.getAccessibleAt(letzte, 0).name
     wert = t.getAccessibleAt(letzte, koepfe.index("Anna: Firmenwert (Taler)")).name
     anteil = t.getAccessibleAt(letzte, koepfe.index("Anna: Marktanteil (%)")).name
-    pruefe(runde == "2" and re.fullmatch(r"-?\d+ Taler", wert) and re.fullmatch(r"\d+,\d %", anteil),
+    pruefe(runde == "2" and re.fullmatch(r"-?\d+ Taler", wert) and re.fullmatch(r"\d+\.\d %", anteil),
            f"die letzte Zeile des Verlaufs: {runde!r}, {wert!r}, {anteil!r}")
 
     aktion(eines(haupt, "menu item", "Ende"), "Press")

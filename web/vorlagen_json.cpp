@@ -183,10 +183,10 @@ std::string ressourcenJson() {
     // Each line's marker and whether it is dashed, so that the lines part without colour.
     static constexpr const char* markenNamen[] = {"kreis", "quadrat", "dreieck", "raute", "kreuz"};
     aus += "],\"marken\":[";
-    for (int c = 0; c < FIRMEN; ++c)
+    for (std::size_t c = 0; c < std::size(bild::marken); ++c)
         aus += (c ? "," : "") + jsonText(markenNamen[static_cast<int>(bild::marken[c])]);
     aus += "],\"gestrichelt\":[";
-    for (int c = 0; c < FIRMEN; ++c)
+    for (std::size_t c = 0; c < std::size(bild::gestrichelt); ++c)
         aus += std::string(c ? "," : "") + (bild::gestrichelt[c] ? "true" : "false");
     aus += "],\"strich\":" + jsonZahl(bild::strich) + ",\"luecke\":" + jsonZahl(bild::luecke) +
            ",\"siegStrich\":" + jsonZahl(bild::siegStrich) +

@@ -31,6 +31,7 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     setWindowTitle(QStringLiteral("SUDKO!"));
     setWindowIcon(symbol());
     setCentralWidget(client_);
+    verlauf_->neben(this);
     menueAufbauen();
     // F10 opens the first menu, as in other desktop programs; the arrow keys go on from
     // there round the whole bar, "Statistik" and "Verlauf" included.

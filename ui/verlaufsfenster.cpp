@@ -3,6 +3,7 @@
 #include "ui/verlaufsfenster.h"
 
 #include "commands/regelwerk.h"
+#include "darstellung/fensterplatz.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/verlauf.h"
 #include "ui/sprache.h"
@@ -11,13 +12,17 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
+#include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -62,7 +67,7 @@ QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
     // A picture for the eye; the keyboard goes to the table of its numbers.
     v->setFocusPolicy(Qt::NoFocus);
     v->setRenderHint(QPainter::Antialiasing);
-    v->setMinimumSize(480, 260);
+    v->setMinimumSize(360, 170);
     return v;
 }
 
@@ -100,6 +105,27 @@ QImage markenBild(verlaufsbild::Marke marke, const QColor& farbe) {
         p.drawLine(r.topRight(), r.bottomLeft());
         break;
     }
+    return bild;
+}
+
+// A legend entry's picture: a piece of the company's line, dashed where its line is, with
+// its marker in the middle.
+QPixmap legendenBild(int c) {
+    const int breite = 30, hoehe = static_cast<int>(verlaufsbild::markenGroesse) + 4;
+    QPixmap bild(breite * 2, hoehe * 2);
+    bild.setDevicePixelRatio(2);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), verlaufsbild::linie);
+    if (verlaufsbild::gestrichelt[c])
+        stift.setDashPattern({verlaufsbild::strich, verlaufsbild::luecke});
+    p.setPen(stift);
+    p.drawLine(QPointF(1, hoehe / 2.0), QPointF(breite - 1, hoehe / 2.0));
+    const QImage marke =
+        markenBild(verlaufsbild::marken[c], QColor::fromRgb(verlaufsbild::farben[c]));
+    const double m = verlaufsbild::markenGroesse;
+    p.drawImage(QRectF((breite - m) / 2, (hoehe - m) / 2, m, m), marke);
     return bild;
 }
 
@@ -144,12 +170,28 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
             l->setMarkerSize(verlaufsbild::markenGroesse);
         }
     }
-    for (QChart* d : {wertDiagramm(), anteilDiagramm()})
-        d->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    // The owners stand in the legend of the values, in the same colours; the shares' legend
-    // names only the victory line.
+    // The owners stand in one legend below both charts, a line each, so that no name is
+    // cut or left out; the shares' own legend names only the victory line.
+    wertDiagramm()->legend()->hide();
+    anteilDiagramm()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    anteilDiagramm()->legend()->setAlignment(Qt::AlignBottom);
     for (QLineSeries* l : anteil_)
         for (QLegendMarker* m : anteilDiagramm()->legend()->markers(l)) m->setVisible(false);
+    auto* legende = new QWidget;
+    legende->setObjectName(QStringLiteral("legende"));
+    auto* raster = new QGridLayout(legende);
+    raster->setContentsMargins(0, 0, 0, 0);
+    raster->setVerticalSpacing(0);
+    for (int c = 0; c < FIRMEN; ++c) {
+        auto* bild = new QLabel;
+        bild->setPixmap(legendenBild(c));
+        legende_[c] = new QLabel;
+        legende_[c]->setObjectName(QStringLiteral("legende%1").arg(c));
+        legende_[c]->setTextFormat(Qt::PlainText);
+        raster->addWidget(bild, c, 0);
+        raster->addWidget(legende_[c], c, 1);
+    }
+    raster->setColumnStretch(1, 1);
 
     // The same numbers for the keyboard and for screen readers: a table that takes the
     // focus when the window opens, its columns named by owner and quantity.
@@ -163,14 +205,38 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectItems);
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setTabKeyNavigation(false);
-    tabelle_->setFixedHeight(150);
+    tabelle_->setFixedHeight(100);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(wertAnsicht_);
-    layout->addWidget(anteilAnsicht_);
+    layout->addWidget(wertAnsicht_, 1);
+    layout->addWidget(anteilAnsicht_, 1);
+    layout->addWidget(legende);
     layout->addWidget(tabelle_);
     setFocusProxy(tabelle_);
-    resize(760, 800);
+    // A window of its own has no Cancel button; Escape closes it as it closes a dialog.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(schliessen, &QShortcut::activated, this, &QWidget::close);
+    resize(760, 700);
+}
+
+// Beside the main window on its screen, as large as the room there allows; the front-end
+// core decides where. Sizes include the frame, taken to be the main window's.
+void Verlaufsfenster::platzieren() {
+    if (!neben_) return;
+    const QScreen* schirm = neben_->screen();
+    if (!schirm) return;
+    const QRect haupt = neben_->frameGeometry();
+    const QRect flaeche = schirm->availableGeometry();
+    const QMargins rahmen(
+        neben_->geometry().left() - haupt.left(), neben_->geometry().top() - haupt.top(),
+        haupt.right() - neben_->geometry().right(), haupt.bottom() - neben_->geometry().bottom());
+    const QSize innen = minimumSizeHint().expandedTo(QSize(400, 0));
+    const darstellung::Pixelrechteck r =
+        darstellung::fensterPlatz({haupt.x(), haupt.y(), haupt.width(), haupt.height()},
+                                  {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
+                                  innen.width() + rahmen.left() + rahmen.right(),
+                                  innen.height() + rahmen.top() + rahmen.bottom(), 760, 700, 12);
+    setGeometry(QRect(r.x, r.y, r.breite, r.hoehe) - rahmen);
 }
 
 QChart* Verlaufsfenster::wertDiagramm() const {
@@ -182,6 +248,8 @@ QChart* Verlaufsfenster::anteilDiagramm() const {
 }
 
 void Verlaufsfenster::zeigen() {
+    // Placed each time it opens, where the main window stands then.
+    if (!isVisible()) platzieren();
     show();
     raise();
     activateWindow();
@@ -235,6 +303,7 @@ void Verlaufsfenster::zeichnen() {
             l->setName(name);
             l->setPen(stift);
         }
+        legende_[c]->setText(name);
     }
 
     const verlaufsbild::Achse runden =

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QChart;
+class QLabel;
 class QChartView;
 class QLineSeries;
 class QTableView;
@@ -39,6 +40,10 @@ public:
     QTableView* tabelle() const { return tabelle_; }
     // The text a point of company c's line shows under the mouse.
     QString hinweis(bool wert, int c, int zeile) const;
+    // The legend entry of company c, for both charts: its line and marker, and its owner.
+    QLabel* legende(int c) const { return legende_[c]; }
+    // The window opens beside this one, on its screen.
+    void neben(QWidget* hauptfenster) { neben_ = hauptfenster; }
 
 public slots:
     // Shows the window in front, drawn for the game as it is now.
@@ -50,6 +55,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void platzieren();
     bool veraltet() const;
     void zeichnen();
     void zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an);
@@ -60,6 +66,8 @@ private:
     QLineSeries* wert_[FIRMEN] = {};
     QLineSeries* anteil_[FIRMEN] = {};
     QLineSeries* sieg_;
+    QLabel* legende_[FIRMEN] = {};
+    QWidget* neben_ = nullptr;
     QTableView* tabelle_;
     Verlaufstabelle* zahlen_;
     QValueAxis* wertX_;

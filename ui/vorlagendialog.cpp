@@ -304,7 +304,12 @@ void VorlagenDialog::setzeAnfangsfokus() {
     QWidget* w = steuerelement(darstellung::anfangsfokus(vorlage_));
     if (!w) return;
     w->setFocus();
-    if (auto* l = qobject_cast<QLineEdit*>(w)) l->selectAll();
+    // The text selected, the cursor at its start, so that a long pre-filled name shows its
+    // beginning.
+    if (auto* l = qobject_cast<QLineEdit*>(w)) {
+        const int n = static_cast<int>(l->text().size());
+        l->setSelection(n, -n);
+    }
 }
 
 int VorlagenDialog::ausfuehren() {

@@ -9,6 +9,7 @@
 #include "commands/regelwerk.h"
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/fensterplatz.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/verlaufsbild.h"
@@ -252,6 +253,20 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_abdeckung(int bildpixel, double verhaeltn
     for (std::size_t i = 0; i < a.anteil.size(); ++i)
         aus += (i ? "," : "") + web::jsonZahl(a.anteil[i]);
     aus += "]}";
+    return aus.c_str();
+}
+
+// Where a window of its own goes beside the main window (x, y, width, height in the page's
+// pixels) on a page `breite` wide and `hoehe` high: {"x", "y", "breite", "hoehe"}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_fensterplatz(int x, int y, int b, int h, int breite,
+                                                    int hoehe, int fensterBreite,
+                                                    int fensterHoehe) {
+    static std::string aus;
+    const darstellung::Pixelrechteck r =
+        darstellung::fensterPlatz({x, y, b, h}, {0, 0, breite, hoehe}, fensterBreite, fensterHoehe,
+                                  fensterBreite, fensterHoehe, 12);
+    aus = "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
+          ",\"breite\":" + std::to_string(r.breite) + ",\"hoehe\":" + std::to_string(r.hoehe) + "}";
     return aus.c_str();
 }
 

@@ -343,7 +343,10 @@ const SudkoSeite = (() => {
             const erstes = steuer.get(v.fokus);
             if (erstes) {
                 erstes.focus();
-                if (erstes.select) erstes.select();
+                // The text selected with the cursor at its start, so that a long pre-filled
+                // name shows its beginning.
+                if (erstes.setSelectionRange)
+                    erstes.setSelectionRange(0, erstes.value.length, 'backward');
             }
         });
     }
@@ -597,16 +600,30 @@ const SudkoSeite = (() => {
         const kopf = element('div', 'fenstertitel', f, 'Verlauf');
         const zu = element('button', 'schliessen', kopf, '×');
         zu.title = 'Schließen';
-        zu.addEventListener('click', () => {
+        const schliessen = () => {
             for (const d of verlauf.diagramme) d.destroy();
             f.remove();
             verlauf = null;
+        };
+        zu.addEventListener('click', schliessen);
+        // Escape closes it, as it closes a dialog.
+        f.tabIndex = -1;
+        f.addEventListener('keydown', (e) => {
+            if (e.key === 'Escape') {
+                e.preventDefault();
+                schliessen();
+            }
         });
-        // Beside the main window where the page is wide enough, else below it.
+        // Beside the main window where the page is wide enough, else below it: the module's
+        // rule, on a page that grows downward as far as needed.
         const haupt = $('hauptfenster').getBoundingClientRect();
-        const daneben = haupt.right + 12 + f.offsetWidth <= document.documentElement.clientWidth;
-        f.style.left = Math.round((daneben ? haupt.right + 12 : haupt.left) + window.scrollX) + 'px';
-        f.style.top = Math.round((daneben ? haupt.top : haupt.bottom + 12) + window.scrollY) + 'px';
+        const b = f.offsetWidth, h = f.offsetHeight;
+        const platz = frage('sudko_fensterplatz', [
+            Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
+            Math.round(haupt.height), document.documentElement.clientWidth,
+            Math.round(haupt.bottom) + 12 + h, b, h]);
+        f.style.left = Math.round(platz.x + window.scrollX) + 'px';
+        f.style.top = Math.round(platz.y + window.scrollY) + 'px';
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
             fenster: f, stand: -1,

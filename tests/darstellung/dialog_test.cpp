@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/fensterplatz.h"
 #include "game/oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -148,4 +149,35 @@ TEST(Dialogtasten, SortierteListe) {
     EXPECT_EQ(gezeigt, erwartet);
     // Equal texts keep the order they were added in.
     EXPECT_EQ(sortierteReihenfolge({"b", "a", "b", "a"}), (std::vector<int>{1, 3, 0, 2}));
+}
+
+namespace sudko::darstellung {
+void PrintTo(const Pixelrechteck& r, std::ostream* os) {
+    *os << r.x << "," << r.y << " " << r.breite << "x" << r.hoehe;
+}
+} // namespace sudko::darstellung
+
+TEST(Fensterplatz, NebenUnterOderLinksVomHauptfenster) {
+    struct Fall {
+        const char* name;
+        Pixelrechteck haupt, schirm;
+        Pixelrechteck erwartet;
+    };
+    // The main window as the program opens it: 554 x 349 at 50, 50 with its frame. The
+    // history wants 760 x 700 and needs 400 x 560.
+    const Pixelrechteck haupt{50, 50, 554, 349};
+    const Fall faelle[] = {
+        // A wide screen: right of it, as wished.
+        {"1920x1080", haupt, {0, 0, 1920, 1080}, {616, 50, 760, 700}},
+        // 1024 x 768: the room on the right is narrower than the wish but wide enough.
+        {"1024x768", haupt, {0, 0, 1024, 768}, {616, 50, 408, 700}},
+        // Where the right is too narrow and the room below high enough: below it.
+        {"unten", {50, 50, 554, 349}, {0, 0, 800, 1200}, {40, 411, 760, 700}},
+        // Pushed to the right edge of a low screen: left of it, moved up into the screen.
+        {"links", {1300, 50, 554, 349}, {0, 0, 1920, 700}, {528, 0, 760, 700}},
+        // No room anywhere: the least size at the screen's right edge.
+        {"eng", {100, 50, 554, 349}, {0, 0, 800, 600}, {400, 0, 400, 600}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(fensterPlatz(f.haupt, f.schirm, 400, 560, 760, 700, 12), f.erwartet) << f.name;
 }

@@ -10,6 +10,7 @@
 #include "game/regeln.h"
 #include "ui/karte.h"
 
+#include <QMouseEvent>
 #include <QScreen>
 #include <QWindow>
 
@@ -168,6 +169,32 @@ private slots:
         });
         QTest::mouseClick(client().karte(), Qt::RightButton, {}, punkt);
         QCOMPARE(titel, QString::fromStdString(st().stadt[stadt < 0 ? vorher : stadt]));
+    }
+
+    // A device pixel between two logical ones (device pixel 139 at ratio 2 is logical 69.5)
+    // lies in the logical pixel it falls into, never the nearest: Thomsdorf's area begins
+    // right of x = 69, so 69.5 and 69.9 stay outside it and 70.4 is inside.
+    void bruchteilDesPixelsWirdAbgeschnitten_data() {
+        QTest::addColumn<QPointF>("punkt");
+        QTest::addColumn<bool>("getroffen");
+        QTest::newRow("69.5") << QPointF(139 / 2.0, 128.5) << false;
+        QTest::newRow("69.9") << QPointF(69.9, 128) << false;
+        QTest::newRow("70.4") << QPointF(70.4, 128) << true;
+        // LaMiella's area ends left of x = 501: 500.6 is still inside.
+        QTest::newRow("500.6") << QPointF(500.6, 32.7) << true;
+    }
+    void bruchteilDesPixelsWirdAbgeschnitten() {
+        QFETCH(QPointF, punkt);
+        QFETCH(bool, getroffen);
+        neuesSpiel(*f, *helfer, QStringLiteral("Karla"));
+        st().instadt = 3;
+        // As the platform hands a press to the window: in logical pixels, fractional.
+        const QPointF global = client().mapToGlobal(punkt);
+        QMouseEvent druck(QEvent::MouseButtonPress, punkt, punkt, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&client(), &druck);
+        const int erwartet = !getroffen ? 3 : punkt.x() < 300 ? 1 : 5;
+        QCOMPARE(int(st().instadt), erwartet);
     }
 };
 

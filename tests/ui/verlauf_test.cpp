@@ -11,7 +11,9 @@
 #include <QChartView>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QValueAxis>
@@ -210,6 +212,9 @@ private slots:
         for (int i = 0; i < 4; ++i) f->client()->befehl(5);
         f->aktion(109)->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        // Lines far enough apart that no other company's marker lies under the mouse.
+        fenster().resize(760, 1000);
+        QTRY_COMPARE(fenster().size(), QSize(760, 1000));
         const int c = regeln().st.spieler;
         QLineSeries* l = fenster().wertLinie(c);
         auto* ansicht =
@@ -220,11 +225,52 @@ private slots:
         const QPoint ziel = ansicht->mapFromScene(punkt);
         // Through the window, as the platform delivers the mouse.
         const QPoint imFenster = ansicht->viewport()->mapTo(&fenster(), ziel);
-        QTest::mouseMove(fenster().windowHandle(), imFenster - QPoint(0, 20));
+        // Along the player's own line from the point before, so that no other line is crossed
+        // on the way.
+        const QPoint vorher = ansicht->viewport()->mapTo(
+            &fenster(),
+            ansicht->mapFromScene(fenster().wertDiagramm()->mapToPosition(l->at(1), l)));
+        QTest::mouseMove(fenster().windowHandle(), (vorher + imFenster) / 2);
         QTest::mouseMove(fenster().windowHandle(), imFenster);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), fenster().hinweis(true, c, 2));
         QVERIFY(QToolTip::text().startsWith(QStringLiteral("Runde 3\nAnna: ")));
+    }
+
+    // On a screen of 1024 x 768 (the test runs on one) the window opens beside the main
+    // window, inside the screen and covering none of it, with every owner whole in its
+    // legend, a name of 29 characters too; Escape closes it.
+    void platzLegendeUndEscape() {
+        QCOMPARE(f->screen()->geometry().size(), QSize(1024, 768));
+        // Typed into the name dialog key by key, so without umlauts.
+        const QString lang = QStringLiteral("Vrak'Dunov Brauereien Sudland");
+        QCOMPARE(lang.size(), 29);
+        neuesSpiel(*f, *helfer, lang);
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const QRect v = fenster().frameGeometry(), h = f->frameGeometry();
+        QVERIFY2(f->screen()->availableGeometry().contains(v),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(v.x())
+                                .arg(v.y())
+                                .arg(v.width())
+                                .arg(v.height())));
+        QVERIFY(!v.intersects(h));
+        for (int c = 0; c < FIRMEN; ++c) {
+            QLabel* l = fenster().legende(c);
+            QCOMPARE(l->text(), QString::fromStdString(regeln().st.name[c]));
+            QVERIFY(l->isVisible());
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
+            const QRect imFenster(l->mapTo(&fenster(), QPoint(0, 0)), l->size());
+            QVERIFY2(fenster().rect().contains(imFenster), qPrintable(l->text()));
+        }
+        QCOMPARE(fenster().legende(regeln().st.spieler)->text(), lang);
+        fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster()));
+        QTest::keyClick(fenster().windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!fenster().isVisible());
+        // The main window is untouched.
+        QVERIFY(f->isVisible());
     }
 
     void mitDemHauptfensterZu() {

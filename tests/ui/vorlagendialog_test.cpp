@@ -143,6 +143,30 @@ private slots:
         QCOMPARE(zeichenZahl(satz.neuname.text()), std::size_t{29});
     }
 
+    // A pre-filled name of 29 characters opens selected, as every entry field does, with the
+    // cursor at its start, so that its beginning is in view; typing replaces it.
+    void langerNameZeigtSeinenAnfang() {
+        TDiaUeTraPu satz;
+        const QString name = QStringLiteral("Vrak'Dunov Brauereien Südland");
+        QCOMPARE(name.size(), 29);
+        satz.neuname.setze(name.toStdString());
+        int cursor = -1;
+        QString markiert, danach;
+        helfer.dann([&](QWidget* w) {
+            QLineEdit* e = feld(w, 101);
+            cursor = e->cursorPosition();
+            markiert = e->selectedText();
+            QTest::keyClicks(e, QStringLiteral("Anna"));
+            danach = e->text();
+            ModalHelfer::klicke(w, 1);
+        });
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(1), &satz, "", nullptr);
+        QCOMPARE(d.ausfuehren(), IDOK);
+        QCOMPARE(cursor, 0);
+        QCOMPARE(markiert, name);
+        QCOMPARE(danach, QStringLiteral("Anna"));
+    }
+
     // A sorted list shows its entries alphabetically without regard to case, preselects the
     // entry marked in the record and gives back the index in the order the entries were
     // added.

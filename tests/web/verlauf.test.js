@@ -49,6 +49,12 @@ async function runden(n) {
 
 test('no history before a game: "Verlauf" is grayed and opens nothing', async () => {
     assert.ok(await p.$eval('.menuekopf[data-id="109"]', (e) => e.classList.contains('grau')));
+    // It looks grayed, unlike "Statistik" beside it, also under the pointer.
+    const farbe = (id) => p.$eval(`.menuekopf[data-id="${id}"]`, (e) => getComputedStyle(e).color);
+    assert.equal(await farbe(109), 'rgb(128, 128, 128)');
+    assert.equal(await farbe(106), 'rgb(0, 0, 0)');
+    await p.hover('.menuekopf[data-id="109"]');
+    assert.equal(await farbe(109), 'rgb(128, 128, 128)');
     await h.menue(p, 109);
     await h.warte(200);
     assert.equal(await p.$('.verlauf'), null);
@@ -132,5 +138,19 @@ test('the window follows the game: a round adds a row, a new game starts again',
     // A line of one point shows its point.
     assert.ok(d.wert.reihen.slice(0, 10).every((r) => r.radius > 0));
     await p.click('.verlauf .schliessen');
+    assert.equal(await p.$('.verlauf'), null);
+});
+
+test('the window stands beside the main window and Escape closes it', async () => {
+    await h.menue(p, 109);
+    await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
+    const [haupt, fenster] = await p.evaluate(() => [
+        document.getElementById('hauptfenster').getBoundingClientRect().toJSON(),
+        document.querySelector('.verlauf').getBoundingClientRect().toJSON()]);
+    assert.equal(Math.round(fenster.left), Math.round(haupt.right) + 12);
+    assert.equal(Math.round(fenster.top), Math.round(haupt.top));
+    await p.focus('.verlauf');
+    await p.keyboard.press('Escape');
+    await p.waitForSelector('.verlauf', { hidden: true });
     assert.equal(await p.$('.verlauf'), null);
 });

@@ -38,7 +38,10 @@ float preisLesen(const std::string& feld) {
     if (menge < -1.0) menge = -1.0;
     const double hundertstel = static_cast<double>(static_cast<Taler>(menge) * 100);
     menge = static_cast<double>(static_cast<Taler>(std::floor(hundertstel)) / 100);
-    if (menge < 0) menge = 0;
+    // A negative price becomes 0, and -0 stays -0. Written as a test of the sign: the
+    // comparison with 0 alone may be turned into a maximum, which WebAssembly's f64.max
+    // answers with +0 for -0.
+    if (std::signbit(menge) && menge != 0) menge = 0;
     return static_cast<float>(menge);
 }
 

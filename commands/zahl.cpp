@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <limits>
@@ -87,11 +88,14 @@ double zahlLesen(std::string_view text) {
     (void)ende;
 #else
     // A standard library without the floating-point from_chars (the WebAssembly one): the
-    // C library's conversion rounds as correctly, and says "out of range" by ERANGE.
+    // C library's conversion rounds as correctly, and says "out of range" by ERANGE, also for
+    // a denormal result, which from_chars gives as it is. Out of range are only the results
+    // that became infinite or zero.
     const std::string ziffern(von, bis);
     errno = 0;
     const double gelesen = std::strtod(ziffern.c_str(), nullptr);
-    const std::errc fehler = errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+    const bool ausserhalb = errno == ERANGE && (gelesen == 0 || !std::isfinite(gelesen));
+    const std::errc fehler = ausserhalb ? std::errc::result_out_of_range : std::errc();
     if (fehler == std::errc()) wert = gelesen;
 #endif
     if (fehler == std::errc::result_out_of_range) {

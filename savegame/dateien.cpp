@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +42,7 @@ int oeffneDatei(const std::string& pfad, int art) {
 } // namespace
 
 std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoechstens) {
-    if (pfad.empty()) return std::nullopt;
+    if (pfad.empty() || istZwischendatei(pfad)) return std::nullopt;
     const int fd = oeffneDatei(pfad, O_RDONLY);
     if (fd < 0) return std::nullopt;
     // One byte more than allowed is read to tell a file of exactly the limit from a longer
@@ -114,34 +119,86 @@ void ordnerSichern(const std::string& ordner) {
     }
 }
 
-// The safe replace is impossible, so the existing file is overwritten where it is: from
-// its start, then cut to the new length. When a write fails, the old content, read first,
-// is put back as far as the disk lets it (it fitted there before); a file that cannot be
-// read, or one far larger than any save file, is not kept in memory for that.
-Schreibergebnis ueberschreiben(const std::string& ziel, const std::string& text) {
-    constexpr off_t HOECHSTENS_SICHERN = off_t{64} << 20;
-    int fd = oeffneDatei(ziel, O_RDWR);
-    struct stat info {};
-    const bool lesbar = fd >= 0 && ::fstat(fd, &info) == 0 && info.st_size <= HOECHSTENS_SICHERN;
-    if (fd < 0) fd = oeffneDatei(ziel, O_WRONLY);
-    if (fd < 0) return Schreibergebnis::NichtZuOeffnen;
-    std::string alt;
-    char puffer[16384];
-    for (;;) {
-        if (!lesbar) break;
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        alt.append(puffer, static_cast<std::size_t>(n));
+// The temporary files of a save are named ".sudko-" and six letters or digits, as mkstemp
+// makes them, so that the name fits wherever the target's name fits.
+constexpr std::string_view ZWISCHEN = ".sudko-";
+constexpr std::size_t ZWISCHEN_ZEICHEN = 6;
+
+bool istZwischenname(std::string_view name) {
+    if (name.size() != ZWISCHEN.size() + ZWISCHEN_ZEICHEN ||
+        name.substr(0, ZWISCHEN.size()) != ZWISCHEN)
+        return false;
+    for (char ch : name.substr(ZWISCHEN.size()))
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z')))
+            return false;
+    return true;
+}
+
+std::string_view nameVon(std::string_view pfad) {
+    const auto schnitt = pfad.rfind('/');
+    return schnitt == std::string_view::npos ? pfad : pfad.substr(schnitt + 1);
+}
+
+// A temporary file that no save is writing any more: a save killed between making it and
+// putting it in place. Only our own kind is touched: a regular file of that name, of the
+// player's own, unchanged for a minute, and (where the system has locks) not locked, as
+// a running save keeps its file locked from the moment it has a name.
+constexpr time_t LIEGEN_GELASSEN_SEKUNDEN = 60;
+
+void liegenGelasseneEntfernen(const std::string& ordner) {
+    DIR* d = ::opendir(ordner.c_str());
+    if (d == nullptr) return;
+    const time_t jetzt = ::time(nullptr);
+    while (const dirent* e = ::readdir(d)) {
+        if (!istZwischenname(e->d_name)) continue;
+        const std::string pfad = ordner + "/" + e->d_name;
+        struct stat info {};
+        if (::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_uid != ::geteuid() || jetzt - info.st_mtime < LIEGEN_GELASSEN_SEKUNDEN)
+            continue;
+        const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat offen {};
+        if (::fstat(fd, &offen) == 0 && offen.st_ino == info.st_ino &&
+            offen.st_dev == info.st_dev && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(pfad.c_str());
+        ::close(fd);
     }
-    const auto schreibeAb0 = [fd](const std::string& t) {
-        return ::lseek(fd, 0, SEEK_SET) == 0 && allesSchreiben(fd, t) &&
-               ::ftruncate(fd, static_cast<off_t>(t.size())) == 0 && ::fsync(fd) == 0;
-    };
-    const bool gut = schreibeAb0(text);
-    if (!gut && lesbar) schreibeAb0(alt);
-    const bool zu = ::close(fd) == 0;
-    return gut && zu ? Schreibergebnis::Geschrieben : Schreibergebnis::Schreibfehler;
+    ::closedir(d);
+}
+
+// A file in `ordner` with no name yet (O_TMPFILE), which a crash leaves nowhere; -1 with
+// errno where the system or the file system has none.
+int unbenannteDatei(const std::string& ordner, mode_t modus) {
+#if defined(O_TMPFILE) && !defined(__EMSCRIPTEN__)
+    return ::open(ordner.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+#else
+    static_cast<void>(ordner);
+    static_cast<void>(modus);
+    errno = EOPNOTSUPP;
+    return -1;
+#endif
+}
+
+// Gives the unnamed file a temporary name beside the target; false when it cannot.
+bool benennen(int fd, std::string& vorlage) {
+    const std::string quelle = "/proc/self/fd/" + std::to_string(fd);
+    static constexpr char zeichen[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const std::size_t anfang = vorlage.size() - ZWISCHEN_ZEICHEN;
+    std::uint64_t zufall = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15u ^
+                           static_cast<std::uint64_t>(::time(nullptr)) ^
+                           reinterpret_cast<std::uintptr_t>(&vorlage);
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        for (std::size_t i = 0; i < ZWISCHEN_ZEICHEN; ++i) {
+            zufall = zufall * 6364136223846793005u + 1442695040888963407u;
+            vorlage[anfang + i] = zeichen[(zufall >> 33) % (sizeof zeichen - 1)];
+        }
+        if (::linkat(AT_FDCWD, quelle.c_str(), AT_FDCWD, vorlage.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -172,34 +229,54 @@ Schreibergebnis dateiSchreiben(const std::string& pfad, const std::string& text)
         modus &= ~maske;
     }
 
-    // A short name of its own, so that it fits wherever the target's name fits, also a
-    // name at the length limit of the file system.
+    // A name of our own temporary kind is never a save: the clean-up below would take it.
+    if (istZwischenname(nameVon(ziel))) return Schreibergebnis::NichtZuOeffnen;
+
     const std::string ordner = ordnerVon(ziel);
-    std::string vorlage = ordner + "/.sudko-XXXXXX";
-    const int fd = ::mkstemp(vorlage.data());
+    liegenGelasseneEntfernen(ordner);
+    std::string vorlage = ordner + "/" + std::string(ZWISCHEN) + "XXXXXX";
+    // Where it can, the new content is written into a file without a name, which a crash
+    // leaves nowhere; it gets its temporary name only when it is complete, just before it
+    // replaces the target. Elsewhere mkstemp gives the name at once, and a crash may leave
+    // that file, which a later save in the folder removes.
+    bool benannt = false;
+    int fd = unbenannteDatei(ordner, modus);
+    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        fd = ::mkstemp(vorlage.data());
+        benannt = fd >= 0;
+    }
     if (fd < 0) {
-        // A folder the player may not write: an existing file is written in place, a new
-        // one cannot be made. Any other failure (a full disk) leaves the old file alone.
+        // A folder the player may not write: nothing can be made beside the target, and
+        // writing an existing file in place would leave it half old, half new when the
+        // program is killed meanwhile; that save is refused. A new file cannot be made.
+        // Any other failure (a full disk) leaves the old file alone too.
         const bool verboten = errno == EACCES || errno == EPERM || errno == EROFS;
-        if (vorhanden && verboten) return ueberschreiben(ziel, text);
         if (!vorhanden && (verboten || errno == ENOENT || errno == ENOTDIR))
             return Schreibergebnis::NichtZuOeffnen;
         return Schreibergebnis::Schreibfehler;
     }
+    // Held until the file is in place, so that no clean-up takes it for a crash's.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     // The replacement keeps the old file's owner where it may (where not, it becomes the
     // player's, as a new file would), and its mode.
     if (vorhanden) {
         const int eigner = ::fchown(fd, info.st_uid, info.st_gid);
         static_cast<void>(eigner);
     }
-    const bool gut = ::fchmod(fd, modus) == 0 && allesSchreiben(fd, text) && ::fsync(fd) == 0;
+    bool gut = ::fchmod(fd, modus) == 0 && allesSchreiben(fd, text) && ::fsync(fd) == 0;
+    if (gut && !benannt) benannt = gut = benennen(fd, vorlage);
+    gut = gut && ::rename(vorlage.c_str(), ziel.c_str()) == 0;
+    if (!gut && benannt) ::unlink(vorlage.c_str());
     const bool zu = ::close(fd) == 0;
-    if (!gut || !zu || ::rename(vorlage.c_str(), ziel.c_str()) != 0) {
-        ::unlink(vorlage.c_str());
-        return Schreibergebnis::Schreibfehler;
-    }
+    if (!gut) return Schreibergebnis::Schreibfehler;
     ordnerSichern(ordner);
-    return Schreibergebnis::Geschrieben;
+    // A failed close after the rename is reported; the file in place is complete, since
+    // it was synced before.
+    return zu ? Schreibergebnis::Geschrieben : Schreibergebnis::Schreibfehler;
+}
+
+bool istZwischendatei(const std::string& pfad) {
+    return istZwischenname(nameVon(pfad));
 }
 
 } // namespace sudko

@@ -9,20 +9,27 @@ namespace sudko {
 
 // The whole content of a regular file, or nothing when it cannot be opened or read, is no
 // regular file (a folder, a pipe, a device: refused at once, without waiting for a writer),
-// or is longer than `hoechstens` bytes (refused rather than cut, so that no value past the
-// limit is read short).
+// is longer than `hoechstens` bytes (refused rather than cut, so that no value past the
+// limit is read short), or bears the name of a save's temporary file (never a game).
 std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoechstens);
 
 enum class Schreibergebnis { Geschrieben, NichtZuOeffnen, Schreibfehler };
 
-// Writes a file so that the previous one is never lost: the text goes to a new file beside
-// the target, which replaces the target only after every byte was written and flushed.
-// Where no file can be made beside it (a folder the player may not write), an existing,
-// writable target is written in place instead, every write checked.
+// Writes a file so that the previous one is never lost and never half written: the text goes
+// to a new file beside the target, which replaces the target only after every byte was
+// written and flushed. That file has no name while it is written where the system allows
+// (a crash leaves nothing behind); elsewhere it is named ".sudko-" and six characters, and
+// such files that a crash left are removed by the next save in the folder.
 // A symbolic link is followed, also one whose target does not exist yet.
 // NichtZuOeffnen: the target cannot be written at all (no name, no such folder, a folder,
-// no right to write); nothing was changed. Schreibfehler: writing failed, or the target is
-// no regular file (a device or a pipe is never replaced); a replaced file is as it was.
+// no right to write, a new file in a folder the player may not write, a temporary file's
+// name); nothing was changed. Schreibfehler: writing failed, the target is no regular file
+// (a device or a pipe is never replaced), or no file can be made beside an existing target
+// (a folder the player may not write: written in place, a kill would leave it half old,
+// half new); the target is as it was.
 Schreibergebnis dateiSchreiben(const std::string& pfad, const std::string& text);
+
+// Whether the last component of `pfad` is the name of a save's temporary file.
+bool istZwischendatei(const std::string& pfad);
 
 } // namespace sudko

@@ -81,14 +81,16 @@ bool reell(std::string_view wort, float& wert) {
         std::from_chars(rest.data(), rest.data() + rest.size(), wert, std::chars_format::general);
     return fehler == std::errc() && ende == rest.data() + rest.size() && std::isfinite(wert);
 #else
-    // The C library's conversion, which rounds as correctly and says "out of range" by
-    // ERANGE; the word is whole only when it reads to its end.
+    // The C library's conversion, which rounds as correctly; the word is whole only when it
+    // reads to its end. It sets ERANGE also for a denormal result, which from_chars reads
+    // as any other value: out of range are only the results that became infinite, or zero
+    // from digits that are not.
     const std::string ziffern(rest);
     char* ende = nullptr;
     errno = 0;
     const float gelesen = std::strtof(ziffern.c_str(), &ende);
-    if (errno == ERANGE || ziffern.empty() || ende != ziffern.c_str() + ziffern.size() ||
-        !std::isfinite(gelesen))
+    if (ziffern.empty() || ende != ziffern.c_str() + ziffern.size() || !std::isfinite(gelesen) ||
+        (errno == ERANGE && gelesen == 0))
         return false;
     wert = gelesen;
     return true;

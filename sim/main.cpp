@@ -91,6 +91,13 @@ int main(int argc, char** argv) {
             return fehler(nummer, f.grund);
         }
     }
+    // Standard input that fails to read (a folder where the system lets it be opened, as
+    // Node does) is no empty script.
+    if (ein == &std::cin && std::ferror(stdin)) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "sudko-sim: - kann nicht gelesen werden\n");
+        return 2;
+    }
     std::fflush(stdout);
     return std::ferror(stdout) ? 1 : 0;
 }

@@ -48,7 +48,11 @@ void Skriptspieler::spiele(const Zeile& z) {
     } else if (w == "neu") {
         neu(z);
     } else if (w == "klick") {
-        regeln_.EvLButtonDown(koordinate(z, 0), koordinate(z, 1));
+        // One after the other: as two arguments of one call their order would be the
+        // compiler's, and with it which bad coordinate is named.
+        const std::int16_t x = koordinate(z, 0);
+        const std::int16_t y = koordinate(z, 1);
+        regeln_.EvLButtonDown(x, y);
     } else if (w == "rklick") {
         rklick(z);
     } else if (w == "stadt") {

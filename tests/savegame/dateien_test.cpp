@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -30,16 +33,71 @@ protected:
 };
 
 // Anything but a regular file is refused at once; a pipe without a writer would block for
-// ever in open() or read().
+// ever in open() or read(). The devices are nodes of our own where the tests may make them
+// (root): the machine's /dev/null is shared with every other program, and one running as
+// root that replaces it by a plain file for a moment (as an older save did) would make
+// this test read a file, not a device. Where the machine's nodes are used, they are checked
+// to be devices before and after.
 TEST_F(savegame_Dateien, LesenLehntAllesAusserDateienSofortAb) {
     ASSERT_EQ(::mkfifo(pfad("rohr.SKO").c_str(), 0666), 0);
     fs::create_directory(pfad("ordner.SKO"));
     fs::create_symlink(pfad("rohr.SKO"), pfad("zumRohr.SKO"));
-    for (const std::string& name :
-         {pfad("rohr.SKO"), pfad("zumRohr.SKO"), pfad("ordner.SKO"), std::string("/dev/null"),
-          std::string("/dev/zero"), pfad("fehlt.SKO"), std::string()}) {
+    std::vector<std::string> geraete;
+    for (const auto& [name, nummer] : {std::pair{"null", 3}, std::pair{"zero", 5}}) {
+        const std::string eigenes = pfad(name);
+        if (::mknod(eigenes.c_str(), S_IFCHR | 0666, ::makedev(1, nummer)) == 0) {
+            geraete.push_back(eigenes);
+        } else {
+            geraete.push_back(std::string("/dev/") + name);
+        }
+    }
+    const auto sindGeraete = [&] {
+        for (const std::string& g : geraete) {
+            struct stat info {};
+            if (::lstat(g.c_str(), &info) != 0 || !S_ISCHR(info.st_mode)) return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(sindGeraete()) << "kein Gerät: " << geraete[0] << " " << geraete[1];
+    std::vector<std::string> namen = {pfad("rohr.SKO"), pfad("zumRohr.SKO"), pfad("ordner.SKO"),
+                                      pfad("fehlt.SKO"), std::string()};
+    namen.insert(namen.end(), geraete.begin(), geraete.end());
+    for (const std::string& name : namen) {
         EXPECT_EQ(imKind([&] { return dateiLesen(name, 1 << 20) ? 1 : 0; }), 0) << name;
     }
+    EXPECT_TRUE(sindGeraete()) << "ein Gerät wurde während des Tests ersetzt";
+}
+
+// The type is decided on the open file: a name that changes between a file and a pipe while
+// it is read gives the file's whole content or nothing, never the pipe's, and never waits.
+TEST_F(savegame_Dateien, LesenHaeltEinemWechselStand) {
+    const std::string text = "die Datei\n";
+    schreibe("datei.SKO", text);
+    ASSERT_EQ(::mkfifo(pfad("rohr.SKO").c_str(), 0666), 0);
+    const pid_t wechsler = ::fork();
+    if (wechsler == 0) {
+        ::alarm(20);
+        // The file and the pipe in turn under one name, for ever.
+        for (;;) {
+            ::link(pfad("datei.SKO").c_str(), pfad("wechsel.SKO").c_str());
+            ::unlink(pfad("wechsel.SKO").c_str());
+            ::link(pfad("rohr.SKO").c_str(), pfad("wechsel.SKO").c_str());
+            ::unlink(pfad("wechsel.SKO").c_str());
+        }
+    }
+    ASSERT_GT(wechsler, 0);
+    const int befund = imKind([&] {
+        int gelesen = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const auto t = dateiLesen(pfad("wechsel.SKO"), 1 << 20);
+            if (t && *t != text) return 1;
+            if (t) ++gelesen;
+        }
+        return gelesen > 0 ? 0 : 2;
+    });
+    ::kill(wechsler, SIGKILL);
+    ::waitpid(wechsler, nullptr, 0);
+    EXPECT_EQ(befund, 0) << "1: fremder Inhalt, 2: nie gelesen, -1: hing";
 }
 
 // A file up to the limit is read whole; one byte more and it is refused, never cut.
@@ -134,8 +192,9 @@ TEST_F(savegame_Dateien, VerweiseWerdenVerfolgt) {
     EXPECT_EQ(dateienIn("unter"), (std::vector<std::string>{"ende.SKO", "kette1.SKO", "weit.SKO"}));
 }
 
-// In a folder the player may not write, no file can be made beside the target: an existing,
-// writable file is written in place and cut to the new length; a new file cannot be opened,
+// In a folder the player may not write, no file can be made beside the target: a save over
+// an existing, writable file is refused rather than written in place (a kill meanwhile would
+// leave it half old, half new), and the file stays as it was; a new file cannot be opened,
 // nor can a read-only file. Run as "nobody" when the tests run as root.
 TEST_F(savegame_Dateien, OrdnerOhneSchreibrecht) {
     fs::create_directory(pfad("nur"));
@@ -150,15 +209,18 @@ TEST_F(savegame_Dateien, OrdnerOhneSchreibrecht) {
         const char* danach; // content afterwards, nullptr: no such file
     };
     const Fall faelle[] = {
-        {"nur/alt.SKO", Schreibergebnis::Geschrieben, "neu\n"},
+        {"nur/alt.SKO", Schreibergebnis::Schreibfehler, nullptr},
         {"nur/neu.SKO", Schreibergebnis::NichtZuOeffnen, nullptr},
         {"nur/fest.SKO", Schreibergebnis::NichtZuOeffnen, "fest\n"},
     };
+    const std::string alt(30000, 'a');
     for (const Fall& f : faelle) {
         EXPECT_EQ(imKind([&] { return ergebnis(dateiSchreiben(pfad(f.name), "neu\n")); }, true),
                   ergebnis(f.erwartet))
             << f.name;
-        if (f.danach) {
+        if (f.erwartet == Schreibergebnis::Schreibfehler) {
+            EXPECT_EQ(inhalt(f.name), alt) << f.name;
+        } else if (f.danach) {
             EXPECT_EQ(inhalt(f.name), f.danach) << f.name;
         } else {
             EXPECT_FALSE(fs::exists(pfad(f.name))) << f.name;
@@ -168,7 +230,8 @@ TEST_F(savegame_Dateien, OrdnerOhneSchreibrecht) {
 }
 
 // A write that fails (here: past a file-size limit, which binds root too) leaves the old
-// file whole and no temporary file behind, also when the file is written in place.
+// file whole and no temporary file behind; in a folder the player may not write, the save
+// is refused before anything is written.
 TEST_F(savegame_Dateien, SchreibfehlerLaesstDieAlteDatei) {
     fs::create_directory(pfad("nur"));
     const std::string alt = std::string(3000, 'a') + "\n";
@@ -191,10 +254,78 @@ TEST_F(savegame_Dateien, SchreibfehlerLaesstDieAlteDatei) {
         EXPECT_EQ(e, ergebnis(Schreibergebnis::Schreibfehler)) << name;
     }
     EXPECT_EQ(inhalt("alt.SKO"), alt);
-    // In place, the old content is put back after the failed write.
     EXPECT_EQ(inhalt("nur/alt.SKO"), alt);
     EXPECT_EQ(dateienIn(), (std::vector<std::string>{"alt.SKO", "nur"}));
     EXPECT_EQ(dateienIn("nur"), std::vector<std::string>{"alt.SKO"});
+}
+
+// A save killed at any moment leaves the target as it was or complete with the new text,
+// never mixed, and the next save in the folder leaves no temporary file of an earlier one
+// behind. Where the system has files without a name, a killed save leaves none at all but
+// in the moment between naming and renaming; those left are made old here, as they would
+// be a minute later, to be sure that they go.
+TEST_F(savegame_Dateien, AbgebrochenesSpeichernHinterlaesstNichts) {
+    const std::string a(8 << 20, 'a'), b(8 << 20, 'b');
+    ASSERT_EQ(dateiSchreiben(pfad("spiel.SKO"), a), Schreibergebnis::Geschrieben);
+    for (int runde = 0; runde < 12; ++runde) {
+        const pid_t kind = ::fork();
+        if (kind == 0) {
+            ::alarm(20);
+            for (int i = 0;; ++i) dateiSchreiben(pfad("spiel.SKO"), i % 2 ? a : b);
+        }
+        ASSERT_GT(kind, 0);
+        ::usleep(static_cast<useconds_t>(3000 + 2500 * runde));
+        ::kill(kind, SIGKILL);
+        ::waitpid(kind, nullptr, 0);
+        const std::string jetzt = inhalt("spiel.SKO");
+        ASSERT_TRUE(jetzt == a || jetzt == b) << "Runde " << runde << ": " << jetzt.size();
+    }
+    for (const std::string& name : dateienIn()) {
+        if (name == "spiel.SKO") continue;
+        EXPECT_TRUE(istZwischendatei(name)) << name;
+        const timespec alt[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+        ::utimensat(AT_FDCWD, pfad(name).c_str(), alt, 0);
+    }
+    EXPECT_EQ(dateiSchreiben(pfad("spiel.SKO"), "neu\n"), Schreibergebnis::Geschrieben);
+    EXPECT_EQ(dateienIn(), std::vector<std::string>{"spiel.SKO"});
+}
+
+// The clean-up takes only what a killed save of ours left: a temporary file's name, a plain
+// file of the player's own, a minute old. A young one may be a save at work; a link, a
+// folder, another name or a file locked by a running save stay.
+TEST_F(savegame_Dateien, AufraeumenNimmtNurLiegenGelassenes) {
+    const auto alt = [&](const std::string& name) {
+        const timespec zeiten[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+        ::utimensat(AT_FDCWD, pfad(name).c_str(), zeiten, AT_SYMLINK_NOFOLLOW);
+    };
+    for (const char* name : {".sudko-Ab3xY9", ".sudko-000000", ".sudko-frisch", ".sudko-ab",
+                             ".sudko-abcdefg", "sudko-abcdef", ".sudko-gesprt"})
+        schreibe(name, "alt\n");
+    fs::create_directory(pfad(".sudko-ordner"));
+    fs::create_symlink("spiel.SKO", pfad(".sudko-verwei"));
+    for (const char* name : {".sudko-Ab3xY9", ".sudko-000000", ".sudko-ab", ".sudko-abcdefg",
+                             "sudko-abcdef", ".sudko-ordner", ".sudko-verwei", ".sudko-gesprt"})
+        alt(name);
+    const int gesperrt = ::open(pfad(".sudko-gesprt").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(gesperrt, LOCK_EX), 0);
+    // The lock is asked of another process, as a save at work would hold it.
+    EXPECT_EQ(imKind([&] { return ergebnis(dateiSchreiben(pfad("spiel.SKO"), "neu\n")); }),
+              ergebnis(Schreibergebnis::Geschrieben));
+    ::close(gesperrt);
+    EXPECT_EQ(dateienIn(), (std::vector<std::string>{
+                               ".sudko-ab", ".sudko-abcdefg", ".sudko-frisch", ".sudko-gesprt",
+                               ".sudko-ordner", ".sudko-verwei", "spiel.SKO", "sudko-abcdef"}));
+}
+
+// A temporary file's name is never a game: it is neither read nor written.
+TEST_F(savegame_Dateien, ZwischendateiIstKeinSpiel) {
+    schreibe(".sudko-Ab3xY9", "1\n");
+    EXPECT_FALSE(dateiLesen(pfad(".sudko-Ab3xY9"), 1 << 20));
+    EXPECT_EQ(dateiSchreiben(pfad(".sudko-Ab3xY9"), "2\n"), Schreibergebnis::NichtZuOeffnen);
+    EXPECT_EQ(inhalt(".sudko-Ab3xY9"), "1\n");
+    // A name of another shape is a name like any other.
+    schreibe(".sudko-Ab3xY", "3\n");
+    EXPECT_EQ(dateiLesen(pfad(".sudko-Ab3xY"), 1 << 20), std::optional<std::string>("3\n"));
 }
 
 // A path below a regular file, a missing folder, a folder: none can be opened, whoever runs.

@@ -13,19 +13,46 @@ void Verlauf::leeren() {
     ++stand_;
 }
 
-void Verlauf::hinzu(const VerlaufZeile& z) {
+std::size_t Verlauf::platzFuerNeue() {
+    std::size_t platz;
     if (anzahl_ < KAPAZITAET) {
-        zeilen_[(anfang_ + anzahl_) % KAPAZITAET] = z;
+        platz = (anfang_ + anzahl_) % KAPAZITAET;
         ++anzahl_;
     } else {
-        zeilen_[anfang_] = z;
+        platz = anfang_;
         anfang_ = (anfang_ + 1) % KAPAZITAET;
     }
     ++stand_;
+    return platz;
+}
+
+void Verlauf::hinzu(const VerlaufZeile& z) {
+    const std::size_t platz = platzFuerNeue();
+    zeilen_[platz] = z;
+    for (int c = 0; c < FIRMEN; ++c) {
+        std::string& text = texte_[platz][static_cast<std::size_t>(c)];
+        if (wertTextBehalten(z.wert[c])) {
+            text = sudko::wertText(z.wert[c]);
+        } else {
+            text.clear();
+        }
+    }
+}
+
+void Verlauf::hinzu(const VerlaufZeile& z, Texte& texte) {
+    const std::size_t platz = platzFuerNeue();
+    zeilen_[platz] = z;
+    for (std::size_t c = 0; c < FIRMEN; ++c) texte_[platz][c].swap(texte[c]);
+}
+
+std::string Verlauf::wertText(std::size_t i, int c) const {
+    const std::string& text = gespeicherterText(i, c);
+    return text.empty() ? sudko::wertText(zeile(i).wert[c]) : text;
 }
 
 void Verlauf::ersetzen(Verlauf&& anderer) {
     zeilen_.swap(anderer.zeilen_);
+    texte_.swap(anderer.texte_);
     anfang_ = anderer.anfang_;
     anzahl_ = anderer.anzahl_;
     ++stand_;
@@ -60,6 +87,12 @@ Taler ganzeTaler(Taler wert) {
 
 std::string wertText(Taler wert) {
     return talerText(wert).c_str();
+}
+
+bool wertTextBehalten(Taler wert) {
+    const Taler grenze = static_cast<Taler>(9223372036854775808.0);
+    if (!(wert < grenze && wert > -grenze)) return true;
+    return static_cast<Taler>(static_cast<std::int64_t>(wert)) != wert;
 }
 
 std::optional<Taler> wertLesen(std::string_view text) {

@@ -13,7 +13,7 @@
 //         z.runde;                                             // round number
 //         z.absatz[c]; z.kapazitaet[c];                        // litres, c = 0..9
 //         wertZahl(z.wert[c]);                                 // company value as a double
-//         wertText(z.wert[c]);                                 // ... exactly as shown, "-1234"
+//         v.wertText(i, c);                                    // ... exactly as shown, "-1234"
 //         anteilProzent(z.absatz[c]);                          // market share in percent
 //     }
 //     v.stand();  // changes with every change of the rows: redraw when it differs
@@ -23,6 +23,7 @@
 #include "game/spielstand.h"
 #include "game/zahlen.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -45,13 +46,18 @@ struct VerlaufZeile {
 };
 
 // The latest rows, at most KAPAZITAET of them; a full history drops its oldest row for a
-// new one. The storage is taken once, when the history is made, so recording a row in a
-// round allocates nothing.
+// new one. The storage is taken once, when the history is made, so recording a row of
+// ordinary values in a round allocates nothing.
+//
+// A value's text is printed once: a value that is no whole number below 2^63 in magnitude
+// (thousands of digits at most) keeps its text beside the row, made when the row is
+// recorded or kept as a file held it, so that saving and drawing never print it again.
 class Verlauf {
 public:
     static constexpr std::size_t KAPAZITAET = 1200; // a hundred years of monthly rounds
+    using Texte = std::array<std::string, FIRMEN>;
 
-    Verlauf() : zeilen_(KAPAZITAET) {}
+    Verlauf() : zeilen_(KAPAZITAET), texte_(KAPAZITAET) {}
 
     std::size_t anzahl() const { return anzahl_; }
     bool leer() const { return anzahl_ == 0; }
@@ -61,15 +67,29 @@ public:
     // Grows by one with every change of the rows.
     std::uint64_t stand() const { return stand_; }
 
+    // The text of the value of company c in row i, as wertText prints it.
+    std::string wertText(std::size_t i, int c) const;
+    // The text kept for it; empty for a whole value below 2^63 in magnitude, whose text is
+    // quickly made.
+    const std::string& gespeicherterText(std::size_t i, int c) const {
+        return texte_[(anfang_ + i) % KAPAZITAET][static_cast<std::size_t>(c)];
+    }
+
     void leeren();
     void hinzu(const VerlaufZeile& z);
+    // A row with the texts of its values as a file held them (empty where the value is a
+    // whole number below 2^63 in magnitude); the texts are taken over.
+    void hinzu(const VerlaufZeile& z, Texte& texte);
     // Takes the rows of another history (a loaded one); `stand` still moves on.
     void ersetzen(Verlauf&& anderer);
     // A row of the standings of `st` as they are now.
     void aufnehmen(const Spielstand& st);
 
 private:
+    std::size_t platzFuerNeue();
+
     std::vector<VerlaufZeile> zeilen_;
+    std::vector<Texte> texte_;
     std::size_t anfang_ = 0;
     std::size_t anzahl_ = 0;
     std::uint64_t stand_ = 0;
@@ -83,6 +103,9 @@ VerlaufZeile standZeile(const Spielstand& st);
 Taler ganzeTaler(Taler wert);
 // A whole Taler value as "%.0Lf" prints it.
 std::string wertText(Taler wert);
+// Whether that text is kept beside a row: the value is no whole number below 2^63 in
+// magnitude, whose text is quickly made.
+bool wertTextBehalten(Taler wert);
 // A whole number of Taler from its text: an optional "-", then digits; nothing when the
 // text is anything else or when the number is not exactly a money value.
 std::optional<Taler> wertLesen(std::string_view text);

@@ -5,6 +5,7 @@
 #include "game/ganzzahl.h"
 
 #include <limits>
+#include <optional>
 
 namespace sudko {
 
@@ -14,22 +15,58 @@ constexpr std::string_view KOPF = "Verlauf";
 constexpr int WERTE_JE_ZEILE = 1 + 3 * FIRMEN;
 
 // A whole value within 64 bits goes through the integer conversion, several times quicker
-// than the formatter and with the same text; huge values through the formatter.
-void wert(std::string& text, Taler w) {
+// than the formatter and with the same text; other values have their text kept beside the
+// row.
+void wert(std::string& text, Taler w, const std::string& gespeichert) {
+    if (!gespeichert.empty()) {
+        text += gespeichert;
+        return;
+    }
     if (w == 0) {
         // Zero keeps its sign, as the formatter prints it: 1 / -0 is -inf.
         text += 1 / w < 0 ? "-0" : "0";
         return;
     }
-    const Taler grenze = static_cast<Taler>(9223372036854775808.0);
-    if (w < grenze && w > -grenze) {
-        const auto ganz = static_cast<std::int64_t>(w);
-        if (static_cast<Taler>(ganz) == w) {
-            ganzeZahlAnhaengen(text, ganz);
-            return;
-        }
+    if (!wertTextBehalten(w)) {
+        ganzeZahlAnhaengen(text, static_cast<std::int64_t>(w));
+        return;
     }
+    // A row made without the history (by hand) has no kept text.
     text += talerText(w).c_str();
+}
+
+// Up to this many digits a value read is converted exactly, which costs some hundred steps;
+// a longer one, thousands of digits long, far beyond what any game reaches and costing
+// thousands of steps, is kept as the text it was read as and counts as the largest amount
+// of its sign where a number is needed (drawing: as a double it is infinite either way).
+constexpr std::size_t GENAU_ZIFFERN = 400;
+constexpr std::size_t HOECHSTENS_ZIFFERN = 4935;
+
+// A value read: its amount, and its text where the history keeps one (the digits without
+// leading zeros). Nothing when the word is no whole number or not a money value.
+std::optional<Taler> wertLesenBehalten(std::string_view wort, std::string& text) {
+    text.clear();
+    std::string_view ziffern = wort;
+    const bool negativ = !ziffern.empty() && ziffern.front() == '-';
+    if (negativ) ziffern.remove_prefix(1);
+    if (ziffern.empty()) return std::nullopt;
+    for (char ch : ziffern)
+        if (ch < '0' || ch > '9') return std::nullopt;
+    while (ziffern.size() > 1 && ziffern.front() == '0') ziffern.remove_prefix(1);
+    if (ziffern.size() > HOECHSTENS_ZIFFERN) return std::nullopt;
+    if (ziffern.size() <= GENAU_ZIFFERN) {
+        const auto w = wertLesen(wort);
+        // An exact whole number prints as its digits.
+        if (w && wertTextBehalten(*w)) {
+            if (negativ) text = '-';
+            text += ziffern;
+        }
+        return w;
+    }
+    if (negativ) text = '-';
+    text += ziffern;
+    const Taler groesste = std::numeric_limits<Taler>::max();
+    return negativ ? -groesste : groesste;
 }
 
 bool blank(char ch) {
@@ -67,7 +104,13 @@ std::optional<std::int32_t> i32(std::string_view wort) {
     return static_cast<std::int32_t>(*w);
 }
 
-void zeileAnhaengen(std::string& text, const VerlaufZeile& z) {
+const std::string& keinText() {
+    static const std::string leer;
+    return leer;
+}
+
+template <class Text>
+void zeileAnhaengen(std::string& text, const VerlaufZeile& z, Text gespeichert) {
     ganzeZahlAnhaengen(text, z.runde);
     for (int c = 0; c < FIRMEN; ++c) {
         text += ' ';
@@ -75,7 +118,7 @@ void zeileAnhaengen(std::string& text, const VerlaufZeile& z) {
         text += ' ';
         ganzeZahlAnhaengen(text, z.kapazitaet[c]);
         text += ' ';
-        wert(text, z.wert[c]);
+        wert(text, z.wert[c], gespeichert(c));
     }
 }
 
@@ -83,7 +126,14 @@ void zeileAnhaengen(std::string& text, const VerlaufZeile& z) {
 
 std::string verlaufZeileText(const VerlaufZeile& z) {
     std::string text;
-    zeileAnhaengen(text, z);
+    zeileAnhaengen(text, z, [](int) -> const std::string& { return keinText(); });
+    return text;
+}
+
+std::string verlaufZeileText(const Verlauf& verlauf, std::size_t i) {
+    std::string text;
+    zeileAnhaengen(text, verlauf.zeile(i),
+                   [&](int c) -> const std::string& { return verlauf.gespeicherterText(i, c); });
     return text;
 }
 
@@ -94,8 +144,14 @@ std::string verlaufText(const Verlauf& verlauf) {
     text.reserve(16 + verlauf.anzahl() * WERTE_JE_ZEILE * 8);
     text += KOPF;
     text += '\n';
+    std::size_t laenge = text.size();
+    for (std::size_t i = 0; i < verlauf.anzahl(); ++i)
+        for (int c = 0; c < FIRMEN; ++c) laenge += verlauf.gespeicherterText(i, c).size();
+    text.reserve(laenge);
     for (std::size_t i = 0; i < verlauf.anzahl(); ++i) {
-        zeileAnhaengen(text, verlauf.zeile(i));
+        zeileAnhaengen(text, verlauf.zeile(i), [&](int c) -> const std::string& {
+            return verlauf.gespeicherterText(i, c);
+        });
         text += '\n';
     }
     return text;
@@ -114,6 +170,7 @@ bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechste
     while (naechsteZeile(rest, zeile)) {
         if (!woerter(zeile, wort, WERTE_JE_ZEILE)) break;
         VerlaufZeile z;
+        Verlauf::Texte texte;
         // The rounds a game has had never go back, and never beyond the game's round: so
         // the rows of the rounds to come follow on.
         const auto runde = ganzeZahl(wort[0], vorige, hoechsteRunde);
@@ -123,7 +180,8 @@ bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechste
         for (int c = 0; c < FIRMEN && gut; ++c) {
             const auto absatz = i32(wort[1 + 3 * c]);
             const auto kapa = i32(wort[2 + 3 * c]);
-            const auto wert = wertLesen(wort[3 + 3 * c]);
+            const auto wert =
+                wertLesenBehalten(wort[3 + 3 * c], texte[static_cast<std::size_t>(c)]);
             gut = absatz && kapa && wert;
             if (!gut) break;
             z.absatz[c] = *absatz;
@@ -131,7 +189,7 @@ bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechste
             z.wert[c] = *wert;
         }
         if (!gut) break;
-        verlauf.hinzu(z);
+        verlauf.hinzu(z, texte);
         vorige = *runde;
     }
     return true;

@@ -15,13 +15,17 @@
 namespace sudko {
 
 std::string verlaufText(const Verlauf& verlauf);
-// One row as the section writes it, without the line end.
+// One row as the section writes it, without the line end: row i of a history, or a row on
+// its own (whose values beyond 2^63 are printed for it).
+std::string verlaufZeileText(const Verlauf& verlauf, std::size_t i);
 std::string verlaufZeileText(const VerlaufZeile& z);
 
 // Reads the section from the text that follows the game's values into an empty history.
 // Rows are taken up to the first damaged one (a value that is no number of its kind, a row
 // of other than 31 values, a round below the one before or above `hoechsteRunde`, the
-// loaded game's round); the rest is dropped. Returns false when the text holds no section
+// loaded game's round); the rest is dropped. A value of more than some hundred digits,
+// far beyond any game, is kept as the text it was read as and written back so; as an
+// amount it counts as the largest of its sign. Returns false when the text holds no section
 // at all.
 bool verlaufLesen(std::string_view rest, Verlauf& verlauf,
                   std::int16_t hoechsteRunde = std::numeric_limits<std::int16_t>::max());

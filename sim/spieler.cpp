@@ -98,7 +98,7 @@ void Skriptspieler::spiele(const Zeile& z) {
         dateien(z, Befehl::Laden);
     } else if (w == "verlauf") {
         for (std::size_t i = 0; i < regeln_.verlauf.anzahl(); ++i)
-            ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf.zeile(i)));
+            ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf, i));
     } else if (w == "hilfe") {
         ui_.dialogAntwort = [](Vorlage, Transfersatz*) { return IDOK; };
         regeln_.ausfuehren(Befehl::Info);

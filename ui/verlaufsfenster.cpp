@@ -333,8 +333,9 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
         return {};
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
     const std::string& name = regeln_.st.name[c];
-    const std::string zeile2 = wert ? verlaufsbild::wertHinweis(name, wertText(z.wert[c]))
-                                    : verlaufsbild::anteilHinweis(name, anteilProzent(z.absatz[c]));
+    const std::string zeile2 =
+        wert ? verlaufsbild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
+             : verlaufsbild::anteilHinweis(name, anteilProzent(z.absatz[c]));
     return QString::fromStdString(verlaufsbild::hinweisTitel(z.runde) + "\n" + zeile2);
 }
 

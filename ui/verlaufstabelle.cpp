@@ -22,8 +22,8 @@ int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
 }
 
 // The numbers as the charts' hints print them, as the game prints its numbers.
-QString Verlaufstabelle::wert(const VerlaufZeile& z, int c) {
-    return QString::fromStdString(verlaufsbild::wertText(wertText(z.wert[c])));
+QString Verlaufstabelle::wert(const Verlauf& v, std::size_t i, int c) {
+    return QString::fromStdString(verlaufsbild::wertText(v.wertText(i, c)));
 }
 
 QString Verlaufstabelle::anteil(const VerlaufZeile& z, int c) {
@@ -37,7 +37,9 @@ QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
     const VerlaufZeile& z = regeln_.verlauf.zeile(static_cast<std::size_t>(index.row()));
     if (index.column() == 0) return QString::number(z.runde);
     const int c = (index.column() - 1) / 2;
-    return (index.column() - 1) % 2 == 0 ? wert(z, c) : anteil(z, c);
+    return (index.column() - 1) % 2 == 0
+               ? wert(regeln_.verlauf, static_cast<std::size_t>(index.row()), c)
+               : anteil(z, c);
 }
 
 QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) const {

@@ -26,8 +26,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
 
-    // Company c's value and market share in row z as the window shows them.
-    static QString wert(const VerlaufZeile& z, int c);
+    // Company c's value in row i and its market share in row z as the window shows them.
+    static QString wert(const Verlauf& v, std::size_t i, int c);
     static QString anteil(const VerlaufZeile& z, int c);
 
     // Reads the history and the owners' names again.

@@ -319,7 +319,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
     const std::string& name = regeln->st.name[c];
     aus = bild::hinweisTitel(z.runde) + "\n" +
-          (wert ? bild::wertHinweis(name, wertText(z.wert[c]))
+          (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
                 : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
     return aus.c_str();
 }

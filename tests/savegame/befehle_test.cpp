@@ -300,18 +300,18 @@ TEST_F(savegame_Befehle, NichtSchreibbarFragtErneutBisAbbruch) {
 }
 
 // In a folder the player may not write, a new file cannot be opened and the dialog comes
-// back; an existing, writable file is written in place, without a message.
+// back; an existing, writable file would have to be written in place, which a kill could
+// leave half written: that save is refused with the message, and the file stays as it was.
 TEST_F(savegame_Befehle, SchreibgeschuetzterOrdner) {
     laufendesSpiel();
-    const std::string erwartet = spielstandText(st);
     fs::create_directory(pfad("nur"));
     schreibe("nur/alt.SKO", "alt\n");
     ::chmod(pfad("nur/alt.SKO").c_str(), 0666);
     ::chmod(pfad("nur").c_str(), 0555);
     ::chmod(ordner.c_str(), 0755);
     ui.dateiAntworten = {pfad("nur/neu.SKO"), pfad("nur/alt.SKO")};
-    EXPECT_EQ(speichernAlsImKind(), 2);
-    EXPECT_EQ(inhalt("nur/alt.SKO").rfind(erwartet, 0), 0u);
+    EXPECT_EQ(speichernAlsImKind(), 50);
+    EXPECT_EQ(inhalt("nur/alt.SKO"), "alt\n");
     EXPECT_FALSE(fs::exists(pfad("nur/neu.SKO")));
 }
 

@@ -47,20 +47,27 @@ std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoech
     if (fd < 0) return std::nullopt;
     // One byte more than allowed is read to tell a file of exactly the limit from a longer
     // one; the size from fstat alone would miss a file that grows while it is read.
+    // The text is read straight into its storage, sized for the file as it is now.
     std::string text;
-    char puffer[16384];
+    struct stat info {};
+    std::size_t platz = 16384;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        platz = std::min(static_cast<std::size_t>(info.st_size), hoechstens) + 1;
+    std::size_t gelesen = 0;
     bool gut = true;
-    while (text.size() <= hoechstens) {
-        const std::size_t frei = std::min(sizeof puffer, hoechstens + 1 - text.size());
-        const ssize_t n = ::read(fd, puffer, frei);
+    while (gelesen <= hoechstens) {
+        if (gelesen == text.size())
+            text.resize(std::min(std::max(platz, 2 * text.size()), hoechstens + 1));
+        const ssize_t n = ::read(fd, text.data() + gelesen, text.size() - gelesen);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             gut = false;
             break;
         }
         if (n == 0) break;
-        text.append(puffer, static_cast<std::size_t>(n));
+        gelesen += static_cast<std::size_t>(n);
     }
+    text.resize(gelesen);
     ::close(fd);
     if (!gut || text.size() > hoechstens) return std::nullopt;
     return text;

@@ -40,7 +40,12 @@ void wert(std::string& text, Taler w, const std::string& gespeichert) {
 // thousands of steps, is kept as the text it was read as and counts as the largest amount
 // of its sign where a number is needed (drawing: as a double it is infinite either way).
 constexpr std::size_t GENAU_ZIFFERN = 400;
-constexpr std::size_t HOECHSTENS_ZIFFERN = 4935;
+
+// The digits of the largest amount (4933 of them), the bound of every kept value.
+const std::string& groessteZiffern() {
+    static const std::string ziffern = wertText(std::numeric_limits<Taler>::max());
+    return ziffern;
+}
 
 // A value read: its amount, and its text where the history keeps one (the digits without
 // leading zeros). Nothing when the word is no whole number or not a money value.
@@ -53,7 +58,6 @@ std::optional<Taler> wertLesenBehalten(std::string_view wort, std::string& text)
     for (char ch : ziffern)
         if (ch < '0' || ch > '9') return std::nullopt;
     while (ziffern.size() > 1 && ziffern.front() == '0') ziffern.remove_prefix(1);
-    if (ziffern.size() > HOECHSTENS_ZIFFERN) return std::nullopt;
     if (ziffern.size() <= GENAU_ZIFFERN) {
         const auto w = wertLesen(wort);
         // An exact whole number prints as its digits.
@@ -63,6 +67,9 @@ std::optional<Taler> wertLesenBehalten(std::string_view wort, std::string& text)
         }
         return w;
     }
+    const std::string& grenze = groessteZiffern();
+    if (ziffern.size() > grenze.size() || (ziffern.size() == grenze.size() && ziffern > grenze))
+        return std::nullopt;
     if (negativ) text = '-';
     text += ziffern;
     const Taler groesste = std::numeric_limits<Taler>::max();

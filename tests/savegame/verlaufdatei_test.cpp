@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
+
 namespace sudko::test {
 namespace {
 
@@ -135,6 +138,66 @@ TEST(savegame_Verlauf, OhneAbteilung) {
     EXPECT_TRUE(v.leer());
 }
 
+// A value is written back as it was read, whatever its size: up to some hundred digits it is
+// read exactly (and refused, with its row and the rest, when it is no money value); a longer
+// one up to the largest amount is kept as its digits and counts as the largest amount of its
+// sign. Leading zeros go.
+TEST(savegame_Verlauf, WerteBleibenWieGelesen) {
+    const std::string groesste = wertText(std::numeric_limits<Taler>::max());
+    ASSERT_EQ(groesste.size(), 4933u);
+    // Just below the largest amount (which ends in "40"), and odd: no money value.
+    std::string fast = groesste;
+    ASSERT_EQ(fast.substr(fast.size() - 2), "40");
+    fast.replace(fast.size() - 2, 2, "31");
+    const Taler max = std::numeric_limits<Taler>::max();
+    struct Fall {
+        std::string wort;
+        std::optional<Taler> wert; // nothing: the row is damaged
+        std::string text;          // as written back
+    };
+    const Fall faelle[] = {
+        {"123", Taler(123), "123"},
+        {"-0", -Taler(0), "-0"},
+        {"0000123", Taler(123), "123"},
+        {std::string(500, '0') + "5", Taler(5), "5"},
+        {"9223372036854775808", Taler(9223372036854775808.0), "9223372036854775808"},
+        {"-1184133395579563537334272", -Taler(1184133395579563537334272.0),
+         "-1184133395579563537334272"},
+        {"12345678901234567890123", std::nullopt, ""},
+        {groesste, max, groesste},
+        {"-00" + groesste, -max, "-" + groesste},
+        {fast, max, fast},
+        {"-" + fast, -max, "-" + fast},
+        {groesste + "0", std::nullopt, ""},
+        {std::string(groesste.size(), '9'), std::nullopt, ""},
+        {"12a", std::nullopt, ""},
+    };
+    for (const Fall& f : faelle) {
+        VerlaufZeile z = zeileNr(0);
+        std::string zeile = verlaufZeileText(z);
+        // The value of company 3 is the fourth of the ten triples.
+        const std::string alt = " -33 ";
+        const auto stelle = zeile.find(alt);
+        ASSERT_NE(stelle, std::string::npos);
+        zeile.replace(stelle, alt.size(), " " + f.wort + " ");
+        Verlauf v;
+        ASSERT_TRUE(verlaufLesen("Verlauf\n" + zeile + "\n", v)) << f.wort.substr(0, 40);
+        if (!f.wert) {
+            EXPECT_EQ(v.anzahl(), 0u) << f.wort.substr(0, 40);
+            continue;
+        }
+        ASSERT_EQ(v.anzahl(), 1u) << f.wort.substr(0, 40);
+        EXPECT_TRUE(v.zeile(0).wert[3] == *f.wert) << f.wort.substr(0, 40);
+        EXPECT_EQ(v.wertText(0, 3), f.text) << f.wort.substr(0, 40);
+        std::string erwartet = verlaufZeileText(z);
+        erwartet.replace(erwartet.find(alt), alt.size(), " " + f.text + " ");
+        EXPECT_EQ(verlaufText(v), "Verlauf\n" + erwartet + "\n") << f.wort.substr(0, 40);
+        Verlauf wieder;
+        ASSERT_TRUE(verlaufLesen(verlaufText(v), wieder));
+        EXPECT_EQ(verlaufText(wieder), verlaufText(v)) << f.wort.substr(0, 40);
+    }
+}
+
 TEST(savegame_Verlauf, MehrZeilenAlsPlatz) {
     const int n = static_cast<int>(Verlauf::KAPAZITAET) + 30;
     std::string text = "Verlauf\n";
@@ -175,6 +238,39 @@ protected:
         return ui.meldungen.size() == meldungen;
     }
 };
+
+// A game whose company values have thousands of digits: saved, loaded and saved again, the
+// history is the same, text for text. (Money that large does not fit the game's values:
+// those are cut, and the player is told.)
+TEST_F(savegame_VerlaufBefehle, RiesigeWerteSpeichernLadenSpeichernGleich) {
+    spiel(1);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < FIRMEN; ++c)
+            rw.st.geld[c][r] = (c % 2 ? -1 : 1) * std::numeric_limits<Taler>::max() / 16;
+        rw.verlauf.aufnehmen(rw.st);
+    }
+    std::vector<std::string> texte;
+    for (std::size_t i = 0; i < rw.verlauf.anzahl(); ++i)
+        for (int c = 0; c < FIRMEN; ++c) texte.push_back(rw.verlauf.wertText(i, c));
+    ASSERT_GT(texte.back().size(), 4000u);
+    speichern("a.SKO");
+    spiel(2);
+    ASSERT_TRUE(laden("a.SKO"));
+    speichern("b.SKO");
+    const auto verlaufTeil = [&](const std::string& name) {
+        Spielstand neu;
+        Namen(neu);
+        std::size_t ende = 0;
+        const std::string text = inhalt(name);
+        EXPECT_TRUE(spielstandLesen(text, neu, ende)) << name;
+        return text.substr(ende);
+    };
+    EXPECT_TRUE(verlaufTeil("b.SKO") == verlaufTeil("a.SKO"));
+    std::vector<std::string> geladen;
+    for (std::size_t i = 0; i < rw.verlauf.anzahl(); ++i)
+        for (int c = 0; c < FIRMEN; ++c) geladen.push_back(rw.verlauf.wertText(i, c));
+    EXPECT_TRUE(geladen == texte);
+}
 
 TEST_F(savegame_VerlaufBefehle, SpeichernLadenSpeichernGleich) {
     spiel(6);

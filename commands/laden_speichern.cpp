@@ -23,10 +23,18 @@ void Regelwerk::CmSpeichern() {
     // file is written or the player cancels.
     for (;;) {
         const std::string name = st.name[st.spieler];
-        const std::string text = spielstandText(st) + verlaufText(verlauf);
+        bool gekuerzt = false;
+        const std::string text = spielstandText(st, &gekuerzt) + verlaufText(verlauf);
         switch (dateiSchreiben(fileDaten.dateiname, text)) {
         case Schreibergebnis::Geschrieben:
             st.name[st.spieler] = wandler2(wandler1(name));
+            // The format holds money up to some 268 million Taler a city; beyond, the file
+            // keeps its largest value, and the game loaded from it would have less. The
+            // save is not refused (the player keeps a file of the game), but never
+            // reported as if nothing had changed.
+            if (gekuerzt)
+                ui_.meldung(sudko::text(Text::BetragGekuerzt), sudko::text(Text::Dateifehler),
+                            MB_WARNUNG);
             return;
         case Schreibergebnis::Schreibfehler:
             st.name[st.spieler] = wandler2(wandler1(name));
@@ -64,7 +72,10 @@ void Regelwerk::ladeGewaehlteDatei() {
     // The market's working storage is not in the file; it stays as it was.
     std::copy(&st.anteil[0][0], &st.anteil[0][0] + FIRMEN * SORTEN, &neu.anteil[0][0]);
     std::size_t ende = 0;
-    if (!text || !spielstandLesen(*text, neu, ende)) {
+    Lesefehler fehler;
+    lesefehler.clear();
+    if (!text || !spielstandLesen(*text, neu, ende, &fehler)) {
+        if (text) lesefehler = lesefehlerText(fehler);
         ui_.meldung(sudko::text(Text::NichtGeoeffnet), sudko::text(Text::Dateifehler), MB_WARNUNG);
         return;
     }

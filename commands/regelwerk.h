@@ -30,6 +30,10 @@ public:
     TInfoFen InfoText;
     // The standings after every round of the game in progress, for the charts.
     Verlauf verlauf;
+    // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
+    // value, its line and the reason), for the runner's standard error and the tests; empty
+    // when it loaded or could not be opened at all. The player sees the usual message.
+    std::string lesefehler;
 
     // One command of a button or the menu, as the command table says: a command that
     // needs a game does nothing without one, and a command of the front end's own (the

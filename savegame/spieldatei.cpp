@@ -7,12 +7,15 @@
 #include "game/zahlen.h"
 #include "savegame/format_konstanten.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <span>
 #include <string>
 
 namespace sudko {
@@ -45,12 +48,15 @@ bool istLeer(char ch) {
     return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
 }
 
-// Whitespace-separated words, as the reader extracts values.
+// Whitespace-separated words, as the reader extracts values, with the line each begins on.
 class Woerter {
 public:
     explicit Woerter(std::string_view text) : text_(text) {}
     bool naechstes(std::string_view& wort) {
-        while (pos_ < text_.size() && istLeer(text_[pos_])) ++pos_;
+        while (pos_ < text_.size() && istLeer(text_[pos_])) {
+            if (text_[pos_] == '\n') ++zeile_;
+            ++pos_;
+        }
         if (pos_ >= text_.size()) return false;
         const std::size_t anfang = pos_;
         while (pos_ < text_.size() && !istLeer(text_[pos_])) ++pos_;
@@ -58,10 +64,13 @@ public:
         return true;
     }
     std::size_t pos() const { return pos_; }
+    // The line of the last word read, or the line the text ends on.
+    long zeile() const { return zeile_; }
 
 private:
     std::string_view text_;
     std::size_t pos_ = 0;
+    long zeile_ = 1;
 };
 
 // A whole word as a finite decimal real: sign, digits, point, exponent. No "inf", no "nan",
@@ -96,40 +105,6 @@ bool reell(std::string_view wort, float& wert) {
     return true;
 #endif
 }
-
-class Leser {
-public:
-    explicit Leser(std::string_view text) : woerter_(text) {}
-    bool i16(std::int16_t& z, long long min = std::numeric_limits<std::int16_t>::min(),
-             long long max = std::numeric_limits<std::int16_t>::max()) {
-        if (!naechstes()) return false;
-        const auto w = ganzeZahl(wort_, min, max);
-        if (!w) return false;
-        z = static_cast<std::int16_t>(*w);
-        return true;
-    }
-    bool i32(std::int32_t& z) {
-        if (!naechstes()) return false;
-        const auto w = ganzeZahl(wort_, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max());
-        if (!w) return false;
-        z = static_cast<std::int32_t>(*w);
-        return true;
-    }
-    bool f32(float& z) { return naechstes() && reell(wort_, z); }
-    bool wort(std::string& z) {
-        if (!naechstes()) return false;
-        z.assign(wort_);
-        return true;
-    }
-    // Just after the last value read.
-    std::size_t pos() const { return woerter_.pos(); }
-
-private:
-    bool naechstes() { return woerter_.naechstes(wort_); }
-    Woerter woerter_;
-    std::string_view wort_;
-};
 
 void utf8Anhaengen(std::string& text, char32_t z) {
     if (z < 0x80) {
@@ -211,51 +186,276 @@ std::string alsUtf8(std::string_view text) {
     return ergebnis;
 }
 
-std::string spielstandText(const Spielstand& st) {
+namespace {
+
+// The save file's fields, in file order: the one table that the writer and the reader walk.
+
+// What a field holds, and so how it is written and read.
+enum class Art : std::uint8_t {
+    Ganz16,    // a 16-bit integer, within the field's bounds
+    Ganz32,    // a 32-bit integer
+    Reell,     // a 32-bit real, in six significant digits
+    Name,      // the human's owner name, one word
+    Verworfen, // the human's money in a city, truncated; read and discarded
+    Geld,      // money, transformed: (geld + A) * M, truncated
+    Prokost,   // production costs, scaled: prokost * D, truncated
+};
+
+// The loops around a block of fields, outermost first; the slot loop is innermost.
+enum class Schleife : std::uint8_t { Keine, K, CS, CK, CKS };
+
+using Ort = void* (*)(Spielstand&, int c, int s, int k);
+
+struct Dateifeld {
+    const char* name;
+    Art art;
+    Ort ort;
+    std::int16_t min = std::numeric_limits<std::int16_t>::min();
+    std::int16_t max = std::numeric_limits<std::int16_t>::max();
+};
+
+struct Block {
+    Schleife schleife;
+    std::span<const Dateifeld> felder;
+};
+
+constexpr Dateifeld KOPF[] = {
+    {"runde", Art::Ganz16, [](Spielstand& st, int, int, int) -> void* { return &st.runde; }},
+    {"SorteAngeboten", Art::Ganz16,
+     [](Spielstand& st, int, int, int) -> void* { return &st.SorteAngeboten; }},
+    {"spieler", Art::Ganz16, [](Spielstand& st, int, int, int) -> void* { return &st.spieler; }, 0,
+     FIRMEN - 1},
+    {"instadt", Art::Ganz16, [](Spielstand& st, int, int, int) -> void* { return &st.instadt; }, 0,
+     STAEDTE - 1},
+    {"name[spieler]", Art::Name,
+     [](Spielstand& st, int, int, int) -> void* { return &st.name[st.spieler]; }},
+};
+constexpr Dateifeld MENSCHENGELD[] = {
+    {"geld[spieler]", Art::Verworfen,
+     [](Spielstand& st, int, int, int k) -> void* { return &st.geld[st.spieler][k]; }},
+};
+constexpr Dateifeld STAEDTE_FELDER[] = {
+    {"stqual", Art::Reell, [](Spielstand& st, int, int, int k) -> void* { return &st.stqual[k]; }},
+    {"bedarf", Art::Ganz32, [](Spielstand& st, int, int, int k) -> void* { return &st.bedarf[k]; }},
+};
+constexpr Dateifeld SORTEN_FELDER[] = {
+    {"bierqual", Art::Reell,
+     [](Spielstand& st, int c, int s, int) -> void* { return &st.bierqual[c][s]; }},
+    {"kostenf", Art::Reell,
+     [](Spielstand& st, int c, int s, int) -> void* { return &st.kostenf[c][s]; }},
+};
+constexpr Dateifeld FIRMENSTAEDTE[] = {
+    {"lagerhaus", Art::Ganz16,
+     [](Spielstand& st, int c, int, int k) -> void* { return &st.lagerhaus[c][k]; }},
+    {"geld", Art::Geld, [](Spielstand& st, int c, int, int k) -> void* { return &st.geld[c][k]; }},
+};
+constexpr Dateifeld BRAUEREIEN[] = {
+    {"kapazitaet", Art::Ganz32,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.kapazitaet[c][s][k]; }},
+    {"preis", Art::Reell,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.preis[c][s][k]; }},
+    {"angebot", Art::Ganz32,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.angebot[c][s][k]; }},
+    {"prokost", Art::Prokost,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.prokost[c][s][k]; }},
+    {"verkauf", Art::Ganz32,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.verkauf[c][s][k]; }},
+    {"aktang", Art::Ganz32,
+     [](Spielstand& st, int c, int s, int k) -> void* { return &st.aktang[c][s][k]; }},
+};
+
+constexpr Block BLOECKE[] = {
+    {Schleife::Keine, KOPF},       {Schleife::K, MENSCHENGELD},   {Schleife::K, STAEDTE_FELDER},
+    {Schleife::CS, SORTEN_FELDER}, {Schleife::CK, FIRMENSTAEDTE}, {Schleife::CKS, BRAUEREIEN},
+};
+
+constexpr int werteIn(const Block& b) {
+    const int n = static_cast<int>(b.felder.size());
+    switch (b.schleife) {
+    case Schleife::Keine:
+        return n;
+    case Schleife::K:
+        return n * STAEDTE;
+    case Schleife::CS:
+        return n * FIRMEN * SORTEN;
+    case Schleife::CK:
+        return n * FIRMEN * STAEDTE;
+    case Schleife::CKS:
+        return n * FIRMEN * STAEDTE * SORTEN;
+    }
+    return 0;
+}
+constexpr int werteInTabelle() {
+    int n = 0;
+    for (const Block& b : BLOECKE) n += werteIn(b);
+    return n;
+}
+static_assert(werteInTabelle() == DATEI_WERTE);
+
+// Calls tun(feld, c, s, k) for every value of the file in its order; stops at the first
+// false.
+template <class Tun> bool durchlaufen(Tun&& tun) {
+    for (const Block& b : BLOECKE) {
+        const auto felder = [&](int c, int s, int k) {
+            for (const Dateifeld& f : b.felder)
+                if (!tun(f, c, s, k)) return false;
+            return true;
+        };
+        switch (b.schleife) {
+        case Schleife::Keine:
+            if (!felder(0, 0, 0)) return false;
+            break;
+        case Schleife::K:
+            for (int k = 0; k < STAEDTE; ++k)
+                if (!felder(0, 0, k)) return false;
+            break;
+        case Schleife::CS:
+            for (int c = 0; c < FIRMEN; ++c)
+                for (int s = 0; s < SORTEN; ++s)
+                    if (!felder(c, s, 0)) return false;
+            break;
+        case Schleife::CK:
+            for (int c = 0; c < FIRMEN; ++c)
+                for (int k = 0; k < STAEDTE; ++k)
+                    if (!felder(c, 0, k)) return false;
+            break;
+        case Schleife::CKS:
+            for (int c = 0; c < FIRMEN; ++c)
+                for (int k = 0; k < STAEDTE; ++k)
+                    for (int s = 0; s < SORTEN; ++s)
+                        if (!felder(c, s, k)) return false;
+            break;
+        }
+    }
+    return true;
+}
+
+// The field's name with the indices of its loop, as the tables are indexed: "geld[3][4]".
+std::string feldName(const Dateifeld& f, int c, int s, int k) {
+    std::string name = f.name;
+    const auto index = [&name](int i) { name += "[" + std::to_string(i) + "]"; };
+    switch (std::find_if(std::begin(BLOECKE), std::end(BLOECKE), [&](const Block& b) {
+                return &f >= b.felder.data() && &f < b.felder.data() + b.felder.size();
+            })->schleife) {
+    case Schleife::Keine:
+        break;
+    case Schleife::K:
+        index(k);
+        break;
+    case Schleife::CS:
+        index(c);
+        index(s);
+        break;
+    case Schleife::CK:
+        index(c);
+        index(k);
+        break;
+    case Schleife::CKS:
+        index(c);
+        index(s);
+        index(k);
+        break;
+    }
+    return name;
+}
+
+template <class T> T& an(const Dateifeld& f, Spielstand& st, int c, int s, int k) {
+    return *static_cast<T*>(f.ort(st, c, s, k));
+}
+
+// A money value as the file holds it; `gekuerzt` when it lies beyond the 32-bit range and
+// is written as its largest or smallest value (or NaN, as 0).
+long gespeichert(Taler wert, bool& gekuerzt) {
+    if (!(wert < static_cast<Taler>(2147483648.0) && wert > static_cast<Taler>(-2147483649.0)))
+        gekuerzt = true;
+    return static_cast<long>(liter(wert));
+}
+
+// The name as one word: other whitespace is turned into "~" like a blank, and a name that
+// would leave no word at all is written as "~", so that no later value is read one line
+// early.
+std::string nameAlsWort(const std::string& name) {
+    std::string wort = wandler1(name);
+    for (std::size_t i = 1; i < wort.size(); ++i)
+        if (istLeer(wort[i])) wort[i] = '~';
+    std::size_t erstes = 0;
+    while (erstes < wort.size() && istLeer(wort[erstes])) ++erstes;
+    if (erstes == wort.size()) wort = "~";
+    return wort;
+}
+
+// The reason a word is no value of its field, or "" when it is one (and then stored).
+std::string lesen(const Dateifeld& f, std::string_view wort, Spielstand& neu, int c, int s, int k) {
+    const auto ganz = [&](long long min, long long max) { return ganzeZahl(wort, min, max); };
+    const long long i32min = std::numeric_limits<std::int32_t>::min();
+    const long long i32max = std::numeric_limits<std::int32_t>::max();
+    switch (f.art) {
+    case Art::Ganz16: {
+        const auto w = ganz(f.min, f.max);
+        if (!w)
+            return "keine ganze Zahl von " + std::to_string(f.min) + " bis " +
+                   std::to_string(f.max);
+        an<std::int16_t>(f, neu, c, s, k) = static_cast<std::int16_t>(*w);
+        return "";
+    }
+    case Art::Ganz32:
+    case Art::Verworfen:
+    case Art::Geld:
+    case Art::Prokost: {
+        const auto w = ganz(i32min, i32max);
+        if (!w) return "keine ganze 32-Bit-Zahl";
+        const auto z = static_cast<std::int32_t>(*w);
+        if (f.art == Art::Ganz32) an<std::int32_t>(f, neu, c, s, k) = z;
+        if (f.art == Art::Geld)
+            an<Taler>(f, neu, c, s, k) = static_cast<Taler>(z) / datei::M - datei::A;
+        if (f.art == Art::Prokost) an<Taler>(f, neu, c, s, k) = static_cast<Taler>(z) / datei::D;
+        return "";
+    }
+    case Art::Reell:
+        return reell(wort, an<float>(f, neu, c, s, k)) ? "" : "keine endliche reelle Zahl";
+    case Art::Name:
+        an<std::string>(f, neu, c, s, k) = wandler2(alsUtf8(wort));
+        return "";
+    }
+    return "";
+}
+
+} // namespace
+
+std::string spielstandText(const Spielstand& st, bool* gekuerzt) {
     std::string text;
     text.reserve(24 * 1024);
-    zeile(text, static_cast<long>(st.runde));
-    zeile(text, static_cast<long>(st.SorteAngeboten));
-    zeile(text, static_cast<long>(st.spieler));
-    zeile(text, static_cast<long>(st.instadt));
-
-    // The name is one word. Other whitespace is turned into "~" like a blank, and a name
-    // that would leave no word at all is written as "~", so that no later value is read
-    // one line early.
-    std::string name = wandler1(st.name[st.spieler]);
-    for (std::size_t i = 1; i < name.size(); ++i)
-        if (istLeer(name[i])) name[i] = '~';
-    std::size_t erstes = 0;
-    while (erstes < name.size() && istLeer(name[erstes])) ++erstes;
-    if (erstes == name.size()) name = "~";
-    text += name;
-    text += '\n';
-
-    for (int k = 0; k < STAEDTE; ++k) zeile(text, static_cast<long>(liter(st.geld[st.spieler][k])));
-    for (int k = 0; k < STAEDTE; ++k) {
-        zeile(text, st.stqual[k]);
-        zeile(text, static_cast<long>(st.bedarf[k]));
-    }
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int s = 0; s < SORTEN; ++s) {
-            zeile(text, st.bierqual[c][s]);
-            zeile(text, st.kostenf[c][s]);
+    bool zuGross = false;
+    // The walk only reads through the places it is given.
+    Spielstand& stand = const_cast<Spielstand&>(st);
+    durchlaufen([&](const Dateifeld& f, int c, int s, int k) {
+        switch (f.art) {
+        case Art::Ganz16:
+            zeile(text, static_cast<long>(an<std::int16_t>(f, stand, c, s, k)));
+            break;
+        case Art::Ganz32:
+            zeile(text, static_cast<long>(an<std::int32_t>(f, stand, c, s, k)));
+            break;
+        case Art::Reell:
+            zeile(text, an<float>(f, stand, c, s, k));
+            break;
+        case Art::Name:
+            text += nameAlsWort(an<std::string>(f, stand, c, s, k));
+            text += '\n';
+            break;
+        case Art::Verworfen:
+            zeile(text, static_cast<long>(liter(an<Taler>(f, stand, c, s, k))));
+            break;
+        case Art::Geld:
+            zeile(text, gespeichert((an<Taler>(f, stand, c, s, k) + datei::A) * datei::M, zuGross));
+            break;
+        case Art::Prokost:
+            zeile(text, gespeichert(an<Taler>(f, stand, c, s, k) * datei::D, zuGross));
+            break;
         }
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int k = 0; k < STAEDTE; ++k) {
-            zeile(text, static_cast<long>(st.lagerhaus[c][k]));
-            zeile(text, static_cast<long>(liter((st.geld[c][k] + datei::A) * datei::M)));
-        }
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int k = 0; k < STAEDTE; ++k)
-            for (int s = 0; s < SORTEN; ++s) {
-                zeile(text, static_cast<long>(st.kapazitaet[c][s][k]));
-                zeile(text, st.preis[c][s][k]);
-                zeile(text, static_cast<long>(st.angebot[c][s][k]));
-                zeile(text, static_cast<long>(liter(st.prokost[c][s][k] * datei::D)));
-                zeile(text, static_cast<long>(st.verkauf[c][s][k]));
-                zeile(text, static_cast<long>(st.aktang[c][s][k]));
-            }
+        return true;
+    });
+    if (gekuerzt) *gekuerzt = zuGross;
     return text;
 }
 
@@ -264,41 +464,35 @@ bool spielstandLesen(std::string_view text, Spielstand& neu) {
     return spielstandLesen(text, neu, ende);
 }
 
-bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende) {
-    Leser lies(text);
-    if (!lies.i16(neu.runde) || !lies.i16(neu.SorteAngeboten) ||
-        !lies.i16(neu.spieler, 0, FIRMEN - 1) || !lies.i16(neu.instadt, 0, STAEDTE - 1))
-        return false;
-    std::string name;
-    if (!lies.wort(name)) return false;
-    neu.name[neu.spieler] = wandler2(alsUtf8(name));
-    for (int k = 0; k < STAEDTE; ++k) {
-        std::int32_t verworfen;
-        if (!lies.i32(verworfen)) return false;
-    }
-    for (int k = 0; k < STAEDTE; ++k)
-        if (!lies.f32(neu.stqual[k]) || !lies.i32(neu.bedarf[k])) return false;
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int s = 0; s < SORTEN; ++s)
-            if (!lies.f32(neu.bierqual[c][s]) || !lies.f32(neu.kostenf[c][s])) return false;
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int k = 0; k < STAEDTE; ++k) {
-            std::int32_t geld;
-            if (!lies.i16(neu.lagerhaus[c][k]) || !lies.i32(geld)) return false;
-            neu.geld[c][k] = static_cast<Taler>(geld) / datei::M - datei::A;
+bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende,
+                     Lesefehler* fehler) {
+    Woerter woerter(text);
+    const bool gelesen = durchlaufen([&](const Dateifeld& f, int c, int s, int k) {
+        std::string_view wort;
+        std::string grund;
+        if (!woerter.naechstes(wort)) {
+            grund = "fehlt, die Datei endet vorher";
+        } else {
+            grund = lesen(f, wort, neu, c, s, k);
         }
-    for (int c = 0; c < FIRMEN; ++c)
-        for (int k = 0; k < STAEDTE; ++k)
-            for (int s = 0; s < SORTEN; ++s) {
-                std::int32_t prokost;
-                if (!lies.i32(neu.kapazitaet[c][s][k]) || !lies.f32(neu.preis[c][s][k]) ||
-                    !lies.i32(neu.angebot[c][s][k]) || !lies.i32(prokost) ||
-                    !lies.i32(neu.verkauf[c][s][k]) || !lies.i32(neu.aktang[c][s][k]))
-                    return false;
-                neu.prokost[c][s][k] = static_cast<Taler>(prokost) / datei::D;
-            }
-    ende = lies.pos();
+        if (grund.empty()) return true;
+        if (fehler) {
+            fehler->zeile = woerter.zeile();
+            fehler->feld = feldName(f, c, s, k);
+            fehler->wert = std::string(schneideZeichen(wort, 40));
+            fehler->grund = grund;
+        }
+        return false;
+    });
+    if (!gelesen) return false;
+    ende = woerter.pos();
     return true;
+}
+
+std::string lesefehlerText(const Lesefehler& f) {
+    std::string text = "Zeile " + std::to_string(f.zeile) + ": " + f.feld;
+    if (!f.wert.empty()) text += " \"" + f.wert + "\"";
+    return text + ": " + f.grund;
 }
 
 } // namespace sudko

@@ -12,16 +12,28 @@ namespace sudko {
 constexpr int DATEI_WERTE = 2095;
 
 // The text of the file for a game. `name` is the human's owner name as it is written
-// (converted with wandler1).
-std::string spielstandText(const Spielstand& st);
+// (converted with wandler1). `gekuerzt`, when given, says whether a value did not fit the
+// file and was written as the format's largest or smallest one (money beyond some 268
+// million Taler in a city, production costs beyond some 33 million).
+std::string spielstandText(const Spielstand& st, bool* gekuerzt = nullptr);
+
+// Why a file was refused: the value's line (counted from 1), its field ("geld[3][4]"), the
+// text found there (at most 40 characters, empty where the text ended) and the reason.
+struct Lesefehler {
+    long zeile = 0;
+    std::string feld, wert, grund;
+};
+// "Zeile 97: geld[0][0] \"x\": keine ganze 32-Bit-Zahl"
+std::string lesefehlerText(const Lesefehler& f);
 
 // Reads a file's text into `neu`, which must hold the start names. Returns false, leaving
 // what it read half-done in `neu`, when the text breaks off early, holds a value that does
 // not read as its type, or holds a value that would index outside a table.
 bool spielstandLesen(std::string_view text, Spielstand& neu);
 // The same, giving the position just after the last of the 2095 values, where the text of
-// the sections that follow them begins.
-bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende);
+// the sections that follow them begins, and on failure, when asked, which value failed.
+bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende,
+                     Lesefehler* fehler = nullptr);
 
 // The name conversions: blanks from the second character on become "~" and back. Both
 // work on at most the first 49 characters.

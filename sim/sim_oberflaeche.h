@@ -15,7 +15,9 @@ namespace sudko::sim {
 
 class SimOberflaeche : public Oberflaeche {
 public:
-    explicit SimOberflaeche(std::FILE* aus) : aus_(aus) {}
+    // Output lines go to `aus`, the runner's own complaints to `fehler`.
+    explicit SimOberflaeche(std::FILE* aus, std::FILE* fehler = stderr)
+        : aus_(aus), fehler_(fehler) {}
 
     // Answers for the line being played. A dialog answer may change the record and returns
     // the closing button; a question answer returns IDYES or IDNO. Unset answers cancel
@@ -44,11 +46,18 @@ public:
         schreibe("\n");
     }
 
+    // A line for standard error, "sudko-sim: " in front; the output before it is flushed.
+    void fehler(std::string_view zeile) {
+        std::fflush(aus_);
+        std::fprintf(fehler_, "sudko-sim: %.*s\n", static_cast<int>(zeile.size()), zeile.data());
+    }
+
 private:
     bool datei(std::string_view art, FileDaten& daten);
     void schreibe(std::string_view text) { std::fwrite(text.data(), 1, text.size(), aus_); }
 
     std::FILE* aus_;
+    std::FILE* fehler_;
     bool knoepfeAn_ = false;
 };
 

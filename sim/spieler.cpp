@@ -217,7 +217,11 @@ void Skriptspieler::frage(const Zeile& z, Befehl b) {
 void Skriptspieler::dateien(const Zeile& z, Befehl b) {
     if (!regeln_.verfuegbar(b)) throw Skriptfehler{"ohne Spiel nicht wählbar"};
     for (const std::string& f : z.felder) ui_.dateiAntworten.push_back(f.empty() ? "-" : f);
+    regeln_.lesefehler.clear();
     regeln_.ausfuehren(b);
+    // Which value of a refused file failed, for the one who wrote the file.
+    if (!regeln_.lesefehler.empty())
+        ui_.fehler(regeln_.fileDaten.dateiname + ": " + regeln_.lesefehler);
 }
 
 } // namespace sudko::sim

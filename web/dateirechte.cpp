@@ -12,11 +12,14 @@
 namespace {
 
 const bool maskeGesetzt = [] {
+    // The process's mask, or -1 where there is no process (the page).
+    // clang-format off
     const int maske = EM_ASM_INT({
-        return typeof process == = 'object' && process &&
-                                   typeof process.umask == = 'function' ? process.umask() : 0o22;
+        if (typeof process != 'object' || !process || typeof process.umask != 'function') return -1;
+        return process.umask();
     });
-    ::umask(static_cast<mode_t>(maske & 0777));
+    // clang-format on
+    ::umask(maske < 0 ? mode_t{022} : static_cast<mode_t>(maske & 0777));
     return true;
 }();
 

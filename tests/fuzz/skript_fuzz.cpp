@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static Umgebung u;
     std::string_view rest(reinterpret_cast<const char*>(daten), groesse);
 
-    sim::SimOberflaeche ui(u.aus);
+    sim::SimOberflaeche ui(u.aus, u.aus);
     Regelwerk regeln(ui, 1);
     sim::Skriptspieler spieler(regeln, ui);
     std::int64_t runden = 0;

@@ -165,7 +165,10 @@ TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
     }
     rw.fileDaten.dateiname = datei;
     rw.CmSpeichern();
-    EXPECT_TRUE(ui.meldungen.empty());
+    // Money of -1e300 in every city does not fit the file: the player is told.
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text,
+              "Die Datei ist gespeichert, aber ein Betrag war zu groß für sie und wurde gekürzt");
     EXPECT_GT(std::filesystem::file_size(datei), std::uintmax_t{3} << 20);
 
     TestOberflaeche ui2;

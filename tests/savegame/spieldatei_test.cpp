@@ -211,6 +211,45 @@ TEST(savegame_Format, GeldJenseitsDesBereichsWirdGekappt) {
     EXPECT_EQ(neu.prokost[0][1][0], -2147483648.0_tl / 64);
 }
 
+// A value beyond the file's range is written as its largest or smallest value, and the
+// writer says so; one that fits, up to the last eighth of a Taler, is no cut.
+TEST(savegame_Format, GekuerzteWerteWerdenGemeldet) {
+    struct Fall {
+        const char* was;
+        Taler geld, prokost;
+        bool gekuerzt;
+    };
+    const Fall faelle[] = {
+        {"nichts Großes", 1000, 10, false},
+        {"das größte Geld", 268435455.875_tl, 0, false},
+        {"knapp darunter gerundet", 268435455.99_tl, 0, false},
+        {"eine Achtel mehr", 268435456, 0, true},
+        {"das kleinste Geld", -268435456, 0, false},
+        {"Bruchteil darunter", -268435456.1_tl, 0, false},
+        {"eine Achtel weniger", -268435456.125_tl, 0, true},
+        {"riesig", 1e300_tl, 0, true},
+        {"die größten Kosten", 0, 33554431.984375_tl, false},
+        {"Kosten darüber", 0, 33554432, true},
+        {"Kosten darunter", 0, -33554432.015625_tl, true},
+    };
+    for (const Fall& f : faelle) {
+        Spielstand st = vollerStand();
+        st.geld[3][4] = f.geld;
+        st.prokost[2][1][5] = f.prokost;
+        bool gekuerzt = !f.gekuerzt;
+        const std::string text = spielstandText(st, &gekuerzt);
+        EXPECT_EQ(gekuerzt, f.gekuerzt) << f.was;
+        EXPECT_EQ(text, spielstandText(st)) << f.was;
+    }
+    // The human's money in lines 6 to 15 is read and discarded: cut there, nothing changes.
+    Spielstand st = vollerStand();
+    st.geld[st.spieler][0] = 1e12_tl;
+    st.geld[st.spieler][1] = 1000;
+    bool gekuerzt = true;
+    spielstandText(st, &gekuerzt);
+    EXPECT_TRUE(gekuerzt); // that same money is in its city's account too
+}
+
 TEST(savegame_Format, SpeichernUndLadenGibtDenStandZurueck) {
     const Spielstand staende[] = {vollerStand(), gespielterStand(1, 1), gespielterStand(7, 40),
                                   gespielterStand(12345, 150)};
@@ -299,49 +338,89 @@ TEST(savegame_Format, ZeilenumbruecheBedeutenNichts) {
     }
 }
 
+// Every refusal names the value: its line, its field and what was found there, for the
+// runner's standard error and the tests; the player's message stays the usual one.
 TEST(savegame_Format, AbgelehnteTexte) {
     const std::string gut = spielstandText(vollerStand());
     const auto z = zeilenVon(gut);
     std::string bis2094, bis4;
     for (int i = 0; i < 2094; ++i) bis2094 += z[static_cast<std::size_t>(i)] + "\n";
     for (int i = 0; i < 4; ++i) bis4 += z[static_cast<std::size_t>(i)] + "\n";
+    const std::string abbruch = "fehlt, die Datei endet vorher";
+    const std::string ganz32 = "keine ganze 32-Bit-Zahl", reell = "keine endliche reelle Zahl";
+    const std::string ganz16 = "keine ganze Zahl von -32768 bis 32767";
+    const std::string firma = "keine ganze Zahl von 0 bis 9";
     struct Fall {
         const char* was;
         std::string text;
+        long zeile;
+        std::string feld, grund;
     };
     const Fall faelle[] = {
-        {"leer", ""},
-        {"nur Leerraum", "\n \n\t\n"},
-        {"bricht nach Zeile 2094 ab", bis2094},
-        {"bricht vor dem Namen ab", bis4},
-        {"abc in Zeile 1", mitZeile(gut, 1, "abc")},
-        {"1.5 in einer Ganzzahl", mitZeile(gut, 298, "1.5")},
-        {"12abc in einer Ganzzahl", mitZeile(gut, 97, "12abc")},
-        {"zwei Vorzeichen", mitZeile(gut, 97, "+-12")},
-        {"Vorzeichen allein", mitZeile(gut, 97, "-")},
-        {"Ganzzahl in Zeile 6 fehlt", mitZeile(gut, 6, "x")},
-        {"nan", mitZeile(gut, 16, "nan")},
-        {"inf", mitZeile(gut, 37, "inf")},
-        {"-inf", mitZeile(gut, 297, "-inf")},
-        {"Gleitkomma zu groß", mitZeile(gut, 36, "1e39")},
-        {"Gleitkomma hexadezimal", mitZeile(gut, 36, "0x1p3")},
-        {"Gleitkomma mit Komma", mitZeile(gut, 36, "1,5")},
-        {"spieler 10", mitZeile(gut, 3, "10")},
-        {"spieler -1", mitZeile(gut, 3, "-1")},
-        {"instadt 10", mitZeile(gut, 4, "10")},
-        {"instadt -1", mitZeile(gut, 4, "-1")},
-        {"runde 40000", mitZeile(gut, 1, "40000")},
-        {"SorteAngeboten -40000", mitZeile(gut, 2, "-40000")},
-        {"lagerhaus 40000", mitZeile(gut, 96, "40000")},
-        {"32 Bit überschritten", mitZeile(gut, 97, "2147483648")},
-        {"32 Bit unterschritten", mitZeile(gut, 298, "-2147483649")},
+        {"leer", "", 1, "runde", abbruch},
+        {"nur Leerraum", "\n \n\t\n", 4, "runde", abbruch},
+        {"bricht nach Zeile 2094 ab", bis2094, 2095, "aktang[9][2][9]", abbruch},
+        {"bricht vor dem Namen ab", bis4, 5, "name[spieler]", abbruch},
+        {"abc in Zeile 1", mitZeile(gut, 1, "abc"), 1, "runde", ganz16},
+        {"1.5 in einer Ganzzahl", mitZeile(gut, 298, "1.5"), 298, "angebot[0][0][0]", ganz32},
+        {"12abc in einer Ganzzahl", mitZeile(gut, 97, "12abc"), 97, "geld[0][0]", ganz32},
+        {"zwei Vorzeichen", mitZeile(gut, 97, "+-12"), 97, "geld[0][0]", ganz32},
+        {"Vorzeichen allein", mitZeile(gut, 97, "-"), 97, "geld[0][0]", ganz32},
+        {"Ganzzahl in Zeile 6 fehlt", mitZeile(gut, 6, "x"), 6, "geld[spieler][0]", ganz32},
+        {"nan", mitZeile(gut, 16, "nan"), 16, "stqual[0]", reell},
+        {"inf", mitZeile(gut, 37, "inf"), 37, "kostenf[0][0]", reell},
+        {"-inf", mitZeile(gut, 297, "-inf"), 297, "preis[0][0][0]", reell},
+        {"Gleitkomma zu groß", mitZeile(gut, 36, "1e39"), 36, "bierqual[0][0]", reell},
+        {"Gleitkomma zu klein", mitZeile(gut, 36, "1e-46"), 36, "bierqual[0][0]", reell},
+        {"Gleitkomma hexadezimal", mitZeile(gut, 36, "0x1p3"), 36, "bierqual[0][0]", reell},
+        {"Gleitkomma mit Komma", mitZeile(gut, 36, "1,5"), 36, "bierqual[0][0]", reell},
+        {"spieler 10", mitZeile(gut, 3, "10"), 3, "spieler", firma},
+        {"spieler -1", mitZeile(gut, 3, "-1"), 3, "spieler", firma},
+        {"instadt 10", mitZeile(gut, 4, "10"), 4, "instadt", firma},
+        {"instadt -1", mitZeile(gut, 4, "-1"), 4, "instadt", firma},
+        {"runde 40000", mitZeile(gut, 1, "40000"), 1, "runde", ganz16},
+        {"SorteAngeboten -40000", mitZeile(gut, 2, "-40000"), 2, "SorteAngeboten", ganz16},
+        {"lagerhaus 40000", mitZeile(gut, 96, "40000"), 96, "lagerhaus[0][0]", ganz16},
+        {"lagerhaus der letzten Stadt", mitZeile(gut, 96 + 20 * 9 + 2 * 9, "x"),
+         96 + 20 * 9 + 2 * 9, "lagerhaus[9][9]", ganz16},
+        {"prokost in der Mitte", mitZeile(gut, 296 + 180 * 4 + 18 * 7 + 6 * 2 + 3, "x"),
+         296 + 180 * 4 + 18 * 7 + 6 * 2 + 3, "prokost[4][2][7]", ganz32},
+        {"32 Bit überschritten", mitZeile(gut, 97, "2147483648"), 97, "geld[0][0]", ganz32},
+        {"32 Bit unterschritten", mitZeile(gut, 298, "-2147483649"), 298, "angebot[0][0][0]",
+         ganz32},
     };
     for (const Fall& f : faelle) {
         Spielstand neu;
         EXPECT_FALSE(lies(f.text, neu)) << f.was;
+        Namen(neu);
+        Lesefehler fehler;
+        std::size_t ende = 0;
+        ASSERT_FALSE(spielstandLesen(f.text, neu, ende, &fehler)) << f.was;
+        EXPECT_EQ(fehler.zeile, f.zeile) << f.was;
+        EXPECT_EQ(fehler.feld, f.feld) << f.was;
+        EXPECT_EQ(fehler.grund, f.grund) << f.was;
     }
-    // The edges of the ranges are values like any other.
+    Spielstand falsch;
+    Namen(falsch);
+    Lesefehler fehler;
+    std::size_t ende = 0;
+    ASSERT_FALSE(spielstandLesen(mitZeile(gut, 97, "12abc"), falsch, ende, &fehler));
+    EXPECT_EQ(lesefehlerText(fehler), "Zeile 97: geld[0][0] \"12abc\": keine ganze 32-Bit-Zahl");
+    ASSERT_FALSE(spielstandLesen(bis4, falsch, ende, &fehler));
+    EXPECT_EQ(lesefehlerText(fehler), "Zeile 5: name[spieler]: fehlt, die Datei endet vorher");
+    ASSERT_FALSE(
+        spielstandLesen(mitZeile(gut, 36, std::string(100, '7') + "x"), falsch, ende, &fehler));
+    EXPECT_EQ(fehler.wert, std::string(40, '7'));
+
+    // The edges of the ranges are values like any other, a denormal real included, which
+    // every build reads as the same value and writes back alike.
     Spielstand neu;
+    for (const auto& [gelesen, geschrieben] :
+         {std::pair{"1e-40", "9.99995e-41"}, std::pair{"7.1e-46", "1.4013e-45"},
+          std::pair{"1.17549e-38", "1.17549e-38"}, std::pair{"3.40282e38", "3.40282e+38"}}) {
+        ASSERT_TRUE(lies(mitZeile(gut, 36, gelesen), neu)) << gelesen;
+        EXPECT_EQ(zeilenVon(spielstandText(neu)).at(35), geschrieben) << gelesen;
+    }
     EXPECT_TRUE(lies(mitZeile(mitZeile(gut, 1, "32767"), 96, "-32768"), neu));
     EXPECT_EQ(neu.runde, 32767);
     EXPECT_EQ(neu.lagerhaus[0][0], -32768);

@@ -3,11 +3,11 @@
 // Loading and saving the largest history a file holds: 1200 rows whose ten company values
 // are each the largest amount, 4933 digits, some 59 MB in all. Each value's text is kept
 // as read, so neither loading nor saving converts or prints one of them.
-#include "bench/bench_oberflaeche.h"
-#include "game/regelwerk.h"
+#include "commands/regelwerk.h"
 #include "game/verlauf.h"
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
+#include "tests/gemeinsam/namens_oberflaeche.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 using namespace sudko;
 
-class LadeOberflaeche : public bench::NamensOberflaeche {
+class LadeOberflaeche : public test::NamensOberflaeche {
 public:
     bool dateiOeffnen(FileDaten&) override { return true; }
 };
@@ -52,7 +52,7 @@ std::string grosseDatei(Regelwerk& regeln) {
 void grosserVerlauf(benchmark::State& state, bool laden, bool speichern) {
     LadeOberflaeche ui;
     Regelwerk regeln(ui, 1);
-    bench::mittlerePartie(regeln);
+    test::mittlerePartie(regeln);
     regeln.st.runde = 200;
     const std::string datei = bankDatei("gross.SKO"), kopie = bankDatei("kopie.SKO");
     const std::string text = grosseDatei(regeln);

@@ -14,12 +14,10 @@ sudko_pakete_installieren clang libclang-rt-14-dev
 
 sekunden=${1:-60}
 jobs=$(nproc)
-bau=${SUDKO_FUZZ_BAU:-build-fuzz}
-bau=$(realpath -m "$bau")
+bau=$PWD/build-fuzz
 
-cmake -S . -B "$bau" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSUDKO_FUZZ=ON -DSUDKO_UI=OFF -DSUDKO_TESTS=OFF >/dev/null
-cmake --build "$bau" -j"$jobs" --target sudko-fuzz-spieldatei sudko-fuzz-skript
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs"
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -14,18 +14,16 @@ source scripts/pakete.sh
 sudko_pakete_installieren clang clang-tidy libclang-rt-14-dev
 
 jobs=$(nproc)
-bau=${SUDKO_ASAN_BAU:-build-asan}
-bau=$(realpath -m "$bau")
+bau=$PWD/build-asan
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_SANITIZE=ON -DSUDKO_UI=OFF \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-cmake --build "$bau" -j"$jobs"
+cmake --preset sanitizer >/dev/null
+cmake --build --preset sanitizer -j"$jobs"
 start=$(date +%s)
-# The timeout is the hang check of the soak: every loop of the rules must end.
-(cd "$bau" && ctest --output-on-failure -j"$jobs" --timeout 900 -L regeln)
+# The preset's timeout is the hang check of the soak: every loop of the rules must end.
+ctest --preset sanitizer -j"$jobs"
 echo "Sanitizer: Tests und Dauerlauf bestanden in $(($(date +%s) - start)) s."
 
 if [ "${1:-}" != "--ohne-tidy" ]; then

@@ -1,30 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds and runs every test: the optimised build with all tests,
-# then the rules and the golden scripts again from two builds with the software money type,
-# one without optimisation, so that a compiler that changes results at -O2 is caught.
+# Installs what is missing, builds and runs every test, each step with its time: the presets
+# nativ (optimised, with the desktop program, every test) and debug (no optimisation: the
+# rules and the golden scripts again, so that a compiler that changes results when it
+# optimises is caught), then the further checks of scripts/weitere-pruefungen.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
-sudko_pakete_installieren
+source scripts/schritt.sh
+schritt "Pakete" sudko_pakete_installieren
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=ON >/dev/null
-cmake --build build -j"$jobs"
-(cd build && ctest --output-on-failure -j"$jobs")
+bauen() {
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j"$jobs"
+}
+for preset in nativ debug; do
+    schritt "$preset: konfigurieren und bauen" bauen "$preset"
+    schritt "$preset: Tests" ctest --preset "$preset" -j"$jobs"
+done
 
-# The rules and the golden scripts with money in software, once without optimisation and once
-# optimised: the transcripts and files of the hardware type, and no compiler that changes
-# results at -O2 (the optimised hardware build above holds the same golden files).
-cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DSUDKO_TESTS=ON -DSUDKO_UI=OFF >/dev/null
-cmake --build build-O0 -j"$jobs"
-(cd build-O0 && ctest --output-on-failure -j"$jobs" -L regeln)
-cmake -S . -B build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF >/dev/null
-cmake --build build-soft -j"$jobs"
-(cd build-soft && ctest --output-on-failure -j"$jobs" -L regeln)
-
-if [ -x scripts/weitere-pruefungen.sh ]; then
-    scripts/weitere-pruefungen.sh
-fi
-echo "Alle Tests bestanden."
+# Run, never skipped: a missing run bit fails here.
+schritt "Weitere Prüfungen" scripts/weitere-pruefungen.sh
+echo "Alle Tests bestanden in $(($(date +%s) - SUDKO_START)) s."

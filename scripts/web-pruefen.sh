@@ -12,7 +12,7 @@ source scripts/pakete.sh
 sudko_pakete_installieren
 source scripts/web-bauen.sh
 sudko_web_bauen
-(cd build-web && ctest --output-on-failure)
+ctest --preset web
 
 node --test tests/web/
 echo "Browserprüfungen bestanden in $(($(date +%s) - start)) s."

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds and starts the game.
+# Installs what playing needs (compiler, CMake, Qt and its fonts) when it is missing, builds
+# the desktop program and the runner and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/pakete.sh
-sudko_pakete_installieren
+sudko_pakete_zum_spielen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# The tree build/ is the one the test command builds too: a tree it has set up keeps its
+# tests; a new one is set up without them, which need packages playing does not.
+[ -f build/CMakeCache.txt ] || cmake --preset spielen >/dev/null
+cmake --build build -j"$(nproc)" --target sudko sudko-sim
 
 if [ -x build/ui/sudko ] && { [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; }; then
     exec build/ui/sudko "$@"

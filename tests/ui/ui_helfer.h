@@ -25,11 +25,26 @@ namespace sudko::test {
 
 using ui::ModalHelfer;
 
-// What main() does after constructing the application.
+// The offscreen platform notes for window after window that it cannot do what only a window
+// manager does (pass size hints on, raise a window, grab the keyboard); the tests need none
+// of it. Every other message goes on to the test log.
+inline void plattformHinweiseAus() {
+    static QtMessageHandler weiter = nullptr;
+    if (weiter || QGuiApplication::platformName() != QLatin1String("offscreen")) return;
+    weiter = qInstallMessageHandler(
+        [](QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
+            if (typ == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support ")))
+                return;
+            weiter(typ, ort, text);
+        });
+}
+
+// What main() does after constructing the application; and the platform's notes silenced.
 inline void programmEinstellungen() {
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::schriftEinrichten();
+    plattformHinweiseAus();
 }
 
 // After each test: every window the helper was told to expect came, and none is left open.

@@ -63,11 +63,24 @@ async function browser() {
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
         `--user-data-dir=${profil}`,
     ];
-    if (process.getuid && process.getuid() === 0) argumente.push('--no-sandbox');
-    const b = await puppeteer.launch({
-        executablePath: CHROMIUM, headless: true, args: argumente, userDataDir: profil,
-        defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
-    });
+    // Chromium's sandbox needs user namespaces, which a container may not grant, and refuses
+    // root; SUDKO_OHNE_SANDBOX=1 turns it off for a normal user too.
+    const ohneSandbox = (process.getuid && process.getuid() === 0) ||
+        process.env.SUDKO_OHNE_SANDBOX === '1';
+    if (ohneSandbox) argumente.push('--no-sandbox');
+    let b;
+    try {
+        b = await puppeteer.launch({
+            executablePath: CHROMIUM, headless: true, args: argumente, userDataDir: profil,
+            defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
+        });
+    } catch (e) {
+        if (!ohneSandbox && /sandbox/i.test(String(e && e.message))) {
+            e.message += '\nChromium findet keine nutzbare Sandbox (ein Container ohne ' +
+                'User-Namespaces?): SUDKO_OHNE_SANDBOX=1 startet es ohne.';
+        }
+        throw e;
+    }
     return {
         b, downloads,
         async schliessen() {

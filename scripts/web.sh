@@ -22,9 +22,8 @@ if antwortet; then
     exit 1
 fi
 protokoll=$(mktemp)
-# The server's messages go to the terminal as they come and to a file for the start check.
-python3 -m http.server "$port" --bind localhost --directory build-web/web \
-    2> >(tee -a "$protokoll" >&2) &
+# The server's messages go to a file: read for the start check, shown once it answers.
+python3 -m http.server "$port" --bind localhost --directory build-web/web 2>"$protokoll" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; rm -f "$protokoll"' EXIT
 # The address is announced once the port answers; a server that ends before says why.
@@ -41,4 +40,5 @@ until antwortet; do
     sleep 0.1
 done
 echo "SUDKO! läuft auf $adresse (Beenden mit Strg+C)"
+tail -n +1 -f --pid="$server" "$protokoll" >&2 &
 wait "$server"

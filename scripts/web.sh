@@ -6,15 +6,15 @@
 # serves it on http://localhost:8000/ until Ctrl+C. SUDKO_PORT chooses another port.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/pakete.sh
-sudko_pakete_fuer_die_seite
-source scripts/web-bauen.sh
-sudko_web_bauen
 port=${SUDKO_PORT:-8000}
 if ! [[ $port =~ ^[0-9]{1,5}$ ]] || [ "$port" -lt 1 ] || [ "$port" -gt 65535 ]; then
     echo "SUDKO_PORT=$port ist kein Port (1 bis 65535)" >&2
     exit 1
 fi
+source scripts/pakete.sh
+sudko_pakete_fuer_die_seite
+source scripts/web-bauen.sh
+sudko_web_bauen
 adresse="http://localhost:${port}/"
 antwortet() {
     python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=1)' \

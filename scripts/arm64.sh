@@ -14,19 +14,17 @@ sudko_pakete_installieren
 
 start=$(date +%s)
 jobs=$(nproc)
-nativ=$(realpath -m "${SUDKO_ARM64_NATIV:-build}")
-bau=$(realpath -m "${SUDKO_ARM64_BAU:-build-arm64}")
+nativ=$PWD/build
+bau=$PWD/build-arm64
 
-# The native build's runner, configured as the main build where there is none yet.
-[ -f "$nativ/CMakeCache.txt" ] || cmake -S . -B "$nativ" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The native build's runner (the preset nativ), configured where there is none yet.
+[ -f "$nativ/CMakeCache.txt" ] || cmake --preset nativ >/dev/null
 cmake --build "$nativ" -j"$jobs" --target sudko-sim >/dev/null
 
-cmake -S . -B "$bau" -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_TESTS=ON -DSUDKO_UI=OFF -DSUDKO_BENCH=OFF \
-    -DSUDKO_VERGLEICH_SIM="$nativ/sim/sudko-sim" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --preset arm64 -DSUDKO_VERGLEICH_SIM="$nativ/sim/sudko-sim" >/dev/null
 # The linker notes that GoogleTest's result streaming (never used here) calls getaddrinfo in a
 # static program; every other line of a failed build, and every other warning, is shown.
-if ! cmake --build "$bau" -j"$jobs" >"$bau/bau.log" 2>&1; then
+if ! cmake --build --preset arm64 -j"$jobs" >"$bau/bau.log" 2>&1; then
     cat "$bau/bau.log"
     exit 1
 fi
@@ -46,5 +44,5 @@ if ! readelf -h "$bau/sim/sudko-sim" | grep -q 'Machine:.*AArch64' ||
 fi
 # The rules' tests and golden scripts (with the file comparison against the native runner)
 # and the templates' tests; the resource tests start generator programs and stay native.
-(cd "$bau" && ctest --output-on-failure -j"$jobs" -L 'regeln|vorlagen')
+ctest --preset arm64 -j"$jobs"
 echo "arm64 (qemu) bestanden in $(($(date +%s) - start)) s."

@@ -28,14 +28,17 @@ if(NOT _aenderung MATCHES "^sudko \\(${PROJECT_VERSION}\\) ")
 endif()
 
 # The manual is compiled into the program; the installed copy is for reading in a browser.
-set(_handbuch ${PROJECT_SOURCE_DIR}/resources/handbuch.html)
-if(EXISTS ${_handbuch})
-    install(FILES ${_handbuch} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-else()
-    message(WARNING "resources/handbuch.html is missing: the manual is not installed")
-endif()
+# The English one and the German one.
+foreach(_h handbuch.en.html handbuch.html)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/resources/${_h})
+        install(FILES ${PROJECT_SOURCE_DIR}/resources/${_h} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    else()
+        message(WARNING "resources/${_h} is missing: the manual is not installed")
+    endif()
+endforeach()
 
 set(SUDKO_HANDBUCH ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.html)
+set(SUDKO_HANDBUCH_EN ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.en.html)
 # The manual registered with doc-base, so that documentation browsers list it; and lintian's
 # notes on the German words its English spelling check takes for typing errors.
 configure_file(${_verpackung}/sudko.doc-base.in ${_verpackung_bau}/sudko.doc-base @ONLY)
@@ -45,7 +48,8 @@ install(FILES ${_verpackung}/sudko.lintian-overrides
     DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME sudko)
 
 # Manual pages, in the games section, with the manual's installed path filled in and
-# compressed as Debian expects when gzip is there.
+# compressed as Debian expects when gzip is there: English as the untranslated page, the
+# German translation in man/de.
 set(_seiten sudko-sim)
 if(TARGET sudko)
     list(APPEND _seiten sudko)
@@ -63,24 +67,38 @@ if(SUDKO_GZIP)
 else()
     install(FILES ${_verpackung}/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
-set(_seiten_dateien)
-foreach(_s IN LISTS _seiten)
-    configure_file(${_verpackung}/${_s}.6.in ${_verpackung_bau}/${_s}.6 @ONLY)
-    if(SUDKO_GZIP)
-        add_custom_command(OUTPUT ${_verpackung_bau}/${_s}.6.gz
-            COMMAND ${SUDKO_GZIP} -9 -n -k -f ${_s}.6
-            WORKING_DIRECTORY ${_verpackung_bau}
-            DEPENDS ${_verpackung_bau}/${_s}.6
-            VERBATIM)
-        list(APPEND _seiten_dateien ${_verpackung_bau}/${_s}.6.gz)
+set(_alle_seiten)
+foreach(_sprache en de)
+    set(_seiten_dateien)
+    set(_bau ${_verpackung_bau}/man-${_sprache})
+    file(MAKE_DIRECTORY ${_bau})
+    foreach(_s IN LISTS _seiten)
+        set(_quelle ${_verpackung}/${_s}.6.in)
+        if(_sprache STREQUAL "de")
+            set(_quelle ${_verpackung}/${_s}.de.6.in)
+        endif()
+        configure_file(${_quelle} ${_bau}/${_s}.6 @ONLY)
+        if(SUDKO_GZIP)
+            add_custom_command(OUTPUT ${_bau}/${_s}.6.gz
+                COMMAND ${SUDKO_GZIP} -9 -n -k -f ${_s}.6
+                WORKING_DIRECTORY ${_bau}
+                DEPENDS ${_bau}/${_s}.6
+                VERBATIM)
+            list(APPEND _seiten_dateien ${_bau}/${_s}.6.gz)
+        else()
+            list(APPEND _seiten_dateien ${_bau}/${_s}.6)
+        endif()
+    endforeach()
+    if(_sprache STREQUAL "en")
+        install(FILES ${_seiten_dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     else()
-        list(APPEND _seiten_dateien ${_verpackung_bau}/${_s}.6)
+        install(FILES ${_seiten_dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/${_sprache}/man6)
     endif()
+    list(APPEND _alle_seiten ${_seiten_dateien})
 endforeach()
 if(SUDKO_GZIP)
-    add_custom_target(sudko_handseiten ALL DEPENDS ${_seiten_dateien})
+    add_custom_target(sudko_handseiten ALL DEPENDS ${_alle_seiten})
 endif()
-install(FILES ${_seiten_dateien} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 if(TARGET sudko)
     install(TARGETS sudko RUNTIME DESTINATION ${SUDKO_PROGRAMME_VERZEICHNIS})

@@ -32,10 +32,9 @@ namespace sudko::vorlagen {
 
 // The map as a screen reader names it, and what can be done with one of its cities: select
 // it (a left click) and open its information window (a right click).
-inline constexpr std::string_view kartenName = "Karte";
-inline constexpr std::string_view kartenBeschreibung =
-    "Die zehn Städte; F6 wählt die nächste, Eingabe zeigt die Stadtinfo";
-inline constexpr std::string_view aktionWaehlen = "Auswählen";
-inline constexpr std::string_view aktionStadtinfo = "Stadtinfo";
+inline constexpr Text kartenName = Text::KartenName;
+inline constexpr Text kartenBeschreibung = Text::KartenBeschreibung;
+inline constexpr Text aktionWaehlen = Text::Auswaehlen;
+inline constexpr Text aktionStadtinfo = Text::Stadtinfo;
 
 } // namespace sudko::vorlagen

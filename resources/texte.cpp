@@ -110,6 +110,24 @@ Sprache spracheDerUmgebung(const char* (*variable)(const char*)) {
     return Sprache::Deutsch;
 }
 
+Sprache spracheDerSeite(std::string_view gewuenscht, std::string_view liste) {
+    if (gewuenscht == "de") return Sprache::Deutsch;
+    if (gewuenscht == "en") return Sprache::Englisch;
+    while (!liste.empty()) {
+        const std::size_t komma = liste.find(',');
+        std::string_view eintrag = liste.substr(0, komma);
+        while (!eintrag.empty() && eintrag.front() == ' ') eintrag.remove_prefix(1);
+        if (auto s = spracheZumNamen(eintrag)) return *s;
+        if (komma == std::string_view::npos) break;
+        liste.remove_prefix(komma + 1);
+    }
+    return Sprache::Deutsch;
+}
+
+std::string_view handbuchDatei() {
+    return aktuell == Sprache::Englisch ? "handbuch.en.html" : "handbuch.html";
+}
+
 std::span<const Texteintrag> texttabelle() {
     return tabelle;
 }

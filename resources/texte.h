@@ -38,6 +38,14 @@ std::string_view kuerzel(Sprache s);
 // decides, German when none does. `variable` returns a variable's value or nullptr.
 Sprache spracheDerUmgebung(const char* (*variable)(const char*));
 
+// The page's language: `gewuenscht` ("de" or "en", from the address) when it names one,
+// else the first entry of the browser's comma-separated list that names German or English,
+// else German.
+Sprache spracheDerSeite(std::string_view gewuenscht, std::string_view liste);
+
+// The manual in the current language, a file beside the program's other resources.
+std::string_view handbuchDatei();
+
 struct Texteintrag {
     Text schluessel;
     std::string_view name;    // the key as written in the table

@@ -234,23 +234,32 @@ if datei /usr/share/doc/sudko/changelog.gz; then
 fi
 
 echo "Handbuch und Handbuchseiten:"
-handbuch=/usr/share/doc/sudko/handbuch.html
-if datei "$handbuch"; then
-    cmp -s "$handbuch" resources/handbuch.html || schlecht "$handbuch ist nicht resources/handbuch.html"
-fi
-for seite in sudko sudko-sim; do
-    pfad=/usr/share/man/man6/$seite.6.gz
-    datei "$pfad" || continue
-    gzip -t "$pfad" || schlecht "$pfad ist kein gzip"
-    if command -v man >/dev/null; then
-        [ "$(man -w 6 "$seite")" = "$pfad" ] || schlecht "man findet $seite(6) nicht"
-        warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pfad" 2>&1 >/dev/null)
-        if [ -z "$warnungen" ]; then
-            gut "man findet $seite(6) und setzt die Seite ohne Warnung"
-        else
-            schlecht "man $seite: $warnungen"
-        fi
+for h in handbuch.html handbuch.en.html; do
+    handbuch=/usr/share/doc/sudko/$h
+    if datei "$handbuch"; then
+        cmp -s "$handbuch" "resources/$h" || schlecht "$handbuch ist nicht resources/$h"
     fi
+done
+# English is the untranslated page, German its translation under man/de.
+for sprache in en de; do
+    ordner=/usr/share/man/man6
+    [ "$sprache" = de ] && ordner=/usr/share/man/de/man6
+    for seite in sudko sudko-sim; do
+        pfad=$ordner/$seite.6.gz
+        datei "$pfad" || continue
+        gzip -t "$pfad" || schlecht "$pfad ist kein gzip"
+        if command -v man >/dev/null; then
+            gefunden=$(LANGUAGE= LC_ALL=C.UTF-8 LC_MESSAGES= LANG= man -w 6 "$seite")
+            [ "$sprache" = de ] && gefunden=$(LANGUAGE= LC_ALL=de_DE.UTF-8 man -L de -w 6 "$seite")
+            [ "$gefunden" = "$pfad" ] || schlecht "man findet $seite(6) ($sprache) nicht: $gefunden"
+            warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$pfad" 2>&1 >/dev/null)
+            if [ -z "$warnungen" ]; then
+                gut "man findet $seite(6) ($sprache) und setzt die Seite ohne Warnung"
+            else
+                schlecht "man $seite ($sprache): $warnungen"
+            fi
+        fi
+    done
 done
 
 echo "Installierte Dateien:"

@@ -24,7 +24,7 @@ Hilfefenster::Hilfefenster(QWidget* parent)
     QFont schrift = browser_->font();
     schrift.setPixelSize(13);
     browser_->setFont(schrift);
-    browser_->setSource(QUrl(QStringLiteral("qrc:/sudko/handbuch.html")));
+    browser_->setSource(QUrl(QStringLiteral("qrc:/sudko/") + QString::fromUtf8(handbuchDatei())));
     resize(620, 520);
     // A window of its own has no Cancel button; Escape closes it as it closes a dialog.
     auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -8,6 +8,7 @@
 #include "ui/client.h"
 #include "ui/hilfefenster.h"
 #include "ui/karte.h"
+#include "ui/sprache.h"
 #include "ui/verlaufsfenster.h"
 #include "ui/vorlagendialog.h"
 
@@ -21,10 +22,6 @@
 namespace sudko::ui {
 
 namespace {
-
-QString text(std::string_view t) {
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
 
 Client* clientVon(const Karte* karte) {
     return karte ? qobject_cast<Client*>(karte->parentWidget()) : nullptr;
@@ -94,8 +91,8 @@ public:
 
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
     QString localizedActionName(const QString& aktion) const override {
-        if (aktion == pressAction()) return ui::text(vorlagen::aktionWaehlen);
-        if (aktion == showMenuAction()) return ui::text(vorlagen::aktionStadtinfo);
+        if (aktion == pressAction()) return qText(vorlagen::aktionWaehlen);
+        if (aktion == showMenuAction()) return qText(vorlagen::aktionStadtinfo);
         return {};
     }
     QString localizedActionDescription(const QString& aktion) const override {
@@ -134,8 +131,8 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return ui::text(vorlagen::kartenName);
-        if (t == QAccessible::Description) return ui::text(vorlagen::kartenBeschreibung);
+        if (t == QAccessible::Name) return qText(vorlagen::kartenName);
+        if (t == QAccessible::Description) return qText(vorlagen::kartenBeschreibung);
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return STAEDTE; }

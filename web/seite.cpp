@@ -15,6 +15,7 @@
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
+#include "resources/texte.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -152,6 +153,14 @@ EMSCRIPTEN_KEEPALIVE void sudko_start(int mitSaat, unsigned saat) {
     ::mkdir(ORDNER, 0777);
     regeln = std::make_unique<Regelwerk>(oberflaeche, saat);
     regeln->Paint();
+}
+
+// The language, chosen before anything is drawn: `gewuenscht` from the address, `liste` the
+// browser's languages separated by commas. Returns "de" or "en".
+EMSCRIPTEN_KEEPALIVE const char* sudko_sprache(const char* gewuenscht, const char* liste) {
+    spracheSetzen(spracheDerSeite(gewuenscht ? gewuenscht : "", liste ? liste : ""));
+    ressourcen.clear();
+    return kuerzel(sprache()).data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sudko_ressourcen() {

@@ -163,8 +163,9 @@ const SudkoSeite = (() => {
                 return { b, m, wert };
             };
             const frage = (stil & 0x0f) === MB_YESNO;
-            const tasten = frage ? [knopf('&Ja', IDYES, 'ja'), knopf('&Nein', IDNO, 'nein')]
-                                  : [knopf('OK', IDOK, 'ok')];
+            const t = res.texte;
+            const tasten = frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
+                                  : [knopf(t.ok, IDOK, 'ok')];
             const abbruch = frage ? IDNO : IDOK;
             function schliessen(wert) {
                 w.schicht.remove();
@@ -390,9 +391,9 @@ const SudkoSeite = (() => {
     // last chosen file is proposed; a name without an extension gets the default one.
     function dateiSpeichern(vorschlag, endung) {
         return new Promise((fertig) => {
-            const w = fenster('Speichern unter', 'speichern');
+            const w = fenster(res.texte.speichernUnter, 'speichern');
             const zeile = element('label', 'speicherzeile', w.inhalt);
-            mitMnemonic(element('span', '', zeile), 'Datei&name:');
+            mitMnemonic(element('span', '', zeile), res.texte.dateiname);
             const name = element('input', 'edit rahmen', zeile);
             name.type = 'text';
             name.name = 'dateiname';
@@ -402,8 +403,8 @@ const SudkoSeite = (() => {
             const leiste = element('div', 'meldungsknoepfe', w.inhalt);
             const ok = element('button', 'knopf standard', leiste);
             ok.name = 'speichern';
-            mitMnemonic(ok, '&Speichern');
-            const abbruch = element('button', 'knopf', leiste, 'Abbrechen');
+            mitMnemonic(ok, res.texte.speichern);
+            const abbruch = element('button', 'knopf', leiste, res.texte.abbrechen);
             abbruch.name = 'abbrechen';
             const gueltig = () => name.value.replace(/[/\\]/g, '').trim() !== '';
             const pruefen = () => { ok.disabled = !gueltig(); };
@@ -596,10 +597,10 @@ const SudkoSeite = (() => {
         if (verlauf) return;
         const f = element('div', 'fenster verlauf', document.body);
         f.setAttribute('role', 'dialog');
-        f.setAttribute('aria-label', 'Verlauf');
-        const kopf = element('div', 'fenstertitel', f, 'Verlauf');
+        f.setAttribute('aria-label', res.texte.verlauf);
+        const kopf = element('div', 'fenstertitel', f, res.texte.verlauf);
         const zu = element('button', 'schliessen', kopf, '×');
-        zu.title = 'Schließen';
+        zu.title = res.texte.schliessen;
         const schliessen = () => {
             for (const d of verlauf.diagramme) d.destroy();
             f.remove();
@@ -697,9 +698,9 @@ const SudkoSeite = (() => {
         if (art === 'beenden') {
             // The manual's window goes with the game, as on the desktop.
             if (handbuch && !handbuch.closed) handbuch.close();
-            window.location.href = 'ende.html';
+            window.location.href = res.ende;
         } else if (art === 'handbuch') {
-            handbuch = window.open('handbuch.html', 'sudko-handbuch');
+            handbuch = window.open(res.handbuch, 'sudko-handbuch');
         } else if (art === 'verlauf') {
             verlaufZeigen();
         } else {
@@ -952,6 +953,10 @@ const SudkoSeite = (() => {
     }
 
     async function start() {
+        // The language: `?sprache=de` or `?sprache=en` in the address, else the browser's.
+        const gewuenscht = new URLSearchParams(window.location.search).get('sprache') || '';
+        const sprachen = (navigator.languages || [navigator.language || '']).join(',');
+        document.documentElement.lang = aufruf('sudko_sprache', 'string', [gewuenscht, sprachen]);
         res = JSON.parse(aufruf('sudko_ressourcen', 'string', []));
         const bild = new Image();
         bild.src = 'karte.bmp';

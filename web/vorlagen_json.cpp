@@ -10,7 +10,9 @@
 #include "resources/dialogvorlagen.h"
 
 #include <cstdio>
+#include <iterator>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace sudko::web {
@@ -129,7 +131,26 @@ std::string jsonZahl(double wert) {
 }
 
 std::string ressourcenJson() {
-    std::string aus = "{\"stile\":{";
+    std::string aus = "{\"sprache\":" + jsonText(kuerzel(sprache()));
+    // The page's own windows and files in the current language.
+    aus += ",\"handbuch\":" + jsonText(handbuchDatei()) +
+           ",\"ende\":" + jsonText(sprache() == Sprache::Englisch ? "ende.en.html" : "ende.html");
+    const std::pair<const char*, Text> seitentexte[] = {
+        {"ja", Text::Ja},
+        {"nein", Text::Nein},
+        {"ok", Text::OK},
+        {"speichernUnter", Text::SpeichernUnter},
+        {"dateiname", Text::Dateiname},
+        {"speichern", Text::MenueSpeichern},
+        {"abbrechen", Text::Abbrechen},
+        {"schliessen", Text::Schliessen},
+        {"verlauf", Text::Verlauf},
+    };
+    aus += ",\"texte\":{";
+    for (std::size_t i = 0; i < std::size(seitentexte); ++i)
+        aus += std::string(i ? ",\"" : "\"") + seitentexte[i].first +
+               "\":" + jsonText(text(seitentexte[i].second));
+    aus += "},\"stile\":{";
     aus += "\"gesperrt\":" + std::to_string(vorlagen::GESPERRT) +
            ",\"rahmen\":" + std::to_string(vorlagen::RAHMEN) +
            ",\"tabstop\":" + std::to_string(vorlagen::TABSTOP) +

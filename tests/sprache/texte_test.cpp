@@ -52,6 +52,27 @@ TEST(Sprache, AusDerUmgebungInGettextsReihenfolge) {
     }
 }
 
+TEST(Sprache, DerSeiteAusAdresseOderBrowser) {
+    const Sprache DE = Sprache::Deutsch, EN = Sprache::Englisch;
+    struct Fall {
+        std::string_view gewuenscht, liste;
+        Sprache erwartet;
+    };
+    const Fall faelle[] = {
+        {"", "", DE},
+        {"en", "de-DE,de", EN},
+        {"de", "en-US,en", DE},
+        {"fr", "en-US,en", EN}, // an unknown wish counts as none
+        {"", "fr-FR, en-GB, de", EN},
+        {"", "de-AT,en", DE},
+        {"", "fr,it", DE},
+        {"", "EN", EN},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(spracheDerSeite(f.gewuenscht, f.liste), f.erwartet)
+            << f.gewuenscht << " / " << f.liste;
+}
+
 // The printf conversions of a text, in order.
 std::vector<std::string> umwandlungen(std::string_view text) {
     static const std::regex muster("%[-+ #0]*[0-9*]*(\\.[0-9*]*)?(hh|h|ll|l|L)?[diouxXeEfFgGcs%]");

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
 #include <QTreeView>
 #include <QValueAxis>
 
@@ -274,6 +275,12 @@ private slots:
         verlauf->close();
         f->aktion(107)->trigger();
         sammle(f->hilfe()->windowTitle());
+        // The manual in the program's language.
+        const QString handbuch = f->hilfe()->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY(handbuch.contains(erwartet == Sprache::Deutsch
+                                      ? QStringLiteral("Ziel des Spiels")
+                                      : QStringLiteral("The aim of the game")));
+        sammle(handbuch);
         f->hilfe()->close();
 
         // The name, seven windows in each city, the company values and the About box.

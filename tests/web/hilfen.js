@@ -17,9 +17,10 @@ const SIM = path.join(BAU, 'sudko-sim.js');
 
 const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
-// Opens the page with a fixed seed and waits until the rules have started.
-async function oeffnen(p, url, saat) {
-    await p.goto(`${url}?seed=${saat}`);
+// Opens the page with a fixed seed and waits until the rules have started. The language is
+// German unless `sprache` names another; null leaves it to the browser.
+async function oeffnen(p, url, saat, sprache = 'de') {
+    await p.goto(`${url}?seed=${saat}` + (sprache ? `&sprache=${sprache}` : ''));
     await p.waitForSelector('body[data-bereit="1"]', { timeout: 10000 });
 }
 

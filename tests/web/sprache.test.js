@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page's language: `?sprache=` in the address, else the browser's languages. In English
+// every window the commands open shows no German word but a name, and in both languages
+// every text of a dialog fits its control.
+'use strict';
+
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { describe, test } = require('node:test');
+
+const { mitBrowser } = require('./browser.js');
+const h = require('./hilfen.js');
+
+const w = mitBrowser(h.SEITE);
+const WURZEL = path.resolve(__dirname, '..', '..');
+
+const woerter = (text) => (text.match(/[A-Za-zÄÖÜäöüß]{2,}/g) || []).map((x) => x.toLowerCase());
+
+// The words of the German texts of the catalog, their formats left out, that are no name of
+// the world and not one of the few words both languages write alike.
+function deutscheWoerter() {
+    const katalog = fs.readFileSync(path.join(WURZEL, 'po', 'en.po'), 'utf8');
+    const deutsch = new Set();
+    for (const m of katalog.matchAll(/^msgid ((?:"(?:[^"\\]|\\.)*"\n?)+)/gm)) {
+        const text = [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((t) => t[1]).join('');
+        for (const x of woerter(text.replace(/%[-+ #0-9.*]*[a-zA-Z]+/g, ' '))) deutsch.add(x);
+    }
+    const welt = fs.readFileSync(path.join(WURZEL, 'game', 'welt.cpp'), 'utf8');
+    const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'javascript',
+        'webassembly']);
+    for (const m of welt.matchAll(/"([^"]*)"/g)) for (const x of woerter(m[1])) gleich.add(x);
+    for (const x of gleich) deutsch.delete(x);
+    return deutsch;
+}
+
+// Everything the page shows now: its text, hidden menus included, and the names and tips of
+// its elements. The line for a browser without scripts is in both languages and not shown.
+const gezeigt = (p) => p.evaluate(() => [document.title, (() => {
+    const kopie = document.body.cloneNode(true);
+    for (const n of kopie.querySelectorAll('noscript')) n.remove();
+    return kopie.textContent;
+})(),
+    ...[...document.querySelectorAll('[aria-label], [title]')]
+        .flatMap((e) => [e.getAttribute('aria-label') || '', e.getAttribute('title') || ''])]
+    .join('\n'));
+
+// The texts of the open template dialog that do not fit their controls.
+const zuGross = (p) => p.$eval('.vorlage', (d) => [...d.querySelectorAll('button, .text, input')]
+    .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
+    .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`));
+
+// Answers every window the last action opened: the name dialog with a name, the city
+// window with its sales figures, questions with No, the rest with Cancel where there is one,
+// and collects what each showed.
+async function antworten(p, seiten, nichtPassend, besucht) {
+    for (let ruhe = 0; ruhe < 3;) {
+        await h.warte(60);
+        const vorlage = await p.$('.vorlage');
+        const meldung = await p.$('.meldung');
+        if (!vorlage && !meldung) {
+            const frei = await p.evaluate(() => !document.body.dataset.beschaeftigt);
+            ruhe = frei ? ruhe + 1 : 0;
+            continue;
+        }
+        ruhe = 0;
+        seiten.push(await gezeigt(p));
+        if (meldung) {
+            const nein = await p.$('.meldung button[name="nein"]');
+            await p.click(nein ? '.meldung button[name="nein"]' : '.meldung button[name="ok"]');
+            await p.waitForSelector('.meldung', { hidden: true });
+            continue;
+        }
+        nichtPassend.push(...await zuGross(p));
+        const id = Number(await vorlage.evaluate((d) => d.dataset.vorlage));
+        besucht.add(id);
+        if (id === 1) await p.keyboard.type('Erika Mustermann');
+        const knopf = await p.$(`.vorlage [data-id="${id === 1 || id === 2 ? 1 : 2}"]`)
+            || await p.$('.vorlage [data-id="1"]');
+        await knopf.click();
+        await p.waitForFunction((alt) => document.querySelector('.vorlage') !== alt, {}, vorlage);
+    }
+}
+
+// A game on the page in `sprache`: every command in two cities, the city window, the
+// company values, the About box, the history and the save window.
+async function rundgang(sprache) {
+    const p = await w.seite();
+    await p.setViewport({ width: 1400, height: 900 });
+    await h.oeffnen(p, w.url, 1, sprache);
+    const seiten = [await gezeigt(p)];
+    const nichtPassend = [];
+    const besucht = new Set();
+    await h.menue(p, 101);
+    await antworten(p, seiten, nichtPassend, besucht);
+    // The home city first, where the player's money is, then another.
+    for (const stadt of [null, '8']) {
+        if (stadt) {
+            await p.keyboard.press(stadt);
+            await h.ruhig(p);
+        }
+        for (const id of [1, 2, 3, 6, 4, 8, 7, 5]) {
+            await p.click(`button.befehl[data-id="${id}"]`);
+            await antworten(p, seiten, nichtPassend, besucht);
+        }
+        await p.keyboard.down('Shift');
+        await p.keyboard.press('F10');
+        await p.keyboard.up('Shift');
+        await antworten(p, seiten, nichtPassend, besucht);
+    }
+    for (const id of [106, 108]) {
+        await h.menue(p, id);
+        await antworten(p, seiten, nichtPassend, besucht);
+    }
+    await h.menue(p, 109);
+    await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
+    seiten.push(await gezeigt(p));
+    seiten.push(await p.evaluate(() => [...document.querySelectorAll('.verlauf canvas')]
+        .flatMap((c) => {
+            const d = Chart.getChart(c);
+            return [d.options.plugins.title.text, d.options.scales.x.title.text,
+                d.options.scales.y.title.text, ...d.data.datasets.map((ds) => ds.label)];
+        }).join('\n')));
+    await h.menue(p, 104);
+    await p.waitForSelector('.speichern');
+    seiten.push(await gezeigt(p));
+    await p.click('.speichern button[name="abbrechen"]');
+    seiten.push(await gezeigt(p));
+    // Every template but the one that builds a brewery, which needs a second brand.
+    assert.deepEqual([...besucht].sort((a, b) => a - b), [1, 2, 3, 5, 6, 7, 8, 9, 10]);
+    return { p, seiten, nichtPassend };
+}
+
+describe('the page in English', () => {
+    test('?sprache=en shows no German word apart from names, and every text fits', async () => {
+        const { p, seiten, nichtPassend } = await rundgang('en');
+        assert.equal(await p.evaluate(() => document.documentElement.lang), 'en');
+        assert.match(await h.titel(p), /^SUDKO! - Erika Mustermann in .*, round \d+$/);
+        const deutsch = deutscheWoerter();
+        assert.ok(deutsch.has('brauerei') && deutsch.has('runde'));
+        const funde = [];
+        for (const s of seiten)
+            for (const zeile of s.split('\n')) {
+                const w2 = woerter(zeile).filter((x) => deutsch.has(x));
+                if (w2.length) funde.push(`${w2.join(',')}: ${zeile.trim().slice(0, 120)}`);
+            }
+        assert.deepEqual([...new Set(funde)], []);
+        assert.deepEqual(nichtPassend, []);
+
+        // The manual and the end page in English as well.
+        const neu = new Promise((z) => w.b.once('targetcreated', z));
+        await h.menue(p, 107);
+        const handbuch = await (await neu).page();
+        await handbuch.waitForFunction(() => document.readyState === 'complete');
+        assert.match(handbuch.url(), /handbuch\.en\.html$/);
+        const text = await handbuch.$eval('body', (b) => b.textContent);
+        assert.match(text, /The aim of the game/);
+        assert.deepEqual([...new Set(woerter(text).filter((x) => deutsch.has(x)))], []);
+        await handbuch.close();
+        await h.menue(p, 105);
+        await p.waitForFunction(() => /ende\.en\.html$/.test(window.location.href));
+        assert.match(await p.$eval('body', (b) => b.textContent), /The game has ended\./);
+        assert.equal(await p.$eval('a', (a) => a.getAttribute('href')), 'index.html?sprache=en');
+        await p.close();
+    });
+
+    test('in German every text fits as well', async () => {
+        const { p, nichtPassend, seiten } = await rundgang('de');
+        assert.equal(await p.evaluate(() => document.documentElement.lang), 'de');
+        assert.ok(seiten.some((s) => s.includes('Sie übernehmen die')));
+        assert.deepEqual(nichtPassend, []);
+        await p.close();
+    });
+
+    test('without ?sprache the languages of the browser decide', async () => {
+        const faelle = [
+            [['fr-FR', 'en-GB', 'de'], null, 'en'],
+            [['de-AT', 'en'], null, 'de'],
+            [['fr-FR', 'it'], null, 'de'],
+            [['en-US'], 'de', 'de'],
+            [['de-DE'], 'en', 'en'],
+        ];
+        for (const [sprachen, adresse, erwartet] of faelle) {
+            const p = await w.seite();
+            await p.evaluateOnNewDocument((s) => {
+                Object.defineProperty(navigator, 'languages', { get: () => s });
+            }, sprachen);
+            await h.oeffnen(p, w.url, 1, adresse);
+            assert.equal(await p.evaluate(() => document.documentElement.lang), erwartet,
+                `${sprachen} ${adresse}`);
+            const knopf = await p.$eval('button.befehl[data-id="5"]', (b) => b.textContent);
+            assert.equal(knopf, erwartet === 'en' ? 'Next round' : 'Nächste Runde');
+            await p.close();
+        }
+    });
+});

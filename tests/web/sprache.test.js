@@ -85,7 +85,8 @@ async function antworten(p, seiten, nichtPassend, besucht) {
 }
 
 // A game on the page in `sprache`: every command in two cities, the city window, the
-// company values, the About box, the history and the save window.
+// company values, the About box, a loaded game's new brand and its brewery, the history
+// and the save window.
 async function rundgang(sprache) {
     const p = await w.seite();
     await p.setViewport({ width: 1400, height: 900 });
@@ -114,6 +115,18 @@ async function rundgang(sprache) {
         await h.menue(p, id);
         await antworten(p, seiten, nichtPassend, besucht);
     }
+    // A saved game with money enough for a second brand, which then gets a brewery.
+    const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+    await wahl.accept([path.join(WURZEL, 'tests', 'golden', 'befehle.dateien', 'reich.SKO')]);
+    await h.ruhig(p);
+    await p.keyboard.press('0');
+    await h.ruhig(p);
+    await p.click('button.befehl[data-id="7"]');
+    seiten.push(await gezeigt(p));
+    await h.meldung(p, 'ja');
+    await h.ruhig(p);
+    await p.click('button.befehl[data-id="1"]');
+    await antworten(p, seiten, nichtPassend, besucht);
     await h.menue(p, 109);
     await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
     seiten.push(await gezeigt(p));
@@ -128,8 +141,7 @@ async function rundgang(sprache) {
     seiten.push(await gezeigt(p));
     await p.click('.speichern button[name="abbrechen"]');
     seiten.push(await gezeigt(p));
-    // Every template but the one that builds a brewery, which needs a second brand.
-    assert.deepEqual([...besucht].sort((a, b) => a - b), [1, 2, 3, 5, 6, 7, 8, 9, 10]);
+    assert.deepEqual([...besucht].sort((a, b) => a - b), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
     return { p, seiten, nichtPassend };
 }
 

@@ -39,4 +39,27 @@ Pixelrechteck steuerRechteck(const Dialogeinheiten& du, const vorlagen::Steuerel
     return r;
 }
 
+std::vector<std::string> umbrechen(std::string_view text, int breite,
+                                   const std::function<double(std::string_view)>& messen) {
+    std::vector<std::string> zeilen;
+    while (!text.empty()) {
+        // The last blank before which the line still fits, else the first blank at all.
+        std::size_t schnitt = std::string_view::npos;
+        for (std::size_t i = text.find(' ', 1); i != std::string_view::npos;
+             i = text.find(' ', i + 1)) {
+            if (messen(text.substr(0, i)) > breite) break;
+            schnitt = i;
+        }
+        if (messen(text) <= breite) schnitt = std::string_view::npos;
+        else if (schnitt == std::string_view::npos) schnitt = text.find(' ', 1);
+        if (schnitt == std::string_view::npos) {
+            zeilen.emplace_back(text);
+            break;
+        }
+        zeilen.emplace_back(text.substr(0, schnitt));
+        text.remove_prefix(schnitt + 1);
+    }
+    return zeilen;
+}
+
 } // namespace sudko::darstellung

@@ -6,7 +6,10 @@
 // front end measures its font; everything after the measuring is decided here.
 #include "resources/dialogvorlagen.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudko::darstellung {
 
@@ -43,5 +46,13 @@ int ganzeZeilen(int hoehe, int zeile, int rand);
 // Where control `e` stands in the dialog, in pixels; a list box with whole lines.
 Pixelrechteck steuerRechteck(const Dialogeinheiten& du, const vorlagen::Steuerelement& e, int zeile,
                              int listenRand);
+
+// The lines a text fills in a multi-line field `breite` pixels wide: broken at blanks, each
+// line as long as `messen` (a line's width in pixels in the field's font) lets it be; a
+// word wider than the field stands alone on its line. The blank a line breaks at is
+// dropped; others, doubled ones included, stay. Both front ends break the texts the rules
+// fill into their fields so, instead of leaving it to their toolkits.
+std::vector<std::string> umbrechen(std::string_view text, int breite,
+                                   const std::function<double(std::string_view)>& messen);
 
 } // namespace sudko::darstellung

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QtDebug>
 
@@ -35,6 +36,18 @@ void alsAnzeige(QWidget* w) {
     w->setPalette(p);
     w->setAutoFillBackground(false);
 }
+
+// A list box's lines start at its inner border, as the page draws them, so that a header
+// above the box stands over its columns: the style's margin before an item's text is taken
+// away.
+class Zeilenstil : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        // The margin before an item's text is this metric plus one.
+        if (m == PM_FocusFrameHMargin) return -1;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 // A list box that, while nothing is selected, marks no entry as the current one: taking the
 // focus draws no frame on the first entry, which would look like a selection. Where a key
@@ -175,6 +188,9 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
         break;
     case Art::Liste: {
         auto* l = new Listenfeld(this);
+        auto* stil = new Zeilenstil;
+        stil->setParent(l);
+        l->setStyle(stil);
         l->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
         l->setSelectionMode(QAbstractItemView::SingleSelection);
         l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,6 +238,21 @@ void VorlagenDialog::hineinKopieren() {
                 l->setText(text);
                 l->setCursorPosition(0);
             } else if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget)) {
+                if (m->isReadOnly()) {
+                    // The rules' text, broken into lines by the front-end core's rule, so
+                    // that both front ends break it alike.
+                    const QFontMetricsF fm(m->font());
+                    const std::vector<std::string> zeilen = darstellung::umbrechen(
+                        feld.text(), m->contentsRect().width(), [&fm](std::string_view z) {
+                            return fm.horizontalAdvance(
+                                QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size())));
+                        });
+                    QStringList teile;
+                    for (const std::string& z : zeilen) teile << QString::fromStdString(z);
+                    m->setLineWrapMode(QPlainTextEdit::NoWrap);
+                    m->setPlainText(teile.join('\n'));
+                    continue;
+                }
                 m->setPlainText(text);
                 // A multi-line field takes no more characters than its record holds.
                 connect(m, &QPlainTextEdit::textChanged, m, [m, grenze] {
@@ -260,6 +291,9 @@ void VorlagenDialog::hineinKopieren() {
 void VorlagenDialog::zurueckKopieren() {
     for (const Bindung& b : bindungen_) {
         if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
+            // A read-only field still holds the record's text: nothing to copy back (its
+            // lines are broken for the eye only).
+            if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget); m && m->isReadOnly()) continue;
             QString text;
             if (auto* l = qobject_cast<QLineEdit*>(b.widget))
                 text = l->text();

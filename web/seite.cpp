@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -56,12 +57,18 @@ EM_JS(int, js_auswahl, (int i, int j), {
 EM_ASYNC_JS(char*, js_dateiOeffnen, (const char* ordner), {
     return allocateUTF8(await SudkoSeite.dateiOeffnen(UTF8ToString(ordner)));
 });
-// The name to save under, without a folder, or "" when the player cancels.
-EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung), {
-    return allocateUTF8(await SudkoSeite.dateiSpeichern(UTF8ToString(vorschlag), UTF8ToString(endung)));
+// The name to save under, without a folder, or "" when the player cancels; the window names
+// the types of the filter ("description|pattern|" pairs) after `typText`.
+EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* filter, const char* typText), {
+    return allocateUTF8(await SudkoSeite.dateiSpeichern(UTF8ToString(vorschlag), UTF8ToString(endung),
+                                                        UTF8ToString(filter), UTF8ToString(typText)));
 });
 EM_JS(void, js_knoepfe, (int an), { SudkoSeite.knoepfe(!!an); });
 EM_JS(void, js_titel, (const char* text), { SudkoSeite.titel(UTF8ToString(text)); });
+// The width in pixels of a text in the font the page measures in now.
+EM_JS(double, js_textBreite, (const char* text), {
+    return SudkoSeite.textBreite(UTF8ToString(text));
+});
 // clang-format on
 
 std::string nimm(char* text) {
@@ -97,7 +104,9 @@ public:
 
     bool dateiSpeichern(FileDaten& daten) override {
         const std::string vorschlag = ohneOrdner(daten.dateiname);
-        std::string name = nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str()));
+        std::string name =
+            nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(), daten.filter.c_str(),
+                                   std::string(text(Text::Dateityp)).c_str()));
         if (name.empty()) return false;
         daten.dateiname = std::string(ORDNER) + "/" + name;
         return true;
@@ -262,6 +271,19 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_abdeckung(int bildpixel, double verhaeltn
     for (std::size_t i = 0; i < a.anteil.size(); ++i)
         aus += (i ? "," : "") + web::jsonZahl(a.anteil[i]);
     aus += "]}";
+    return aus.c_str();
+}
+
+// The lines of a text in a multi-line field `breite` pixels wide, measured in the font the
+// page measures in now: a JSON array of texts.
+EMSCRIPTEN_KEEPALIVE const char* sudko_umbrechen(const char* text, int breite) {
+    static std::string aus;
+    const std::vector<std::string> zeilen = darstellung::umbrechen(
+        text, breite, [](std::string_view z) { return js_textBreite(std::string(z).c_str()); });
+    aus = "[";
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(zeilen[i]);
+    aus += "]";
     return aus.c_str();
 }
 

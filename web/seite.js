@@ -61,6 +61,11 @@ const SudkoSeite = (() => {
     const messKontext = document.createElement('canvas').getContext('2d');
     // Template `id` in pixels: the font is measured here, the layout is the module's.
     const LISTENRAND = 2; // a list box's border, both edges
+    // The width of a text in the font last set on the measuring context, for the module.
+    function textBreite(text) {
+        return messKontext.measureText(text).width;
+    }
+
     function dialoglayout(id, schrift) {
         messKontext.font = css(schrift);
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
@@ -305,7 +310,14 @@ const SudkoSeite = (() => {
                 const c = steuer.get(sid);
                 const f = felder[i];
                 if (!c || !f) return;
-                if ('text' in f && (c.tagName === 'INPUT' || c.tagName === 'TEXTAREA')) {
+                if ('text' in f && c.tagName === 'TEXTAREA' && c.readOnly) {
+                    // The rules' text, broken into lines by the module's rule, measured in
+                    // the dialog's font; the record keeps it as it was.
+                    messKontext.font = css(schrift);
+                    messKontext.fontKerning = 'none';
+                    c.value = frage('sudko_umbrechen', [f.text, c.clientWidth]).join('\n');
+                    bindungen.push(() => ({ text: f.text }));
+                } else if ('text' in f && (c.tagName === 'INPUT' || c.tagName === 'TEXTAREA')) {
                     c.maxLength = f.max;
                     c.value = f.text;
                     bindungen.push(() => ({ text: c.value }));
@@ -389,21 +401,29 @@ const SudkoSeite = (() => {
 
     // The browser saves by downloading: the player only names the file. The name of the
     // last chosen file is proposed; a name without an extension gets the default one.
-    function dateiSpeichern(vorschlag, endung) {
+    function dateiSpeichern(vorschlag, endung, filter, typText) {
         return new Promise((fertig) => {
             const w = fenster(res.texte.speichernUnter, 'speichern');
             const zeile = element('label', 'speicherzeile', w.inhalt);
-            mitMnemonic(element('span', '', zeile), res.texte.dateiname);
+            const nameTaste = mitMnemonic(element('span', '', zeile), res.texte.dateiname);
             const name = element('input', 'edit rahmen', zeile);
             name.type = 'text';
             name.name = 'dateiname';
             name.value = vorschlag;
             name.spellcheck = false;
             name.autocomplete = 'off';
+            // The type of the file, as the filter names it: "Bier-Daten (*.SKO)".
+            const typZeile = element('label', 'speicherzeile', w.inhalt);
+            const typTaste = mitMnemonic(element('span', '', typZeile), typText);
+            const typ = element('select', 'edit rahmen', typZeile);
+            typ.name = 'dateityp';
+            const teile = filter.split('|');
+            for (let i = 0; i + 1 < teile.length; i += 2)
+                if (teile[i]) element('option', '', typ, teile[i]);
             const leiste = element('div', 'meldungsknoepfe', w.inhalt);
             const ok = element('button', 'knopf standard', leiste);
             ok.name = 'speichern';
-            mitMnemonic(ok, res.texte.speichern);
+            const okTaste = mitMnemonic(ok, res.texte.speichern);
             const abbruch = element('button', 'knopf', leiste, res.texte.abbrechen);
             abbruch.name = 'abbrechen';
             const gueltig = () => name.value.replace(/[/\\]/g, '').trim() !== '';
@@ -422,6 +442,9 @@ const SudkoSeite = (() => {
             };
             ok.addEventListener('click', bestaetigen);
             abbruch.addEventListener('click', () => schliessen(''));
+            // The underlined letters work: with Alt, or alone where no field takes letters.
+            const tasten = [[nameTaste, () => { name.focus(); name.select(); }],
+                            [typTaste, () => typ.focus()], [okTaste, bestaetigen]];
             w.fenster.addEventListener('keydown', (e) => {
                 if (fokusFalle(w.fenster, e)) e.preventDefault();
                 else if (e.key === 'Escape') { e.preventDefault(); schliessen(''); }
@@ -429,6 +452,13 @@ const SudkoSeite = (() => {
                     e.preventDefault();
                     if (document.activeElement === abbruch) schliessen('');
                     else bestaetigen();
+                } else if (e.key.length === 1 && !e.ctrlKey && !e.metaKey &&
+                           (e.altKey || document.activeElement.tagName === 'BUTTON')) {
+                    const t = tasten.find(([m]) => m && m === e.key.toLowerCase());
+                    if (t) {
+                        e.preventDefault();
+                        t[1]();
+                    }
                 }
             });
             name.focus();
@@ -976,11 +1006,12 @@ const SudkoSeite = (() => {
             .addEventListener('change', () => karteZeichnen(bild.complete ? bild : null));
         aufruf('sudko_start', null, saat());
         menueAktualisieren();
+        $('laden')?.remove();
         document.body.dataset.bereit = '1';
     }
 
     return {
-        meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel,
+        meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel, textBreite,
         knoepfe: knoepfeSetzen,
     };
 })();

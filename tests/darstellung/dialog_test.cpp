@@ -181,3 +181,26 @@ TEST(Fensterplatz, NebenUnterOderLinksVomHauptfenster) {
     for (const Fall& f : faelle)
         EXPECT_EQ(fensterPlatz(f.haupt, f.schirm, 400, 560, 760, 700, 12), f.erwartet) << f.name;
 }
+
+TEST(Dialogeinheiten, UmbruchAnLeerzeichen) {
+    // Every character 5 pixels wide.
+    const auto messen = [](std::string_view s) { return 5.0 * static_cast<double>(s.size()); };
+    struct Fall {
+        const char* text;
+        int breite;
+        std::vector<std::string> zeilen;
+    };
+    const Fall faelle[] = {
+        {"", 100, {}},
+        {"kurz", 100, {"kurz"}},
+        // 40 pixels hold 8 characters: "Taler pro" (9) does not fit, "Taler" does.
+        {"Taler pro 100l", 40, {"Taler", "pro 100l"}},
+        {"Taler pro 100l", 45, {"Taler pro", "100l"}},
+        // The blank of the break goes, a doubled one stays; a leading blank is no break.
+        {"Kosten:  5000 Taler", 60, {"Kosten: ", "5000 Taler"}},
+        {" 5000 Taler", 30, {" 5000", "Taler"}},
+        // A word wider than the field stands alone.
+        {"Brauereierweiterung ab", 40, {"Brauereierweiterung", "ab"}},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(umbrechen(f.text, f.breite, messen), f.zeilen) << f.text;
+}

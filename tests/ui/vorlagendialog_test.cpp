@@ -10,6 +10,7 @@
 #include "ui/vorlagendialog.h"
 
 #include <QFontInfo>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -141,6 +142,68 @@ private slots:
         ui::VorlagenDialog d(*vorlagen::dialogvorlage(1), &satz, "", nullptr);
         QCOMPARE(d.ausfuehren(), IDOK);
         QCOMPARE(zeichenZahl(satz.neuname.text()), std::size_t{29});
+    }
+
+    // "Firmenwerte": the header stands over the lines' columns. A line with the header's
+    // own text begins and ends in the pixel columns the header does.
+    void firmenwerteKopfUeberDenSpalten() {
+        const QString kopf = QStringLiteral(" Firma            Absatz/Angebot Anteil  Firmenwert");
+        ListenSatz satz;
+        satz.zeilen.hinzu(kopf.toStdString());
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(8), &satz, "", nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QListWidget* l = liste(&d, 101);
+        QLabel* text = nullptr;
+        for (QLabel* k : d.findChildren<QLabel*>())
+            if (k->text() == kopf) text = k;
+        QVERIFY(text);
+        const QImage bild = d.grab().toImage();
+        // The columns with ink in a band of the dialog.
+        const auto spalten = [&bild](QRect band) {
+            QList<int> r;
+            for (int x = band.left(); x <= band.right(); ++x)
+                for (int y = band.top(); y <= band.bottom(); ++y)
+                    if (qGray(bild.pixel(x, y)) < 100) {
+                        r << x;
+                        break;
+                    }
+            return r;
+        };
+        const QRect zeile =
+            l->visualItemRect(l->item(0)).translated(l->viewport()->mapTo(&d, QPoint(0, 0)));
+        const QRect kopfBand(text->mapTo(&d, QPoint(0, 0)), text->size());
+        const int links = std::min(zeile.left(), kopfBand.left()),
+                  rechts = std::max(zeile.right(), kopfBand.right());
+        const QList<int> oben = spalten({links, kopfBand.top(), rechts - links, kopfBand.height()});
+        QVERIFY(!oben.isEmpty());
+        const QList<int> unten = spalten({links, zeile.top(), rechts - links, zeile.height()});
+        // The first and the last column with ink, where the smoothing of the glyphs cannot
+        // differ between the two.
+        QVERIFY(!unten.isEmpty());
+        QCOMPARE(unten.first(), oben.first());
+        QCOMPARE(unten.last(), oben.last());
+    }
+
+    // The rules' text in the expand dialog is broken into lines by the front-end core's
+    // rule in the dialog's font, so the page breaks it at the same blanks; OK leaves the
+    // record's text as it was.
+    void erweiternBrichtWieDieSeite() {
+        TraErwPu satz;
+        const std::string text =
+            "mal um 100l erweitern. Kosten:  5000 Taler pro 100l, maximal 12 Erweiterungen";
+        satz.text2.setze(text);
+        QStringList zeilen;
+        helfer.dann([&](QWidget* w) {
+            zeilen =
+                w->findChild<QPlainTextEdit*>(QStringLiteral("id103"))->toPlainText().split('\n');
+            ModalHelfer::klicke(w, 1);
+        });
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(10), &satz, "", nullptr);
+        QCOMPARE(d.ausfuehren(), IDOK);
+        QCOMPARE(zeilen, (QStringList{"mal um 100l erweitern. Kosten:  5000 Taler",
+                                      "pro 100l, maximal 12 Erweiterungen"}));
+        QCOMPARE(satz.text2.text(), text);
     }
 
     // A pre-filled name of 29 characters opens selected, as every entry field does, with the

@@ -1,0 +1,108 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page's own looks where they must match the desktop's: the lines of a read-only field,
+// the company values' header over its columns, the save window's keys and file type, the
+// start before the module is ready.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { before, test } = require('node:test');
+
+const { mitBrowser } = require('./browser.js');
+const h = require('./hilfen.js');
+
+const w = mitBrowser(h.SEITE);
+let p;
+
+before(async () => {
+    p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
+});
+
+// The x of the first "/" of an element's text, in page pixels.
+async function strichX(auswahl) {
+    return p.$eval(auswahl, (e) => {
+        const knoten = [...e.childNodes].find((k) => k.nodeType === Node.TEXT_NODE);
+        const i = knoten.data.indexOf('/');
+        const r = document.createRange();
+        r.setStart(knoten, i);
+        r.setEnd(knoten, i + 1);
+        return r.getBoundingClientRect().left;
+    });
+}
+
+test('"Firmenwerte": the header\'s columns stand over the lines\' columns', async () => {
+    await h.neuesSpiel(p, 'Hans Meier');
+    await h.menue(p, 106);
+    await h.dialog(p, 8);
+    const kopf = await strichX('.vorlage[data-vorlage="8"] .text');
+    const zeile = await strichX('.vorlage[data-vorlage="8"] .liste .zeile');
+    assert.ok(Math.abs(kopf - zeile) < 1, `header ${kopf}, lines ${zeile}`);
+    await p.keyboard.press('Escape');
+    await h.ruhig(p);
+});
+
+test('"Brauerei erweitern": the cost line breaks after "Taler", as on the desktop', async () => {
+    // The dialog on a record as the rules fill it, its second field the cost line.
+    const text = 'mal um 100l erweitern. Kosten:  5000 Taler pro 100l, maximal 12 Erweiterungen';
+    await p.evaluate((t) => {
+        SudkoSeite.dialog(10, [{ text: 'Brauerei in Seewehr der Marke', max: 50 },
+                               { text: t, max: 81 }, { text: '', max: 50 },
+                               { eintraege: [], auswahl: [], folge: [] }], '');
+    }, text);
+    await h.dialog(p, 10);
+    const zeilen = await p.$eval('.vorlage[data-vorlage="10"] [data-id="103"]',
+        (e) => e.value.split('\n'));
+    assert.deepEqual(zeilen, ['mal um 100l erweitern. Kosten:  5000 Taler',
+                              'pro 100l, maximal 12 Erweiterungen']);
+    // OK hands the record's text back as it was.
+    await p.click('.vorlage[data-vorlage="10"] button[data-id="1"]');
+    await p.waitForSelector('.vorlage', { hidden: true });
+    assert.equal(await p.evaluate(() => SudkoSeite.ergebnis[1].text), text);
+});
+
+test('the save window names the file type and its underlined keys work', async () => {
+    await h.menue(p, 104);
+    const fenster = await p.waitForSelector('.speichern', { timeout: 5000 });
+    assert.equal(await fenster.$eval('select[name="dateityp"]',
+        (e) => e.selectedOptions[0].textContent), 'Bier-Daten (*.SKO)');
+    // Alt and the letter of "Datei&typ" go to the type, of "Datei&name" back to the name.
+    await p.keyboard.down('Alt');
+    await p.keyboard.press('t');
+    await p.keyboard.up('Alt');
+    assert.equal(await p.evaluate(() => document.activeElement.name), 'dateityp');
+    await p.keyboard.down('Alt');
+    await p.keyboard.press('n');
+    await p.keyboard.up('Alt');
+    assert.equal(await p.evaluate(() => document.activeElement.name), 'dateiname');
+    await p.keyboard.type('probe');
+    // Alt and the letter of "&Speichern" save.
+    await p.keyboard.down('Alt');
+    await p.keyboard.press('s');
+    await p.keyboard.up('Alt');
+    await p.waitForSelector('.speichern', { hidden: true });
+    await h.ruhig(p);
+    assert.match(await h.titel(p), /Hans Meier/);
+});
+
+test('before the module has started: the map and a loading line', async () => {
+    const q = await w.seite();
+    await q.setRequestInterception(true);
+    let freigeben;
+    const gehalten = new Promise((z) => { freigeben = z; });
+    q.on('request', async (r) => {
+        if (r.url().endsWith('/sudko.js')) await gehalten;
+        r.continue();
+    });
+    // The page's own parts are in; the module is held back.
+    await q.goto(`${w.url}?seed=1`, { waitUntil: 'domcontentloaded' });
+    await q.waitForSelector('#laden');
+    assert.match(await q.$eval('#laden', (e) => e.textContent), /wird geladen.*is loading/);
+    assert.match(await q.$eval('#karte', (e) => getComputedStyle(e).backgroundImage), /karte\.bmp/);
+    assert.equal(await q.$('body[data-bereit="1"]'), null);
+    freigeben();
+    await q.waitForSelector('body[data-bereit="1"]', { timeout: 10000 });
+    assert.equal(await q.$('#laden'), null);
+    await q.close();
+});

@@ -235,11 +235,13 @@ public:
     }
 
     // The sign bit, the biased exponent field (0 for zeros and denormals, EXP_MAX for
-    // infinities and NaNs), and whether the value is a NaN or an encoding the unit refuses,
-    // which every operation treats as its NaN.
+    // infinities and NaNs), whether the value is a NaN or an encoding the unit refuses, which
+    // every operation treats as its NaN, and whether it is a normal number.
     constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
     constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
     constexpr bool istNaN() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
+    // Neither zero nor denormal, infinite or NaN.
+    constexpr bool istNormaleZahl() const { return istNormal(*this); }
 
 private:
     static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }

@@ -10,10 +10,8 @@ void buchung(Spielstand& st, Zufall& zufall) {
             Taler& geld = st.geld[c][k];
             for (int s = 0; s < SORTEN; ++s) {
                 // The whole capacity is paid for, sold or not.
-                st.prokost[c][s][k] =
-                    static_cast<Taler>(st.kapazitaet[c][s][k]) * st.stqual[k] * st.kostenf[c][s];
-                geld = geld - st.prokost[c][s][k];
-                geld = static_cast<Taler>(st.verkauf[c][s][k]) * st.preis[c][s][k] + geld;
+                buchen(geld, st.prokost[c][s][k], st.kapazitaet[c][s][k], st.stqual[k],
+                       st.kostenf[c][s], st.verkauf[c][s][k], st.preis[c][s][k]);
                 if (st.lagerhaus[c][k] != 0)
                     st.aktang[c][s][k] = summe32(static_cast<std::int64_t>(st.aktang[c][s][k]) +
                                                  st.kapazitaet[c][s][k]);

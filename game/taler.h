@@ -127,6 +127,39 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
 }
 
+// One cell of the booking, as the rules write it:
+//     kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
+//     geld = geld - kosten;
+//     geld = static_cast<Taler>(verkauf) * preis + geld;
+// Most cells have neither capacity nor sales. With finite reals their cost is then a zero
+// with the sign of lohn * faktor, and the revenue a zero with the sign of preis; a normal
+// account minus the one plus the other is the account as it was, and a zero account stays a
+// zero, negative only where it was, the cost positive and the revenue negative. The software
+// takes these without the arithmetic.
+[[gnu::always_inline]] inline void buchen(Taler& geld, Taler& kosten,
+                                          const std::int32_t& kapazitaet, const float& lohn,
+                                          const float& faktor, const std::int32_t& verkauf,
+                                          const float& preis) {
+    if ((kapazitaet | verkauf) == 0) [[likely]] {
+        const ReellFelder<float> l(lohn), f(faktor), p(preis);
+        if (l.endlich() && f.endlich() && p.endlich()) [[likely]] {
+            const bool kostenNegativ = l.negativ() != f.negativ();
+            if (geld.istNormaleZahl()) {
+                kosten = kostenNegativ ? -Taler() : Taler();
+                return;
+            }
+            if (geld.exponent() == 0 && geld.mantisse() == 0) {
+                kosten = kostenNegativ ? -Taler() : Taler();
+                geld = geld.negativ() && !kostenNegativ && p.negativ() ? -Taler() : Taler();
+                return;
+            }
+        }
+    }
+    kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
+    geld = geld - kosten;
+    geld = static_cast<Taler>(verkauf) * preis + geld;
+}
+
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
 // the rules store can be written to a save file and read back.

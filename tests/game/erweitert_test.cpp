@@ -607,6 +607,69 @@ TEST(Erweitert, ReellDifferenzUndQuotientWieDieEinheit) {
     }
 }
 
+// A cell of the booking, the capacity's cost taken from the account and the sales' revenue
+// added, against the unit's expression: accounts of every class and the game's, counts zero
+// (most cells) and not, and floats of every class, the three floats' signs and the zero
+// account's sign crossed, where the cell's shortcut must give each zero its sign.
+TEST(Erweitert, BuchenWieDieEinheit) {
+    Abweichungen ab("buchen");
+    auto reell = [](std::uint32_t b) {
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    };
+    auto eins = [&](E geld, std::int32_t kapazitaet, std::uint32_t bl, std::uint32_t bf,
+                    std::int32_t verkauf, std::uint32_t bp) {
+        const float lohn = reell(bl), faktor = reell(bf), preis = reell(bp);
+        volatile long double l = lohn, f = faktor, p = preis;
+        const long double kostenHw = static_cast<long double>(kapazitaet) * l * f;
+        long double geldHw = hw(geld) - kostenHw;
+        geldHw = static_cast<long double>(verkauf) * p + geldHw;
+        E kosten = bits(0x1234, J | 77); // overwritten
+        E g = geld;
+        buchen(g, kosten, kapazitaet, lohn, faktor, verkauf, preis);
+        ab.pruefe(gleich(g, sw(geldHw)) && gleich(kosten, sw(kostenHw)), [&] {
+            char t[160];
+            std::snprintf(t, sizeof t, " %d * %a * %a, %d * %a: unit ", kapazitaet,
+                          static_cast<double>(lohn), static_cast<double>(faktor), verkauf,
+                          static_cast<double>(preis));
+            return zeige(geld) + t + zeige(sw(geldHw)) + " / " + zeige(sw(kostenHw)) +
+                   ", software " + zeige(g) + " / " + zeige(kosten);
+        });
+    };
+    const std::vector<std::uint32_t> reelle = {0,          1,          0x007FFFFF, 0x00800000,
+                                               0x3F800000, 0x3F933333, 0x3E99999A, 0x7F7FFFFF,
+                                               0x7F800000, 0x7FC00000, 0x7F800001, 0x7FFFFFFF};
+    std::vector<std::uint32_t> muster;
+    for (std::uint32_t r : reelle) {
+        muster.push_back(r);
+        muster.push_back(r | 0x80000000u);
+    }
+    const std::vector<std::int32_t> zahlen = {0, 1, -1, 100, 250000, -0x7FFFFFFF - 1};
+    const std::vector<E> k = klassen();
+    for (E geld : k)
+        for (std::int32_t kap : {0, 1, 100})
+            for (std::int32_t verkauf : {0, 50})
+                for (std::uint32_t l : muster)
+                    for (std::uint32_t f : {0x3F800000u, 0xBF800000u, 0x7F800000u, 0u})
+                        for (std::uint32_t p : {0x3F800000u, 0x80000000u, 0x7FC00000u, 0u})
+                            eins(geld, kap, l, f, verkauf, p);
+    Zufallsbits z(47);
+    const std::vector<E> spiel = spielwerte(100000);
+    for (int i = 0; i < 1000000; ++i) {
+        const E geld = i % 2 ? spiel[z.roh() % spiel.size()] : z.wert();
+        // Most cells empty, as in a game; the rest with counts and floats of every kind.
+        const bool leer = z.roh() % 4 != 0;
+        const std::int32_t kap = leer ? 0 : zahlen[z.roh() % zahlen.size()];
+        const std::int32_t verkauf = leer ? 0 : zahlen[z.roh() % zahlen.size()];
+        auto reellZufall = [&] {
+            return z.roh() % 3 == 0 ? muster[z.roh() % muster.size()]
+                                    : static_cast<std::uint32_t>(z.roh());
+        };
+        eins(geld, kap, reellZufall(), reellZufall(), verkauf, reellZufall());
+    }
+}
+
 TEST(Erweitert, LiterSummeWieDieEinheit) {
     vergleicheLiterSumme<float, std::uint32_t>("liter + float");
     vergleicheLiterSumme<double, std::uint64_t>("liter + double");

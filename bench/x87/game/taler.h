@@ -64,6 +64,15 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(static_cast<Taler>(a) - b) < grenze;
 }
 
+[[gnu::always_inline]] inline void buchen(Taler& geld, Taler& kosten,
+                                          const std::int32_t& kapazitaet, const float& lohn,
+                                          const float& faktor, const std::int32_t& verkauf,
+                                          const float& preis) {
+    kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
+    geld = geld - kosten;
+    geld = static_cast<Taler>(verkauf) * preis + geld;
+}
+
 inline float reell32(Taler wert) {
     constexpr float groesste = std::numeric_limits<float>::max();
     if (!(wert == wert)) return 0;

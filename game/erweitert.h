@@ -240,8 +240,9 @@ public:
     constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
     constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
     constexpr bool istNaN() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
-    // Neither zero nor denormal, infinite or NaN.
+    // Neither zero nor denormal, infinite or NaN; a zero of either sign.
     constexpr bool istNormaleZahl() const { return istNormal(*this); }
+    constexpr bool istNullwert() const { return istNull(*this); }
 
 private:
     static constexpr Erweitert unbestimmt() { return ausBits(0xFFFF, J | LEISE); }
@@ -365,9 +366,10 @@ private:
             const std::uint64_t bruch = ueber ? sum << 63 | bl >> 1 | (bl & 1) : bl;
             return rundeBruch(s, e + ueber, m, bruch);
         }
-        u128 r = (u128{a} << 64) - ((u128{bh} << 64) | bl);
-        std::uint64_t hi = static_cast<std::uint64_t>(r >> 64);
-        std::uint64_t lo = static_cast<std::uint64_t>(r);
+        // a * 2^64 - (bh * 2^64 + bl), word by word: the low word of a is empty, so it
+        // borrows exactly where bl is not.
+        std::uint64_t lo = 0 - bl;
+        std::uint64_t hi = a - bh - static_cast<std::uint64_t>(bl != 0);
         if (abstand >= 2) [[likely]] {
             // At least two places apart, the difference keeps its top bit at 63 or 62.
             const bool unten = (hi >> 63) == 0;
@@ -382,7 +384,7 @@ private:
         }
         if (hi == 0 && lo == 0) return Erweitert();
         const int lz = hi ? std::countl_zero(hi) : 64 + std::countl_zero(lo);
-        r = ((u128{hi} << 64) | lo) << lz;
+        const u128 r = ((u128{hi} << 64) | lo) << lz;
         return rundeBruch(sr, e - lz, static_cast<std::uint64_t>(r >> 64),
                           static_cast<std::uint64_t>(r));
     }

@@ -142,17 +142,19 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
                                           const float& preis) {
     if ((kapazitaet | verkauf) == 0) [[likely]] {
         const ReellFelder<float> l(lohn), f(faktor), p(preis);
-        if (l.endlich() && f.endlich() && p.endlich()) [[likely]] {
+        const bool endlich = static_cast<unsigned>(l.endlich()) &
+                             static_cast<unsigned>(f.endlich()) &
+                             static_cast<unsigned>(p.endlich());
+        const bool geordnet = static_cast<unsigned>(geld.istNormaleZahl()) |
+                              static_cast<unsigned>(geld.istNullwert());
+        if (endlich && geordnet) [[likely]] {
             const bool kostenNegativ = l.negativ() != f.negativ();
-            if (geld.istNormaleZahl()) {
-                kosten = kostenNegativ ? -Taler() : Taler();
-                return;
-            }
-            if (geld.exponent() == 0 && geld.mantisse() == 0) {
-                kosten = kostenNegativ ? -Taler() : Taler();
-                geld = geld.negativ() && !kostenNegativ && p.negativ() ? -Taler() : Taler();
-                return;
-            }
+            kosten = kostenNegativ ? -Taler() : Taler();
+            // Only a negative zero account can change: to +0 unless the cost is +0 and the
+            // revenue -0.
+            if (geld.istNullwert() && geld.negativ() && (kostenNegativ || !p.negativ()))
+                geld = Taler();
+            return;
         }
     }
     kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;

@@ -128,4 +128,28 @@ if(VERGLEICH)
     endforeach()
     list(LENGTH unsere anzahl)
     message(STATUS "${anzahl} Dateien gleich wie mit ${VERGLEICH}: ${unsere}")
+
+    # NAME.laden, when present, loads the files the script wrote: each program plays it in
+    # the folder the other one left, and the two transcripts must be the same.
+    get_filename_component(_ordner ${SKRIPT} DIRECTORY)
+    get_filename_component(_name ${SKRIPT} NAME_WE)
+    if(EXISTS ${_ordner}/${_name}.laden)
+        execute_process(COMMAND ${EMULATOR} ${SIM} ${_ordner}/${_name}.laden
+            WORKING_DIRECTORY ${ARBEIT}.vergleich
+            OUTPUT_VARIABLE unsere_ausgabe ERROR_VARIABLE unsere_fehler RESULT_VARIABLE unser_rc)
+        execute_process(COMMAND ${VERGLEICH} ${_ordner}/${_name}.laden
+            WORKING_DIRECTORY ${ARBEIT}
+            OUTPUT_VARIABLE andere_ausgabe ERROR_VARIABLE andere_fehler RESULT_VARIABLE anderer_rc)
+        if(NOT unser_rc EQUAL 0 OR NOT anderer_rc EQUAL 0)
+            message(FATAL_ERROR "${_name}.laden: exit ${unser_rc} / ${anderer_rc}: "
+                "${unsere_fehler} / ${andere_fehler}")
+        endif()
+        if(NOT unsere_ausgabe STREQUAL andere_ausgabe OR NOT unsere_fehler STREQUAL andere_fehler)
+            file(WRITE ${ARBEIT}/laden.unsere.txt "${unsere_ausgabe}${unsere_fehler}")
+            file(WRITE ${ARBEIT}/laden.andere.txt "${andere_ausgabe}${andere_fehler}")
+            message(FATAL_ERROR "${_name}.laden: die Dateien des einen laden anders beim anderen: "
+                "diff ${ARBEIT}/laden.unsere.txt ${ARBEIT}/laden.andere.txt")
+        endif()
+        message(STATUS "${_name}.laden: jeder lädt die Dateien des anderen gleich")
+    endif()
 endif()

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dateidialoge.h"
 
+#include "ui/dateinamen.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,22 +87,24 @@ bool ausfuehren(QWidget* besitzer, FileDaten& daten, QFileDialog::AcceptMode art
     d.setProxyModel(new Dateiliste(&d));
     spaltenBreitGenug(d);
     d.setAcceptMode(art);
-    d.setFileMode(art == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                 : QFileDialog::AnyFile);
+    // Any name is taken, as the rules' dialogs take it (they do not ask for an existing
+    // file): loading then says whether it can be opened. Qt could not tell either for a
+    // name that is no UTF-8, whose file it does not find under the name it shows.
+    d.setFileMode(QFileDialog::AnyFile);
     d.setNameFilter(namensfilter(daten));
     d.setDefaultSuffix(QString::fromStdString(daten.defExt));
     const QString start =
         daten.initialDir.empty() ? QDir::currentPath() : QString::fromStdString(daten.initialDir);
     d.setDirectory(start);
     if (!daten.dateiname.empty()) {
-        QFileInfo alt(QString::fromStdString(daten.dateiname));
+        QFileInfo alt(alsAnzeige(daten.dateiname));
         if (alt.isAbsolute()) d.setDirectory(alt.absolutePath());
         d.selectFile(alt.fileName());
     }
     if (d.exec() != QDialog::Accepted) return false;
     const QStringList gewaehlt = d.selectedFiles();
     if (gewaehlt.isEmpty()) return false;
-    daten.dateiname = QDir::toNativeSeparators(gewaehlt.first()).toStdString();
+    daten.dateiname = alsSystemname(gewaehlt.first(), daten.dateiname);
     return true;
 }
 

@@ -19,6 +19,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <string>
+#include <unistd.h>
+
 namespace sudko::ui {
 
 Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
@@ -70,6 +73,23 @@ QIcon Hauptfenster::symbol() {
 std::string Hauptfenster::dateinameAusArgument(const QString& argument) {
     if (argument.isEmpty()) return {};
     return QDir::toNativeSeparators(QFileInfo(argument).absoluteFilePath()).toStdString();
+}
+
+std::string Hauptfenster::dateinameAusBytes(const QByteArray& argument) {
+    // UTF-8 goes through Qt, which also tidies the path; other bytes are kept as they are,
+    // made absolute by the current folder's bytes.
+    const QString text = QString::fromUtf8(argument);
+    if (text.toUtf8() == argument) return dateinameAusArgument(text);
+    if (argument.startsWith('/')) return argument.toStdString();
+    std::string ordner(4096, '\0');
+    if (::getcwd(ordner.data(), ordner.size()) == nullptr) return argument.toStdString();
+    ordner.resize(std::char_traits<char>::length(ordner.c_str()));
+    return ordner + "/" + argument.toStdString();
+}
+
+void Hauptfenster::beimStartLaden(const QByteArray& argument) {
+    const std::string name = dateinameAusBytes(argument);
+    QTimer::singleShot(0, client_, [this, name] { client_->ladeDatei(name); });
 }
 
 void Hauptfenster::beimStartLaden(const QString& argument) {

@@ -37,9 +37,13 @@ public:
     // The program's file argument: loaded as "Öffnen" loads a file, once the event loop runs
     // and the window is on the screen, so that a message about a bad file stands over it.
     void beimStartLaden(const QString& argument);
+    // The same for the argument's bytes as the system gave them: a name that is no UTF-8 is
+    // opened as it is.
+    void beimStartLaden(const QByteArray& argument);
     // The name the open dialog would give for the argument: absolute, so that the save
     // dialogs start in the file's folder.
     static std::string dateinameAusArgument(const QString& argument);
+    static std::string dateinameAusBytes(const QByteArray& argument);
 
 public slots:
     // Every menu item is enabled as the rules find its command available now.

@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("SUDKO_BENCH_QUIT_AFTER_PAINT")) app.installEventFilter(&beenden);
     fenster.show();
     // QApplication has taken its own options out of argv; what is left is the file.
-    if (argc > 1) fenster.beimStartLaden(QString::fromLocal8Bit(argv[1]));
+    // Its bytes are the name, whatever the locale or the encoding.
+    if (argc > 1) fenster.beimStartLaden(QByteArray(argv[1]));
     return app.exec();
 }

@@ -311,6 +311,61 @@ private slots:
         QFile::remove(rohr);
     }
 
+    // A name that is no UTF-8 (a Latin-1 byte) is opened and saved as the system has it:
+    // given as the program's argument, and chosen in the open dialog, where Qt shows the
+    // byte as U+FFFD; "Speichern" then writes back to that same file.
+    void nameOhneUtf8() {
+        const QByteArray name("sp\xff"
+                              "iel.SKO");
+        const std::string pfad =
+            QFile::encodeName(ordner.path()).toStdString() + "/" + name.toStdString();
+        neuesSpiel(*f, *helfer, QStringLiteral("Greta"));
+        f->client()->befehl(5);
+        f->client()->regelwerk().fileDaten.dateiname = pfad;
+        f->client()->regelwerk().CmSpeichern();
+        struct stat info {};
+        QCOMPARE(::stat(pfad.c_str(), &info), 0);
+        const QString angezeigt = QFile::decodeName(name);
+        QVERIFY(angezeigt.contains(QChar(0xFFFD)));
+
+        // As the argument, relative to the current folder.
+        f = std::make_unique<ui::Hauptfenster>(5u);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->beimStartLaden(name);
+        QTRY_VERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, pfad);
+
+        // In the open dialog of a new program, by the name it shows.
+        f = std::make_unique<ui::Hauptfenster>(6u);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        // U+FFFD cannot be typed by the test's keyboard: the name is put into the field.
+        helfer->dann([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            auto* eingabe = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(eingabe);
+            eingabe->setText(angezeigt);
+            QTest::keyClick(eingabe, Qt::Key_Return);
+            if (d->isVisible()) d->reject();
+        });
+        f->aktion(102)->trigger();
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, pfad);
+        f->client()->befehl(5);
+        f->aktion(103)->trigger();
+        QCOMPARE(::stat(pfad.c_str(), &info), 0);
+        QCOMPARE(st().runde, std::int16_t{3});
+        QVERIFY(!QFile::exists(QDir(ordner.path()).filePath(angezeigt)));
+        f = std::make_unique<ui::Hauptfenster>(7u);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->beimStartLaden(QByteArray::fromStdString(pfad));
+        QTRY_VERIFY(f->windowTitle().endsWith(QStringLiteral(", 3.Runde")));
+        ::unlink(pfad.c_str());
+    }
+
     void argumentWirdAbsolut() {
         const QString hier = QDir::currentPath();
         QCOMPARE(QString::fromStdString(ui::Hauptfenster::dateinameAusArgument("a.SKO")),

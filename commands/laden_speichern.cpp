@@ -10,14 +10,6 @@
 
 namespace sudko {
 
-namespace {
-// A longer file is refused, never read in part. The game's 2095 values take at most some
-// 30 KB; the history after them at most 1200 rows of 30 values, the company values written
-// out in full, which for the largest amount are 4934 characters: some 60 MB. So every file
-// the program writes is read whole, and a file without end (a device) is not.
-constexpr std::size_t LESEGRENZE = std::size_t{64} << 20;
-} // namespace
-
 void Regelwerk::CmSpeichern() {
     // A name that cannot be written leads to the save-as dialog, again and again, until a
     // file is written or the player cancels.

@@ -13,6 +13,13 @@ namespace sudko {
 // limit is read short), or bears the name of a save's temporary file (never a game).
 std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoechstens);
 
+// The largest save file read; a longer one is refused, never read in part. The game's 2095
+// values take at most some 30 KB; the history after them at most 1200 rows of 30 values, the
+// company values written out in full, which for the largest amount are 4934 characters: some
+// 60 MB. So every file the program writes is read whole, and a file without end (a device)
+// is not.
+constexpr std::size_t LESEGRENZE = std::size_t{64} << 20;
+
 enum class Schreibergebnis { Geschrieben, NichtZuOeffnen, Schreibfehler };
 
 // Writes a file so that the previous one is never lost and never half written: the text goes

@@ -16,6 +16,7 @@
 #include "game/regeln.h"
 #include "game/verlauf.h"
 #include "resources/texte.h"
+#include "savegame/dateien.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -179,6 +180,11 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_ressourcen() {
 
 // A button's or a menu item's command by the id the resources give it; the page opens
 // the windows of its own (the manual, the history, the end) without asking the rules.
+// The largest file the rules read: the page refuses a larger one by its size, unread.
+EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
+    return static_cast<double>(LESEGRENZE);
+}
+
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
     if (const auto b = befehlMitNummer(id)) regeln->ausfuehren(*b);
 }

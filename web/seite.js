@@ -386,6 +386,8 @@ const SudkoSeite = (() => {
                 if (!datei) return ende('');
                 const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
                 try {
+                    // A file larger than the rules read is refused by its size, unread.
+                    if (datei.size > aufruf('sudko_lesegrenze', 'number')) throw new RangeError();
                     FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
                 } catch (fehler) {
                     // A file the browser cannot read (or hold) is not copied: the rules then

@@ -201,6 +201,30 @@ test('damaged and unusual files: the page does what the runner does with them', 
     }
     // The short, the empty and the misspelt file are refused whatever the size limit.
     assert.ok(abgelehnt >= 3, `${abgelehnt} refused`);
+
+    // A file one byte longer than the rules read (a sparse one, 64 MiB + 1) is refused by
+    // its size, unread (the page's reading of files is counted), as the runner refuses it,
+    // and the running game stays.
+    await p.evaluate(() => {
+        window.gelesen = 0;
+        const lesen = Blob.prototype.arrayBuffer;
+        Blob.prototype.arrayBuffer = function () {
+            ++window.gelesen;
+            return lesen.call(this);
+        };
+    });
+    const vorher = await h.titel(p);
+    const riesig = path.join(hochladen, 'riesig.SKO');
+    fs.writeFileSync(riesig, gut.join('\n'), 'latin1');
+    fs.truncateSync(riesig, (64 << 20) + 1);
+    const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+    await wahl.accept([riesig]);
+    const m = await h.meldung(p);
+    assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden']);
+    await h.ruhig(p);
+    assert.equal(await h.titel(p), vorher);
+    assert.equal(await p.evaluate(() => window.gelesen), 0);
+    fs.rmSync(riesig);
 });
 
 test('the page stored nothing and loaded nothing from elsewhere', async () => {

@@ -19,9 +19,13 @@ ModalHelfer::ModalHelfer(QObject* parent) : QObject(parent) {
 namespace {
 
 // A window shown is activated by the window system a moment later, and only then does the
-// focus move into it: keys sent before would reach the window behind it, or nobody. A window
-// is ready once it is the active window and the focus, if any widget has it, is inside.
+// focus move into it: keys sent before would reach the window behind it, or nobody. On the
+// offscreen platform of the tests a window is ready once it is the active window and the
+// focus, if any widget has it, is inside. On a screen (the screenshot tool's virtual X
+// server) a window is handed over as soon as it shows, so that it is pictured as it first
+// appears.
 bool bereit(QWidget* w) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) return true;
     if (QApplication::activeWindow() != w) return false;
     QWidget* fokus = QApplication::focusWidget();
     return !fokus || fokus == w || w->isAncestorOf(fokus);

@@ -16,7 +16,7 @@ void Regelwerk::CmSpeichern() {
     for (;;) {
         const std::string name = st.name[st.spieler];
         bool gekuerzt = false;
-        const std::string text = spielstandText(st, &gekuerzt) + verlaufText(verlauf);
+        const std::string text = dateiText(&gekuerzt);
         switch (dateiSchreiben(fileDaten.dateiname, text)) {
         case Schreibergebnis::Geschrieben:
             st.name[st.spieler] = wandler2(wandler1(name));
@@ -38,6 +38,10 @@ void Regelwerk::CmSpeichern() {
             break;
         }
     }
+}
+
+std::string Regelwerk::dateiText(bool* gekuerzt) const {
+    return spielstandText(st, gekuerzt) + verlaufText(verlauf);
 }
 
 void Regelwerk::CmSpeichernals() {

@@ -54,6 +54,9 @@ public:
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
     // file argument.
     void CmLadenDatei(const std::string& name);
+    // The text "Speichern" writes for the game in play: the standings and the history;
+    // `gekuerzt`, when given, tells whether an amount was too large for the file.
+    std::string dateiText(bool* gekuerzt = nullptr) const;
 
     // The eight command buttons.
     void CmBrBauen();

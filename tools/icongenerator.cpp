@@ -6,7 +6,9 @@
 //   icongenerator <resources folder>
 //
 // writes <folder>/sudko.ico and <folder>/icons/sudko-<size>.png for the sizes 32, 48, 64,
-// 128 and 256. The mug is described by simple shapes on a 32-unit grid and drawn at every size
+// 128 and 256, and for the browser page's manifest <folder>/icons/seite/sudko-<size>.png for
+// 192 and 512 (with a palette of the colours used, four bits a pixel, so that the page stays
+// small). The mug is described by simple shapes on a 32-unit grid and drawn at every size
 // from that description, with the sixteen colours of the standard palette only.
 #include "palette.h"
 
@@ -245,6 +247,59 @@ std::vector<std::uint8_t> als_png(const std::vector<int>& bild, int n) {
     return png;
 }
 
+// PNG, 4-bit palette: transparency first, then the colours the picture uses, at most 15.
+std::vector<std::uint8_t> als_png_palette(const std::vector<int>& bild, int n) {
+    std::vector<int> farben; // palette index in the picture -> entry 1..
+    std::array<int, 16> eintrag{};
+    for (int f : bild)
+        if (f >= 0 && eintrag[static_cast<std::size_t>(f)] == 0) {
+            farben.push_back(f);
+            eintrag[static_cast<std::size_t>(f)] = static_cast<int>(farben.size());
+        }
+    std::vector<std::uint8_t> roh;
+    for (int y = 0; y < n; ++y) {
+        roh.push_back(0); // filter: none
+        for (int x = 0; x < n; x += 2) {
+            auto wert = [&](int xx) {
+                if (xx >= n) return 0;
+                const int f = bild[static_cast<std::size_t>(y) * n + xx];
+                return f < 0 ? 0 : eintrag[static_cast<std::size_t>(f)];
+            };
+            roh.push_back(static_cast<std::uint8_t>((wert(x) << 4) | wert(x + 1)));
+        }
+    }
+    std::vector<std::uint8_t> z = {0x78, 0x01};
+    std::size_t pos = 0;
+    do {
+        std::size_t len = std::min<std::size_t>(65535, roh.size() - pos);
+        bool letzter = pos + len == roh.size();
+        z.push_back(letzter ? 1 : 0);
+        le16(z, static_cast<std::uint32_t>(len));
+        le16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
+        z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
+                 roh.begin() + static_cast<std::ptrdiff_t>(pos + len));
+        pos += len;
+    } while (pos < roh.size());
+    be32(z, adler32(roh));
+
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    be32(ihdr, static_cast<std::uint32_t>(n));
+    be32(ihdr, static_cast<std::uint32_t>(n));
+    ihdr.insert(ihdr.end(), {4, 3, 0, 0, 0}); // 4 bits, palette, deflate, no filter, no interlace
+    chunk(png, "IHDR", ihdr);
+    std::vector<std::uint8_t> plte = {0, 0, 0};
+    for (int f : farben) {
+        const auto& c = palette[static_cast<std::size_t>(f)];
+        plte.insert(plte.end(), {c[0], c[1], c[2]});
+    }
+    chunk(png, "PLTE", plte);
+    chunk(png, "tRNS", {0}); // entry 0 transparent, the others opaque
+    chunk(png, "IDAT", z);
+    chunk(png, "IEND", {});
+    return png;
+}
+
 bool schreibe(const std::filesystem::path& pfad, const std::vector<std::uint8_t>& daten) {
     std::ofstream aus(pfad, std::ios::binary);
     aus.write(reinterpret_cast<const char*>(daten.data()),
@@ -263,11 +318,15 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path ordner = argv[1];
     std::error_code fehler;
-    std::filesystem::create_directories(ordner / "icons", fehler);
+    std::filesystem::create_directories(ordner / "icons" / "seite", fehler);
     bool gut = schreibe(ordner / "sudko.ico", als_ico(zeichne(32)));
     for (int n : {32, 48, 64, 128, 256})
         gut = schreibe(ordner / "icons" / ("sudko-" + std::to_string(n) + ".png"),
                        als_png(zeichne(n), n)) &&
+              gut;
+    for (int n : {192, 512})
+        gut = schreibe(ordner / "icons" / "seite" / ("sudko-" + std::to_string(n) + ".png"),
+                       als_png_palette(zeichne(n), n)) &&
               gut;
     return gut ? 0 : 1;
 }

@@ -149,6 +149,7 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 }
 
 SeitenOberflaeche oberflaeche;
+std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
 std::string ressourcen;
 
@@ -171,6 +172,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_sprache(const char* gewuenscht, const cha
     spracheSetzen(spracheDerSeite(gewuenscht ? gewuenscht : "", liste ? liste : ""));
     ressourcen.clear();
     return kuerzel(sprache()).data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sudko_ordner() {
+    return ORDNER;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sudko_ressourcen() {
@@ -359,6 +364,35 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
           (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
                 : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
     return aus.c_str();
+}
+
+// The game in play as the bytes "Speichern" would write, for the browser's own storage;
+// empty without a game. The length is that of the text returned last.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spieltext() {
+    static std::string text;
+    text = regeln->CmEnable() ? regeln->dateiText() : std::string();
+    spieltextLaenge = text.size();
+    return text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double sudko_spieltext_laenge() {
+    return static_cast<double>(spieltextLaenge);
+}
+
+// The name the game in play saves under, "" when "Speichern" would ask for one.
+EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
+    return regeln->fileDaten.dateiname.c_str();
+}
+
+// Brings back a kept game, at the start before any game exists, from the file `pfad` as
+// "Öffnen" loads a chosen file: a file the rules refuse gets the usual message and no game
+// is made. The game then saves under `dateiname` as before, or asks for a name when that
+// is empty. 1 when the game is back.
+EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname) {
+    regeln->CmLadenDatei(pfad);
+    const bool geladen = regeln->CmEnable();
+    regeln->fileDaten.dateiname = geladen ? dateiname : "";
+    return geladen ? 1 : 0;
 }
 
 // Changes with every change of the history: the page redraws its charts when it differs.

@@ -4,7 +4,9 @@
 // The page's window: title line, menu, map and the eight command buttons, and the
 // user-interface services the rules call (message boxes, template dialogs, file choice,
 // button enabling, title). Layout and texts come from the module's resource data; every
-// command goes to the rules in the module.
+// command goes to the rules in the module. The window is scaled to the browser's viewport,
+// the game in play is kept in the browser's storage, and files are written back where the
+// browser lets the page keep them.
 'use strict';
 
 const SudkoSeite = (() => {
@@ -109,24 +111,25 @@ const SudkoSeite = (() => {
             inhalt.style.width = breite + 'px';
             inhalt.style.height = hoehe + 'px';
         }
-        if (x === undefined) zentrieren(f);
-        else platzieren(f, x, y);
+        f.neuPlatzieren = x === undefined ? () => zentrieren(f) : () => platzieren(f, x, y);
+        f.neuPlatzieren();
         return { schicht, fenster: f, inhalt };
     }
 
-    // A window at `x`, `y` from the client's origin.
+    // A window at `x`, `y` from the client's origin. The layer of modal windows is scaled
+    // as the main window is: positions on the screen are divided by the scale.
     function platzieren(f, x, y) {
         const ursprung = client().getBoundingClientRect();
-        f.style.left = Math.round(ursprung.left + window.scrollX + x) + 'px';
-        f.style.top = Math.round(ursprung.top + window.scrollY + y) + 'px';
+        f.style.left = Math.round(ursprung.left / massstab + x) + 'px';
+        f.style.top = Math.round(ursprung.top / massstab + y) + 'px';
     }
 
     // A window centred over the client at its present size, a third of the way down.
     function zentrieren(f) {
         const ursprung = client().getBoundingClientRect();
         const r = f.getBoundingClientRect();
-        platzieren(f, Math.max(0, Math.round((ursprung.width - r.width) / 2)),
-                   Math.max(0, Math.round((ursprung.height - r.height) / 3)));
+        platzieren(f, Math.max(0, Math.round((ursprung.width - r.width) / massstab / 2)),
+                   Math.max(0, Math.round((ursprung.height - r.height) / massstab / 3)));
     }
 
     // Tab and Shift+Tab stay inside the modal window.
@@ -367,8 +370,59 @@ const SudkoSeite = (() => {
 
     // ---- Files -------------------------------------------------------------------------
 
+    // Where the browser offers the File System Access API, the file the player opened or
+    // saved as is kept by its handle, under its path in the module's file system: a save
+    // to that path writes back into the file. Elsewhere every save is a download.
+    const dateiGriffe = new Map();
+    // The pickers' file types: for saving from the rules' filter of "description|pattern|"
+    // pairs ("Bier-Daten (*.SKO)", "*.sko"), for opening the ending alone.
+    function dateitypen(filter) {
+        const teile = filter.split('|'), typen = [];
+        for (let i = 0; i + 1 < teile.length; i += 2) {
+            const endung = teile[i + 1].replace(/^\*/, '');
+            if (teile[i] && /^\.\w+$/.test(endung))
+                typen.push({ description: teile[i], accept: { 'application/octet-stream': [endung] } });
+        }
+        return typen;
+    }
+    const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
+    const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
+    // The module's folder of chosen and saved files.
+    const modulOrdner = () => Module.ccall('sudko_ordner', 'string', [], []);
+
+    // A file's bytes copied into the module's file system at `pfad`. A file the browser
+    // cannot read (or hold) is not copied: the rules then find nothing there and refuse it
+    // as a file they cannot read.
+    async function kopieren(datei, pfad) {
+        try {
+            // A file larger than the rules read is refused by its size, unread.
+            if (datei.size > aufruf('sudko_lesegrenze', 'number')) throw new RangeError();
+            FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
+        } catch (fehler) {
+            try { FS.unlink(pfad); } catch (e) { /* not written */ }
+        }
+    }
+
     // The player picks a file; it is copied into `ordner` of the module's file system.
-    function dateiOeffnen(ordner) {
+    async function dateiOeffnen(ordner) {
+        if (!window.showOpenFilePicker) return dateiOeffnenPerAuswahl(ordner);
+        let griff;
+        try {
+            [griff] = await window.showOpenFilePicker({ types: OEFFNEN_TYPEN, multiple: false });
+        } catch (fehler) {
+            if (!abgebrochen(fehler)) console.error(fehler);
+            return '';
+        }
+        let datei = null;
+        try { datei = await griff.getFile(); } catch (fehler) { /* unreadable: refused below */ }
+        const pfad = ordner + '/' + (datei ? datei.name : griff.name).replace(/[/\\]/g, '_');
+        if (datei) await kopieren(datei, pfad);
+        dateiGriffe.set(pfad, griff);
+        geoeffneteDatei = pfad;
+        return pfad;
+    }
+
+    function dateiOeffnenPerAuswahl(ordner) {
         return new Promise((fertig) => {
             const wahl = element('input', 'unsichtbar', document.body);
             wahl.type = 'file';
@@ -385,15 +439,8 @@ const SudkoSeite = (() => {
                 const datei = wahl.files[0];
                 if (!datei) return ende('');
                 const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
-                try {
-                    // A file larger than the rules read is refused by its size, unread.
-                    if (datei.size > aufruf('sudko_lesegrenze', 'number')) throw new RangeError();
-                    FS.writeFile(pfad, new Uint8Array(await datei.arrayBuffer()));
-                } catch (fehler) {
-                    // A file the browser cannot read (or hold) is not copied: the rules then
-                    // find nothing there and refuse it as a file they cannot read.
-                    try { FS.unlink(pfad); } catch (e) { /* not written */ }
-                }
+                await kopieren(datei, pfad);
+                dateiGriffe.delete(pfad);
                 geoeffneteDatei = pfad;
                 ende(pfad);
             });
@@ -401,9 +448,27 @@ const SudkoSeite = (() => {
         });
     }
 
+    // "Speichern als": the browser's own save window where there is one, its file kept for
+    // the save that follows; else the player only names the download.
+    async function dateiSpeichern(vorschlag, endung, filter, typText) {
+        if (!window.showSaveFilePicker)
+            return dateiSpeichernPerName(vorschlag, endung, filter, typText);
+        let griff;
+        try {
+            griff = await window.showSaveFilePicker({
+                suggestedName: vorschlag || 'spiel.' + endung, types: dateitypen(filter) });
+        } catch (fehler) {
+            if (!abgebrochen(fehler)) console.error(fehler);
+            return '';
+        }
+        const name = griff.name.replace(/[/\\]/g, '_');
+        dateiGriffe.set(modulOrdner() + '/' + name, griff);
+        return name;
+    }
+
     // The browser saves by downloading: the player only names the file. The name of the
     // last chosen file is proposed; a name without an extension gets the default one.
-    function dateiSpeichern(vorschlag, endung, filter, typText) {
+    function dateiSpeichernPerName(vorschlag, endung, filter, typText) {
         return new Promise((fertig) => {
             const w = fenster(res.texte.speichernUnter, 'speichern');
             const zeile = element('label', 'speicherzeile', w.inhalt);
@@ -440,6 +505,7 @@ const SudkoSeite = (() => {
                 if (!gueltig()) return;
                 let n = name.value.replace(/[/\\]/g, '').trim();
                 if (!n.includes('.')) n += '.' + endung;
+                dateiGriffe.delete(modulOrdner() + '/' + n);
                 schliessen(n);
             };
             ok.addEventListener('click', bestaetigen);
@@ -468,8 +534,30 @@ const SudkoSeite = (() => {
         });
     }
 
-    function herunterladen(pfad) {
+    // A written file goes back into the player's file where the page keeps its handle, else
+    // it is downloaded (also when the browser refuses to write there).
+    async function ausgeben(pfad) {
         const daten = FS.readFile(pfad);
+        const griff = dateiGriffe.get(pfad);
+        if (griff) {
+            try {
+                if (griff.queryPermission &&
+                    (await griff.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
+                    (await griff.requestPermission({ mode: 'readwrite' })) !== 'granted')
+                    throw new Error('no permission to write');
+                const schreiber = await griff.createWritable();
+                await schreiber.write(daten);
+                await schreiber.close();
+                return;
+            } catch (fehler) {
+                console.error(fehler);
+                dateiGriffe.delete(pfad);
+            }
+        }
+        herunterladen(pfad, daten);
+    }
+
+    function herunterladen(pfad, daten) {
         const a = element('a', 'unsichtbar', document.body);
         a.href = URL.createObjectURL(new Blob([daten], { type: 'application/octet-stream' }));
         a.download = pfad.slice(pfad.lastIndexOf('/') + 1);
@@ -506,12 +594,101 @@ const SudkoSeite = (() => {
         const typen = argumente.map(() => 'number');
         try {
             await Module.ccall(funktion, null, typen, argumente, { async: true });
-            nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
+            await nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
+            behalten();
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
             menueAktualisieren();
             verlaufAktualisieren();
+        }
+    }
+
+    // ---- Keeping the game in play --------------------------------------------------------
+
+    // After every command the game in play is kept in the browser's own storage as the
+    // bytes of its save file (one character per byte), with the name it saves under; the
+    // next start of the page brings it back. Without a game nothing is kept. Storage that
+    // is full or refused is said once, and the game goes on.
+    const SPIEL_SCHLUESSEL = 'sudko-spiel', NAME_SCHLUESSEL = 'sudko-spiel-datei';
+    let behaltenerText = null; // what is in the storage now, as far as the page knows
+    let behaltenGemeldet = false;
+
+    function spielBytes() {
+        const zeiger = Module.ccall('sudko_spieltext', 'number', [], []);
+        const laenge = Module.ccall('sudko_spieltext_laenge', 'number', [], []);
+        const bytes = Module.HEAPU8.subarray(zeiger, zeiger + laenge);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 8192)
+            text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+        return text;
+    }
+
+    function behalten() {
+        const text = spielBytes();
+        if (text === behaltenerText) return;
+        try {
+            const speicher = window.localStorage;
+            if (text) {
+                speicher.setItem(SPIEL_SCHLUESSEL, text);
+                speicher.setItem(NAME_SCHLUESSEL, Module.ccall('sudko_dateiname', 'string', [], []));
+            } else {
+                speicher.removeItem(SPIEL_SCHLUESSEL);
+                speicher.removeItem(NAME_SCHLUESSEL);
+            }
+            behaltenerText = text;
+        } catch (fehler) {
+            // Half a game is never left behind.
+            try { window.localStorage.removeItem(SPIEL_SCHLUESSEL); } catch (e) { /* refused */ }
+            behaltenerText = null;
+            if (!behaltenGemeldet) {
+                behaltenGemeldet = true;
+                meldung('Der Browser nimmt das laufende Spiel nicht auf (Speicher voll oder ' +
+                        'gesperrt). Es geht weiter, aber nach dem Schließen der Seite ist es ' +
+                        'verloren, wenn es nicht gespeichert wurde.', 'SUDKO!', 0x30);
+            }
+        }
+    }
+
+    // The kept game, or null.
+    function behaltenesSpiel() {
+        try {
+            const text = window.localStorage.getItem(SPIEL_SCHLUESSEL);
+            if (!text) return null;
+            return { text, name: window.localStorage.getItem(NAME_SCHLUESSEL) || '' };
+        } catch (fehler) {
+            return null;
+        }
+    }
+
+    function vergessen() {
+        try {
+            window.localStorage.removeItem(SPIEL_SCHLUESSEL);
+            window.localStorage.removeItem(NAME_SCHLUESSEL);
+        } catch (fehler) { /* nothing kept */ }
+        behaltenerText = '';
+    }
+
+    // The kept game is loaded as an opened file is; one the rules refuse is dropped after
+    // their message.
+    async function wiederherstellen() {
+        const spiel = behaltenesSpiel();
+        if (!spiel) return;
+        const bytes = new Uint8Array(spiel.text.length);
+        for (let i = 0; i < bytes.length; ++i) bytes[i] = spiel.text.charCodeAt(i) & 0xff;
+        const pfad = modulOrdner() + '/.behalten';
+        beschaeftigt = true;
+        document.body.dataset.beschaeftigt = '1';
+        try {
+            FS.writeFile(pfad, bytes);
+            const zurueck = await Module.ccall('sudko_wiederherstellen', 'number',
+                ['string', 'string'], [pfad, spiel.name], { async: true });
+            if (zurueck) behaltenerText = spiel.text;
+            else vergessen();
+        } finally {
+            try { FS.unlink(pfad); } catch (e) { /* not written */ }
+            beschaeftigt = false;
+            delete document.body.dataset.beschaeftigt;
         }
     }
 
@@ -706,7 +883,7 @@ const SudkoSeite = (() => {
 
     // The file that was opened has been read, and a file a save command wrote goes to the
     // player as a download: neither stays in the module's file system.
-    function nachBefehl(speichern) {
+    async function nachBefehl(speichern) {
         if (geoeffneteDatei) {
             try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
             geoeffneteDatei = '';
@@ -714,8 +891,11 @@ const SudkoSeite = (() => {
         if (!speichern) return;
         const gespeichert = aufruf('sudko_gespeichert', 'string', []);
         if (gespeichert) {
-            herunterladen(gespeichert);
-            FS.unlink(gespeichert);
+            try {
+                await ausgeben(gespeichert);
+            } finally {
+                FS.unlink(gespeichert);
+            }
         }
     }
 
@@ -728,7 +908,9 @@ const SudkoSeite = (() => {
         menueSchliessen();
         const art = befehlsart(id).ausfuehrung;
         if (art === 'beenden') {
-            // The manual's window goes with the game, as on the desktop.
+            // The manual's window goes with the game, as on the desktop; so does the kept
+            // game: "Ende" ends it, and the next visit starts without one.
+            vergessen();
             if (handbuch && !handbuch.closed) handbuch.close();
             window.location.href = res.ende;
         } else if (art === 'handbuch') {
@@ -839,6 +1021,47 @@ const SudkoSeite = (() => {
                                   markiert ? Number(markiert.dataset.id) : 0, e.key]));
     }
 
+    // ---- The window on the screen -------------------------------------------------------
+
+    // The main window and the modal windows over it are scaled to the largest size at which
+    // the main window fits the viewport with a small margin: text, dialogs and buttons grow
+    // with it, and the map is drawn anew in the device pixels it covers. The scale is a
+    // whole number of tenths of a device pixel per map pixel, at which the map's 550 x 270
+    // pixels cover whole device pixels.
+    let massstab = 1;
+    const RAND = 4;
+    // Below this scale a phone held upright shows the window small, with a hint to turn it.
+    const HOCHKANT_GRENZE = 0.8;
+
+    function einpassen(bild) {
+        const haupt = $('hauptfenster');
+        const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
+        const geraet = window.devicePixelRatio || 1;
+        const raum = document.documentElement;
+        const passt = Math.min(raum.clientWidth / (breite + 2 * RAND),
+                               window.innerHeight / (hoehe + 2 * RAND));
+        const s = Math.max(1, Math.floor(passt * 10 * geraet + 1e-6)) / (10 * geraet);
+        const hochkant = window.innerHeight > raum.clientWidth && s < HOCHKANT_GRENZE;
+        document.body.classList.toggle('hochkant', hochkant);
+        const neu = s !== massstab || haupt.dataset.geraet !== String(geraet);
+        massstab = s;
+        haupt.dataset.geraet = String(geraet);
+        document.documentElement.style.setProperty('--massstab', String(s));
+        document.body.dataset.massstab = String(s);
+        // Centred (upright at the top, the hint below), in the window's own scaled units,
+        // and moved by less than a device pixel so that the map starts on a device pixel.
+        const karte = $('karte').getBoundingClientRect(), rahmen = haupt.getBoundingClientRect();
+        const ox = (karte.left - rahmen.left) / s, oy = (karte.top - rahmen.top) / s;
+        const links = Math.max(0, (raum.clientWidth - breite * s) / 2);
+        const oben = hochkant ? RAND * s : Math.max(0, (window.innerHeight - hoehe * s) / 2);
+        const geraetepixel = (v) => Math.round(v * geraet) / geraet;
+        haupt.style.left = geraetepixel(links + ox * s) / s - ox + 'px';
+        haupt.style.top = geraetepixel(oben + oy * s) / s - oy + 'px';
+        $('hinweis').style.top = hochkant ? Math.round(haupt.getBoundingClientRect().bottom + 12) + 'px' : '';
+        if (neu) karteZeichnen(bild);
+        for (const f of document.querySelectorAll('.modal')) if (f.neuPlatzieren) f.neuPlatzieren();
+    }
+
     // ---- Map and keyboard --------------------------------------------------------------
 
     // How a row or column of device pixels covers the map's pixels at ratio `r`: device
@@ -853,7 +1076,7 @@ const SudkoSeite = (() => {
     // so edges stay one device pixel wide and nothing is blurred further.
     function karteZeichnen(bild) {
         const leinwand = $('karte');
-        const r = Math.max(1, window.devicePixelRatio || 1);
+        const r = (window.devicePixelRatio || 1) * massstab;
         const ax = abdeckung(KARTE_BREITE, r), ay = abdeckung(KARTE_HOEHE, r);
         const b = ax.erster.length, h = ay.erster.length;
         leinwand.width = b;
@@ -894,7 +1117,7 @@ const SudkoSeite = (() => {
     // The position in the client's logical pixels; the module finds the map pixel.
     function klickAuf(e) {
         const r = client().getBoundingClientRect();
-        return [e.clientX - r.left, e.clientY - r.top];
+        return [(e.clientX - r.left) / massstab, (e.clientY - r.top) / massstab];
     }
 
     function mausEinrichten() {
@@ -992,6 +1215,7 @@ const SudkoSeite = (() => {
         res = JSON.parse(aufruf('sudko_ressourcen', 'string', []));
         const bild = new Image();
         bild.src = 'karte.bmp';
+        einpassen(null);
         await Promise.all([
             bild.decode().then(() => bild, () => null).then(karteZeichnen),
             document.fonts.load('11px "Liberation Sans"'),
@@ -1004,12 +1228,21 @@ const SudkoSeite = (() => {
         document.addEventListener('mousedown', (e) => {
             if (offenesMenue && !e.target.closest('#menueleiste')) menueSchliessen();
         });
+        // A new size of the viewport or a new pixel ratio (a window moved to another
+        // screen, the browser's zoom) fits the window again.
+        const karte = () => (bild.complete && bild.naturalWidth ? bild : null);
+        window.addEventListener('resize', () => einpassen(karte()));
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
-            .addEventListener('change', () => karteZeichnen(bild.complete ? bild : null));
+            .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
+        await wiederherstellen();
         menueAktualisieren();
         $('laden')?.remove();
         document.body.dataset.bereit = '1';
+        // The page's files are kept for visits without a network (not where the browser
+        // offers no service workers, or not for this address).
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('sw.js').catch(() => {});
     }
 
     return {

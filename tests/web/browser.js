@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The page in headless Chromium: a small static server for the page's folder on the
-// loopback address and the installed browser, driven by puppeteer-core (which never
-// downloads a browser).
+// The page in a headless browser: a small static server for the page's folder on the
+// loopback address and an installed browser, driven by puppeteer-core (which never
+// downloads a browser): Chromium through its DevTools protocol, or Firefox ESR through
+// WebDriver BiDi when SUDKO_BROWSER=firefox.
 'use strict';
 
 const fs = require('node:fs');
@@ -16,7 +17,8 @@ const puppeteer = require('puppeteer-core');
 const ARTEN = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
-    '.ttf': 'font/ttf', '.json': 'application/json',
+    '.ttf': 'font/ttf', '.json': 'application/json', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
 // Serves `ordner` on 127.0.0.1 at a free port; every request is counted with its size.
@@ -53,11 +55,41 @@ function server(ordner) {
 }
 
 const CHROMIUM = process.env.SUDKO_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.SUDKO_FIREFOX || '/usr/bin/firefox-esr';
+const FIREFOX_LAEUFT = process.env.SUDKO_BROWSER === 'firefox';
+
+// Firefox with a fresh profile: downloads go straight into `downloads`, without asking.
+function firefoxStarten(profil, downloads) {
+    return puppeteer.launch({
+        browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profil,
+        defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
+        extraPrefsFirefox: {
+            'browser.download.folderList': 2,
+            'browser.download.dir': downloads,
+            'browser.download.useDownloadDir': true,
+            'browser.download.always_ask_before_handling_new_types': false,
+            'browser.helperApps.neverAsk.saveToDisk': 'application/octet-stream',
+            'browser.download.manager.showWhenStarting': false,
+            'browser.download.alwaysOpenPanel': false,
+        },
+    });
+}
 
 // The browser with a fresh profile; downloads land in the returned folder.
 async function browser() {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-downloads-'));
+    if (FIREFOX_LAEUFT) {
+        const b = await firefoxStarten(profil, downloads);
+        return {
+            b, downloads,
+            async schliessen() {
+                await b.close();
+                fs.rmSync(profil, { recursive: true, force: true });
+                fs.rmSync(downloads, { recursive: true, force: true });
+            },
+        };
+    }
     const argumente = [
         '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
         '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -94,8 +126,10 @@ async function browser() {
 // A new tab whose downloads go to `ordner`.
 async function seite(b, ordner) {
     const p = await b.newPage();
-    const cdp = await p.createCDPSession();
-    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    if (!FIREFOX_LAEUFT) {
+        const cdp = await p.createCDPSession();
+        await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    }
     p.on('pageerror', (e) => { p.seitenfehler = (p.seitenfehler || []).concat(String(e)); });
     p.anfragen = [];
     p.on('request', (r) => p.anfragen.push(r.url()));
@@ -127,4 +161,4 @@ function mitBrowser(ordner) {
     return w;
 }
 
-module.exports = { server, browser, seite, mitBrowser };
+module.exports = { server, browser, seite, mitBrowser, FIREFOX_LAEUFT };

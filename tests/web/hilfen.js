@@ -97,7 +97,8 @@ async function neuesSpiel(p, name) {
 async function download(ordner, name, zeit = 5000) {
     const datei = path.join(ordner, name);
     for (let t = 0; t < zeit; t += 50) {
-        if (fs.existsSync(datei) && !fs.existsSync(datei + '.crdownload')) {
+        if (fs.existsSync(datei) && !fs.existsSync(datei + '.crdownload') &&
+            !fs.existsSync(datei + '.part')) {
             const inhalt = fs.readFileSync(datei);
             if (inhalt.length > 0) return inhalt;
         }

@@ -387,8 +387,9 @@ const SudkoSeite = (() => {
     }
     const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
     const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
-    // The module's folder of chosen and saved files.
-    const modulOrdner = () => Module.ccall('sudko_ordner', 'string', [], []);
+    // The module's folder of chosen and saved files, asked once at the start: while a
+    // command waits for the player, the module is suspended and must not be called.
+    let modulOrdner = '';
 
     // A file's bytes copied into the module's file system at `pfad`. A file the browser
     // cannot read (or hold) is not copied: the rules then find nothing there and refuse it
@@ -462,7 +463,7 @@ const SudkoSeite = (() => {
             return '';
         }
         const name = griff.name.replace(/[/\\]/g, '_');
-        dateiGriffe.set(modulOrdner() + '/' + name, griff);
+        dateiGriffe.set(modulOrdner + '/' + name, griff);
         return name;
     }
 
@@ -505,7 +506,7 @@ const SudkoSeite = (() => {
                 if (!gueltig()) return;
                 let n = name.value.replace(/[/\\]/g, '').trim();
                 if (!n.includes('.')) n += '.' + endung;
-                dateiGriffe.delete(modulOrdner() + '/' + n);
+                dateiGriffe.delete(modulOrdner + '/' + n);
                 schliessen(n);
             };
             ok.addEventListener('click', bestaetigen);
@@ -676,7 +677,7 @@ const SudkoSeite = (() => {
         if (!spiel) return;
         const bytes = new Uint8Array(spiel.text.length);
         for (let i = 0; i < bytes.length; ++i) bytes[i] = spiel.text.charCodeAt(i) & 0xff;
-        const pfad = modulOrdner() + '/.behalten';
+        const pfad = modulOrdner + '/.behalten';
         beschaeftigt = true;
         document.body.dataset.beschaeftigt = '1';
         try {
@@ -841,6 +842,8 @@ const SudkoSeite = (() => {
                         diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
         };
         verlaufAktualisieren();
+        // Below a main window that fills the viewport, the page scrolls down to it.
+        f.scrollIntoView({ block: 'nearest' });
     }
 
     // A new round, a load or a new game redraws the charts.
@@ -1213,6 +1216,7 @@ const SudkoSeite = (() => {
         const sprachen = (navigator.languages || [navigator.language || '']).join(',');
         document.documentElement.lang = aufruf('sudko_sprache', 'string', [gewuenscht, sprachen]);
         res = JSON.parse(aufruf('sudko_ressourcen', 'string', []));
+        modulOrdner = aufruf('sudko_ordner', 'string', []);
         const bild = new Image();
         bild.src = 'karte.bmp';
         einpassen(null);

@@ -49,7 +49,8 @@ function server(ordner) {
         s.listen(0, '127.0.0.1', () => fertig({
             url: `http://127.0.0.1:${s.address().port}/`,
             geladen,
-            schliessen: () => new Promise((z) => s.close(z)),
+            // Also the connections the browser keeps open: the address is gone at once.
+            schliessen: () => new Promise((z) => { s.close(z); s.closeAllConnections(); }),
         }));
     });
 }
@@ -129,6 +130,15 @@ async function seite(b, ordner) {
     if (!FIREFOX_LAEUFT) {
         const cdp = await p.createCDPSession();
         await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: ordner });
+    } else {
+        // Headless Firefox reports a file input's dialog as cancelled the moment it opens,
+        // before puppeteer hands over the files: that report never reaches the page.
+        await p.evaluateOnNewDocument(() => {
+            window.addEventListener('cancel', (e) => {
+                if (e.target instanceof HTMLInputElement && e.target.type === 'file')
+                    e.stopImmediatePropagation();
+            }, true);
+        });
     }
     p.on('pageerror', (e) => { p.seitenfehler = (p.seitenfehler || []).concat(String(e)); });
     p.anfragen = [];

@@ -132,8 +132,8 @@ describe('a game in progress', () => {
 });
 
 async function klickInClient(p, x, y, knopf = 'left') {
-    const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
-    await p.mouse.click(r.left + x, r.top + y, { button: knopf });
+    const [px, py] = await h.imClient(p, x, y);
+    await p.mouse.click(px, py, { button: knopf });
 }
 
 const dialogTitel = (p) => p.$eval('.vorlage .fenstertitel', (e) => e.textContent);
@@ -143,14 +143,13 @@ test('touch: a tap selects a city, a long press opens its window', async () => {
     await p.setViewport({ width: 800, height: 600, hasTouch: true, isMobile: false });
     await h.oeffnen(p, w.url, 1);
     await h.neuesSpiel(p, 'Hans Meier');
-    const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
     // Seewehr's square is 145..153 x 25..33.
-    await p.touchscreen.tap(r.left + 149, r.top + 29);
+    await p.touchscreen.tap(...(await h.imClient(p, 149, 29)));
     await h.ruhig(p);
     assert.equal(await stadtImTitel(p), 'Seewehr');
     assert.equal(await p.$('.vorlage'), null);
     // Melkerstiege's square is 512..518 x 77..83.
-    await p.touchscreen.touchStart(r.left + 515, r.top + 80);
+    await p.touchscreen.touchStart(...(await h.imClient(p, 515, 80)));
     await h.warte(700);
     await p.touchscreen.touchEnd();
     await h.dialog(p, 2);
@@ -216,19 +215,24 @@ test('the map in device pixels: whole squares at ratio 2, no blur at 1.5', async
     const bilder = {};
     for (const faktor of [1, 2, 1.5]) {
         const p = await w.seite();
-        await p.setViewport({ width: 800, height: 600, deviceScaleFactor: faktor });
+        // A viewport just larger than the window: the window is shown at its own size.
+        await p.setViewport({ width: 600, height: 380, deviceScaleFactor: faktor });
         await h.oeffnen(p, w.url, 1);
-        bilder[faktor] = await p.$eval('#karte', (c) => ({
-            breite: c.width, hoehe: c.height,
-            punkte: Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data),
-        }));
+        // The pixels pass as a base64 string, which any browser hands over quickly.
+        const bild = await p.$eval('#karte', (c) => {
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let text = '';
+            for (let i = 0; i < d.length; i += 8192)
+                text += String.fromCharCode.apply(null, d.subarray(i, i + 8192));
+            return { breite: c.width, hoehe: c.height, punkte: btoa(text) };
+        });
+        bilder[faktor] = { ...bild, punkte: Buffer.from(bild.punkte, 'base64') };
         await p.close();
     }
     assert.deepEqual([bilder[1].breite, bilder[1].hoehe], [550, 270]);
     assert.deepEqual([bilder[2].breite, bilder[2].hoehe], [1100, 540]);
     // Every map pixel is a 2 x 2 square of its own colour: nothing blended.
-    const farbe = (b, x, y) => b.punkte.slice((y * b.breite + x) * 4, (y * b.breite + x) * 4 + 4)
-        .join(',');
+    const farbe = (b, x, y) => b.punkte.readUInt32BE((y * b.breite + x) * 4);
     let abweichend = 0;
     for (let y = 0; y < 270; ++y)
         for (let x = 0; x < 550; ++x) {

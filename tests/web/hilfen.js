@@ -18,10 +18,36 @@ const SIM = path.join(BAU, 'sudko-sim.js');
 const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
 // Opens the page with a fixed seed and waits until the rules have started. The language is
-// German unless `sprache` names another; null leaves it to the browser.
+// German unless `sprache` names another; null leaves it to the browser. A game kept by an
+// earlier test of the same browser is forgotten first, so the page starts afresh.
 async function oeffnen(p, url, saat, sprache = 'de') {
+    await p.goto(`${url}ende.html`);
+    await p.evaluate(() => localStorage.clear());
     await p.goto(`${url}?seed=${saat}` + (sprache ? `&sprache=${sprache}` : ''));
+    await bereit(p);
+}
+
+async function bereit(p) {
     await p.waitForSelector('body[data-bereit="1"]', { timeout: 10000 });
+}
+
+// The window's scale on the screen: screen pixels per pixel of the window.
+const massstab = (p) => p.$eval('body', (b) => Number(b.dataset.massstab));
+
+// A point of the client window in its own pixels, on the screen.
+async function imClient(p, x, y) {
+    const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
+    const s = await massstab(p);
+    return [r.left + (x + 0.5) * s, r.top + (y + 0.5) * s];
+}
+
+// The tab as browsers without the File System Access API show it: saving downloads,
+// opening takes the file input. Called before the page is opened.
+async function ohneDateizugriff(p) {
+    await p.evaluateOnNewDocument(() => {
+        for (const n of ['showOpenFilePicker', 'showSaveFilePicker'])
+            Object.defineProperty(window, n, { value: undefined, configurable: true });
+    });
 }
 
 // Waits until the rules are done with the last command.
@@ -127,6 +153,6 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 }
 
 module.exports = {
-    SEITE, SIM, NATIV_SIM, warte, oeffnen, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
+    SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, download, simSpielen,
 };

@@ -34,6 +34,8 @@ before(async () => {
     sim = h.simSpielen(SAAT, SKRIPT);
     hochladen = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-hochladen-'));
     p = await w.seite();
+    // Saving downloads, as in browsers without the File System Access API.
+    await h.ohneDateizugriff(p);
     await h.oeffnen(p, w.url, SAAT);
 });
 
@@ -227,11 +229,13 @@ test('damaged and unusual files: the page does what the runner does with them', 
     fs.rmSync(riesig);
 });
 
-test('the page stored nothing and loaded nothing from elsewhere', async () => {
+test('the page stored only the game in play and loaded nothing from elsewhere', async () => {
     const gespeichert = await p.evaluate(() => ({
-        cookie: document.cookie, lokal: localStorage.length, sitzung: sessionStorage.length,
+        cookie: document.cookie, lokal: Object.keys(localStorage).sort(),
+        sitzung: sessionStorage.length,
     }));
-    assert.deepEqual(gespeichert, { cookie: '', lokal: 0, sitzung: 0 });
+    assert.deepEqual(gespeichert,
+        { cookie: '', lokal: ['sudko-spiel', 'sudko-spiel-datei'], sitzung: 0 });
     const fremd = p.anfragen.filter((u) => !u.startsWith(w.url) && !u.startsWith('blob:'));
     assert.deepEqual(fremd, []);
     assert.ok(p.anfragen.some((u) => u.endsWith('/sudko.wasm')));

@@ -104,8 +104,8 @@ test('the charts hold the rows of the runner\'s history, the player\'s line stro
         const punkt = await p.evaluate(() => {
             const c = document.querySelector('.verlauf canvas[data-art="wert"]');
             const e = Chart.getChart(c).getDatasetMeta(0).data.at(-1);
-            const r = c.getBoundingClientRect();
-            return { x: r.left + e.x, y: r.top + e.y };
+            const r = c.getBoundingClientRect(), s = r.width / c.offsetWidth;
+            return { x: r.left + e.x * s, y: r.top + e.y * s };
         });
         await p.mouse.move(punkt.x, punkt.y);
         const hinweis = await p.waitForFunction(() => {

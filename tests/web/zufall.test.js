@@ -53,13 +53,12 @@ test(`${AKTIONEN} random actions leave the page working`, async () => {
 
     const r = zufall(3);
     const gesehen = new Set();
-    const r0 = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
     for (let i = 0; i < AKTIONEN; ++i) {
         const art = r(10);
         if (art < 5) await p.click(`button.befehl[data-id="${1 + r(8)}"]`);
         // Mostly back to the home city, where the money is.
         else if (art === 5) await p.keyboard.press(String([0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9][r(13)]));
-        else if (art === 6) await p.mouse.click(r0.left + r(550), r0.top + r(270), { button: 'right' });
+        else if (art === 6) await p.mouse.click(...(await h.imClient(p, r(550), r(270))), { button: 'right' });
         else if (art === 7) await h.menue(p, 106);
         else if (art === 8) await p.click('button.befehl[data-id="5"]');
         else await h.menue(p, 108);

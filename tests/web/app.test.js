@@ -1,0 +1,375 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The page as an app: the window fits any screen, the page installs and starts without a
+// network, the game in play survives a reload, and files are written back where the
+// browser lets the page keep them.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { describe, test } = require('node:test');
+
+const { FIREFOX_LAEUFT, mitBrowser, server } = require('./browser.js');
+const h = require('./hilfen.js');
+
+const w = mitBrowser(h.SEITE);
+
+async function runden(p, n) {
+    for (let i = 0; i < n; ++i) {
+        await p.click('button.befehl[data-id="5"]');
+        await h.ruhig(p);
+    }
+}
+
+async function statistik(p) {
+    await h.menue(p, 106);
+    await h.dialog(p, 8);
+    const zeilen = await h.listenZeilen(p, 8, 101);
+    await p.keyboard.press('Escape');
+    await h.ruhig(p);
+    return zeilen;
+}
+
+// The kept game's bytes, as the page holds them (one character per byte).
+const behalten = (p) => p.evaluate(() => localStorage.getItem('sudko-spiel'));
+
+describe('any screen', () => {
+    // Phone upright and on its side, tablet, 4K monitor.
+    for (const [breite, hoehe] of [[360, 740], [740, 360], [1024, 768], [3840, 2160]]) {
+        test(`${breite} x ${hoehe}: the whole window, as large as fits, the map crisp`, async () => {
+            const p = await w.seite();
+            await p.setViewport({ width: breite, height: hoehe });
+            await h.oeffnen(p, w.url, 1);
+            await h.menue(p, 108); // "Info", a template dialog over the window
+            await h.dialog(p, 9);
+            const b = await p.evaluate(() => {
+                const r = (id) => document.getElementById(id).getBoundingClientRect().toJSON();
+                const d = document.documentElement, k = document.getElementById('karte');
+                const info = document.querySelector('.vorlage .inhalt');
+                return {
+                    scroll: [d.scrollWidth, d.scrollHeight], sicht: [d.clientWidth, d.clientHeight],
+                    haupt: r('hauptfenster'), karte: r('karte'), leinwand: [k.width, k.height],
+                    pixel: devicePixelRatio, s: Number(document.body.dataset.massstab),
+                    eigen: [document.getElementById('hauptfenster').offsetWidth,
+                            document.getElementById('hauptfenster').offsetHeight],
+                    info: [info.getBoundingClientRect().width, info.offsetWidth],
+                    hochkant: document.body.classList.contains('hochkant'),
+                    hinweis: r('hinweis'),
+                };
+            });
+            // No scrolling, the whole window inside the viewport.
+            assert.deepEqual(b.scroll, [breite, hoehe]);
+            assert.deepEqual(b.sicht, [breite, hoehe]);
+            assert.ok(b.haupt.left >= 0 && b.haupt.top >= 0, JSON.stringify(b.haupt));
+            assert.ok(b.haupt.right <= breite && b.haupt.bottom <= hoehe, JSON.stringify(b.haupt));
+            // As large as fits: one step more (a tenth of a device pixel per pixel) would not.
+            const mehr = b.s + 1 / (10 * b.pixel);
+            assert.ok((b.eigen[0] + 8) * mehr > breite || (b.eigen[1] + 8) * mehr > hoehe,
+                `scale ${b.s} leaves room`);
+            // The map: each device pixel it covers is a pixel of the canvas, from a whole
+            // device pixel on, so nothing is stretched by the browser.
+            const geraet = (v) => v * b.pixel;
+            assert.deepEqual(b.leinwand, [Math.round(550 * b.s * b.pixel), Math.round(270 * b.s * b.pixel)]);
+            assert.ok(Math.abs(geraet(b.karte.width) - b.leinwand[0]) < 0.05, JSON.stringify(b.karte));
+            assert.ok(Math.abs(geraet(b.karte.height) - b.leinwand[1]) < 0.05, JSON.stringify(b.karte));
+            for (const v of [b.karte.left, b.karte.top])
+                assert.ok(Math.abs(geraet(v) - Math.round(geraet(v))) < 0.05, `map at ${v}`);
+            // Dialogs are scaled with the window.
+            assert.ok(Math.abs(b.info[0] - b.info[1] * b.s) < 1, JSON.stringify(b.info));
+            // Upright on a phone the window is small: the page asks to turn it, below the window.
+            assert.equal(b.hochkant, breite === 360);
+            if (b.hochkant) assert.ok(b.hinweis.top >= b.haupt.bottom && b.hinweis.bottom <= hoehe);
+            await p.keyboard.press('Escape');
+            await p.close();
+        });
+    }
+
+    test('a click lands on the city under it at any scale', async () => {
+        const p = await w.seite();
+        await p.setViewport({ width: 3840, height: 2160 });
+        await h.oeffnen(p, w.url, 1);
+        await h.neuesSpiel(p, 'Hans Meier');
+        // Kha'Sar at 344, 150 of the window; the title names the city selected.
+        const [x, y] = await h.imClient(p, 344, 150);
+        await p.mouse.click(x, y);
+        await h.ruhig(p);
+        assert.match(await h.titel(p), / in Kha'Sar, /);
+        await p.close();
+    });
+});
+
+describe('no game lost', () => {
+    test('a game after three rounds survives a reload: title, Statistik, the save file\'s bytes',
+        async () => {
+            // What the runner shows before saving and after loading the file again: the file
+            // holds money to six digits, so a company's value may come back a Taler apart.
+            const sim = h.simSpielen(1, ['neu Hans Meier', 'weiter 3', 'statistik',
+                'speichernals spiel', 'laden spiel.SKO', 'statistik']);
+            const [vorher, geladen] = sim.ausgabe.split('\n').filter((z) => z.startsWith('Dialog 8 '))
+                .map((z) => z.slice(z.indexOf('[') + 1, z.lastIndexOf(']')).split('; ').sort());
+            const p = await w.seite();
+            await h.ohneDateizugriff(p);
+            await h.oeffnen(p, w.url, 1);
+            await h.neuesSpiel(p, 'Hans Meier');
+            await runden(p, 3);
+            const titel = await h.titel(p);
+            assert.deepEqual([...(await statistik(p))].sort(), vorher);
+            assert.equal(Buffer.from(await behalten(p), 'latin1').compare(sim.dateien['spiel.SKO']), 0,
+                'the kept bytes are the save file\'s');
+
+            await p.reload();
+            await h.bereit(p);
+            await h.ruhig(p);
+            assert.equal(await h.titel(p), titel);
+            assert.deepEqual([...(await statistik(p))].sort(), geladen);
+            // The game goes on; "Speichern" asks for a name, as it did before the reload.
+            await runden(p, 1);
+            assert.match(await h.titel(p), / 5\.Runde$/);
+            await h.menue(p, 103);
+            await p.waitForSelector('.speichern', { timeout: 5000 });
+            await p.keyboard.press('Escape');
+            await h.ruhig(p);
+            await p.close();
+        });
+
+    test('"Neu" replaces the kept game, a cancelled "Neu" keeps it, "Ende" ends it', async () => {
+        const p = await w.seite();
+        await h.oeffnen(p, w.url, 1);
+        await h.neuesSpiel(p, 'Hans Meier');
+        await runden(p, 1);
+        const erstes = await behalten(p);
+        await h.menue(p, 101);
+        await h.dialog(p, 1);
+        await p.keyboard.press('Escape');
+        await h.ruhig(p);
+        assert.equal(await behalten(p), erstes);
+        await h.neuesSpiel(p, 'Erika');
+        const titel = await h.titel(p);
+        assert.notEqual(await behalten(p), erstes);
+        await p.reload();
+        await h.bereit(p);
+        assert.equal(await h.titel(p), titel);
+
+        await Promise.all([p.waitForNavigation(), h.menue(p, 105)]);
+        assert.equal(await behalten(p), null);
+        await p.goto(w.url);
+        await h.bereit(p);
+        assert.equal(await h.titel(p), 'SUDKO!');
+        await p.close();
+    });
+
+    test('a damaged kept game gets the usual refusal and is dropped', async () => {
+        const p = await w.seite();
+        await h.oeffnen(p, w.url, 1);
+        await p.evaluate(() => localStorage.setItem('sudko-spiel', '1\n2\nkaputt\n'));
+        await p.reload();
+        const m = await h.meldung(p);
+        assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden']);
+        await h.bereit(p);
+        assert.equal(await h.titel(p), 'SUDKO!');
+        assert.equal(await behalten(p), null);
+        assert.ok(await p.$$eval('button.befehl', (bs) => bs.every((b) => b.disabled)));
+        await p.close();
+    });
+
+    test('storage that refuses the game is said once, and the game goes on', async () => {
+        const p = await w.seite();
+        await h.oeffnen(p, w.url, 1);
+        await p.evaluateOnNewDocument(() => {
+            Storage.prototype.setItem = () => {
+                throw new DOMException('full', 'QuotaExceededError');
+            };
+        });
+        await p.reload();
+        await h.bereit(p);
+        // The welcome first, then the page's word about the storage, in its place.
+        await h.menue(p, 101);
+        await h.dialog(p, 1);
+        await p.keyboard.type('Hans Meier');
+        await p.keyboard.press('Enter');
+        await p.waitForSelector('.meldung');
+        await p.click('.meldung button[name="ok"]');
+        await p.waitForFunction(() => /nicht auf/.test(
+            (document.querySelector('.meldung .meldungstext') || {}).textContent));
+        const m = await h.meldung(p);
+        assert.match(m.text, /nicht auf/);
+        await h.ruhig(p);
+        await runden(p, 2);
+        assert.match(await h.titel(p), / 3\.Runde$/);
+        assert.equal(await p.$('.meldung'), null, 'said once only');
+        await p.close();
+    });
+});
+
+// The page's folder as the build left it, without the service worker itself.
+function seitendateien(ordner, unter = '') {
+    return fs.readdirSync(path.join(ordner, unter), { withFileTypes: true }).flatMap((e) =>
+        e.isDirectory() ? seitendateien(ordner, path.join(unter, e.name))
+                        : [path.join(unter, e.name)]).filter((n) => n !== 'sw.js').sort();
+}
+
+describe('installable and offline', () => {
+    test('the manifest names the app, its icons are the generator\'s at 192 and 512', async () => {
+        const p = await w.seite();
+        await h.oeffnen(p, w.url, 1);
+        const m = await p.evaluate(async () => {
+            const link = document.querySelector('link[rel="manifest"]');
+            const antwort = await fetch(link.href);
+            const daten = await antwort.json();
+            const groessen = [];
+            for (const i of daten.icons) {
+                const bild = new Image();
+                bild.src = new URL(i.src, link.href).href;
+                await bild.decode();
+                groessen.push([i.sizes, `${bild.naturalWidth}x${bild.naturalHeight}`, i.type]);
+            }
+            return { daten, groessen, art: antwort.headers.get('content-type') };
+        });
+        assert.equal(m.daten.name, 'SUDKO!');
+        assert.equal(m.daten.short_name, 'SUDKO!');
+        assert.equal(m.daten.start_url, './index.html');
+        assert.equal(m.daten.display, 'fullscreen');
+        assert.match(m.daten.background_color, /^#[0-9a-f]{6}$/);
+        assert.match(m.daten.theme_color, /^#[0-9a-f]{6}$/);
+        assert.deepEqual(m.groessen, [['192x192', '192x192', 'image/png'],
+                                      ['512x512', '512x512', 'image/png']]);
+        // The icons are the icon generator's, as committed.
+        for (const n of [192, 512]) {
+            assert.ok(fs.readFileSync(path.join(h.SEITE, `sudko-${n}.png`)).equals(
+                fs.readFileSync(path.join(__dirname, '..', '..', 'resources', 'icons', 'seite',
+                                          `sudko-${n}.png`))));
+        }
+        await p.close();
+    });
+
+    test('after one visit the page starts without a network, with the game kept', async () => {
+        const s = await server(h.SEITE);
+        const p = await w.seite();
+        await h.oeffnen(p, s.url, 1);
+        const cache = await p.evaluate(async () => {
+            const r = await navigator.serviceWorker.ready;
+            const namen = await caches.keys();
+            const c = await caches.open(namen[0]);
+            const dateien = (await c.keys()).map((a) => new URL(a.url).pathname.slice(1));
+            return { namen, dateien, aktiv: r.active.state };
+        });
+        assert.equal(cache.namen.length, 1);
+        assert.match(cache.namen[0], /^sudko-[0-9a-f]{16}$/);
+        assert.deepEqual(cache.dateien.sort(), seitendateien(h.SEITE));
+        await h.neuesSpiel(p, 'Hans Meier');
+        await runden(p, 2);
+        const titel = await h.titel(p);
+
+        await s.schliessen();
+        await p.reload();
+        await h.bereit(p);
+        assert.equal(await h.titel(p), titel);
+        await runden(p, 1);
+        assert.match(await h.titel(p), / 4\.Runde$/);
+        await p.close();
+    });
+
+    test('a new version of the page replaces the old one and its cache', async () => {
+        const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-version-'));
+        fs.cpSync(h.SEITE, ordner, { recursive: true });
+        const s = await server(ordner);
+        try {
+            const p = await w.seite();
+            await h.oeffnen(p, s.url, 1);
+            const alt = await p.evaluate(async () => {
+                await navigator.serviceWorker.ready;
+                return caches.keys();
+            });
+            // A changed file: the build writes the service worker anew, with a new version.
+            fs.appendFileSync(path.join(ordner, 'seite.css'), '\n/* neue Fassung */\n');
+            const dienst = fs.readFileSync(path.join(ordner, 'sw.js'), 'utf8');
+            const liste = dienst.match(/const DATEIEN = \[(.*)\];/)[1].split(', ')
+                .map((d) => d.slice(1, -1));
+            execFileSync('cmake', [`-DORDNER=${ordner}`, `-DDATEIEN=${liste.join('|')}`,
+                `-DVORLAGE=${path.join(__dirname, '..', '..', 'web', 'sw.js.in')}`,
+                '-P', path.join(__dirname, '..', '..', 'web', 'dienst.cmake')]);
+            const neu = fs.readFileSync(path.join(ordner, 'sw.js'), 'utf8');
+            assert.notEqual(neu, dienst);
+
+            await p.reload();
+            await h.bereit(p);
+            const nachher = await p.waitForFunction(async (alte) => {
+                const namen = await caches.keys();
+                return namen.length === 1 && namen[0] !== alte[0] && namen;
+            }, { timeout: 10000 }, alt);
+            const css = await p.evaluate(async () => (await fetch('seite.css')).text());
+            assert.match(css, /neue Fassung/);
+            assert.equal((await nachher.jsonValue()).length, 1);
+            await p.close();
+        } finally {
+            await s.schliessen();
+            fs.rmSync(ordner, { recursive: true, force: true });
+        }
+    });
+});
+
+describe('saving like a file', { skip: FIREFOX_LAEUFT && 'Firefox offers no File System Access API' },
+    () => {
+        test('"Speichern" after "Öffnen" rewrites the opened file, "Speichern als" asks for a new one',
+            async () => {
+                const erst = h.simSpielen(1, ['neu Hans Meier', 'weiter 2', 'speichernals geladen']);
+                const datei = erst.dateien['geladen.SKO'];
+                const dann = h.simSpielen(1, ['laden geladen.SKO', 'weiter', 'speichern'],
+                    { 'geladen.SKO': datei.toString('latin1') });
+                const p = await w.seite();
+                // The browser's pickers stand in for the player: they hand over files of the
+                // origin's private file system, which the page reads and writes as any file.
+                await p.evaluateOnNewDocument(() => {
+                    const griff = async (name) =>
+                        (await navigator.storage.getDirectory()).getFileHandle(name, { create: true });
+                    window.showOpenFilePicker = async () => [await griff('geladen.SKO')];
+                    window.showSaveFilePicker = async (o) => {
+                        window.vorgeschlagen = o.suggestedName;
+                        return griff('neu.SKO');
+                    };
+                });
+                await h.oeffnen(p, w.url, 1);
+                const lesen = (name) => p.evaluate(async (n) => {
+                    const d = await navigator.storage.getDirectory();
+                    const f = await (await d.getFileHandle(n)).getFile();
+                    return [...new Uint8Array(await f.arrayBuffer())];
+                }, name);
+                await p.evaluate(async (bytes) => {
+                    const d = await navigator.storage.getDirectory();
+                    for (const n of ['geladen.SKO', 'neu.SKO'])
+                        await d.removeEntry(n).catch(() => {});
+                    const s = await (await d.getFileHandle('geladen.SKO', { create: true }))
+                        .createWritable();
+                    await s.write(new Uint8Array(bytes));
+                    await s.close();
+                }, [...datei]);
+
+                await h.menue(p, 102);
+                await h.ruhig(p);
+                assert.match(await h.titel(p), / 3\.Runde$/);
+                await runden(p, 1);
+                await h.menue(p, 103);
+                await h.ruhig(p);
+                assert.equal(await p.$('.speichern'), null, 'no name asked');
+                assert.ok(Buffer.from(await lesen('geladen.SKO')).equals(dann.dateien['geladen.SKO']),
+                    'the opened file holds what the runner saved');
+                assert.deepEqual(fs.readdirSync(w.downloads), [], 'nothing downloaded');
+
+                await h.menue(p, 104);
+                await h.ruhig(p);
+                assert.equal(await p.evaluate(() => window.vorgeschlagen), 'geladen.SKO');
+                assert.ok(Buffer.from(await lesen('neu.SKO')).equals(dann.dateien['geladen.SKO']));
+                // From now on "Speichern" writes the new file, the opened one stays.
+                await runden(p, 1);
+                await h.menue(p, 103);
+                await h.ruhig(p);
+                assert.ok(!Buffer.from(await lesen('neu.SKO')).equals(dann.dateien['geladen.SKO']));
+                assert.ok(Buffer.from(await lesen('geladen.SKO')).equals(dann.dateien['geladen.SKO']));
+                assert.deepEqual(fs.readdirSync(w.downloads), []);
+                await p.close();
+            });
+    });

@@ -21,7 +21,7 @@ SUDKO_PAKETE_SEITE=(
     cmake make emscripten fonts-liberation python3
 )
 # Everything the test command runs: GoogleTest and Google Benchmark, a virtual X screen,
-# Chromium for the browser tests, the arm64 cross compiler and qemu, clang for the fuzz and
+# Chromium and Firefox ESR for the browser tests, the arm64 cross compiler and qemu, clang for the fuzz and
 # sanitizer builds and clang-tidy, reuse for the licence check, gettext for the check of the
 # translators' catalogs, and what plays the desktop program through its accessibility
 # interface.
@@ -30,7 +30,7 @@ SUDKO_PAKETE=(
     pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev
     gettext
     xvfb xauth
-    chromium
+    chromium firefox-esr
     g++-aarch64-linux-gnu qemu-user-static
     clang clang-tidy libclang-rt-14-dev
     reuse

@@ -381,14 +381,14 @@ const SudkoSeite = (() => {
         for (let i = 0; i + 1 < teile.length; i += 2) {
             const endung = teile[i + 1].replace(/^\*/, '');
             if (teile[i] && /^\.\w+$/.test(endung))
-                typen.push({ description: teile[i], accept: { 'application/octet-stream': [endung] } });
+                typen.push({ description: teile[i],
+                             accept: { 'application/octet-stream': [endung] } });
         }
         return typen;
     }
     const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
     const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
-    // The module's folder of chosen and saved files, asked once at the start: while a
-    // command waits for the player, the module is suspended and must not be called.
+    // The module's folder of chosen and saved files, asked once at the start.
     let modulOrdner = '';
 
     // A file's bytes copied into the module's file system at `pfad`. A file the browser
@@ -632,7 +632,8 @@ const SudkoSeite = (() => {
             const speicher = window.localStorage;
             if (text) {
                 speicher.setItem(SPIEL_SCHLUESSEL, text);
-                speicher.setItem(NAME_SCHLUESSEL, Module.ccall('sudko_dateiname', 'string', [], []));
+                speicher.setItem(NAME_SCHLUESSEL,
+                                 Module.ccall('sudko_dateiname', 'string', [], []));
             } else {
                 speicher.removeItem(SPIEL_SCHLUESSEL);
                 speicher.removeItem(NAME_SCHLUESSEL);
@@ -1060,7 +1061,8 @@ const SudkoSeite = (() => {
         const geraetepixel = (v) => Math.round(v * geraet) / geraet;
         haupt.style.left = geraetepixel(links + ox * s) / s - ox + 'px';
         haupt.style.top = geraetepixel(oben + oy * s) / s - oy + 'px';
-        $('hinweis').style.top = hochkant ? Math.round(haupt.getBoundingClientRect().bottom + 12) + 'px' : '';
+        const unten = haupt.getBoundingClientRect().bottom;
+        $('hinweis').style.top = hochkant ? Math.round(unten + 12) + 'px' : '';
         if (neu) karteZeichnen(bild);
         for (const f of document.querySelectorAll('.modal')) if (f.neuPlatzieren) f.neuPlatzieren();
     }
@@ -1227,6 +1229,8 @@ const SudkoSeite = (() => {
         ]);
         menueAufbauen();
         knoepfeAufbauen();
+        // Fitted again now that the menu bar and the buttons are in.
+        einpassen(bild.complete && bild.naturalWidth ? bild : null);
         mausEinrichten();
         window.addEventListener('keydown', tastatur);
         document.addEventListener('mousedown', (e) => {
@@ -1251,6 +1255,7 @@ const SudkoSeite = (() => {
 
     return {
         meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel, textBreite,
+        behalten, // for tests/web/messung.js
         knoepfe: knoepfeSetzen,
     };
 })();

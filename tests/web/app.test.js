@@ -38,11 +38,14 @@ async function statistik(p) {
 const behalten = (p) => p.evaluate(() => localStorage.getItem('sudko-spiel'));
 
 describe('any screen', () => {
-    // Phone upright and on its side, tablet, 4K monitor.
-    for (const [breite, hoehe] of [[360, 740], [740, 360], [1024, 768], [3840, 2160]]) {
-        test(`${breite} x ${hoehe}: the whole window, as large as fits, the map crisp`, async () => {
+    // Phone upright and on its side, tablet, 4K monitor; the phone once more with its own
+    // three device pixels to a CSS pixel.
+    const schirme = [[360, 740, 1], [740, 360, 1], [1024, 768, 1], [3840, 2160, 1], [740, 360, 3]];
+    for (const [breite, hoehe, faktor] of schirme) {
+        test(`${breite} x ${hoehe} at ${faktor}: the whole window, as large as fits, the map crisp`,
+            async () => {
             const p = await w.seite();
-            await p.setViewport({ width: breite, height: hoehe });
+            await p.setViewport({ width: breite, height: hoehe, deviceScaleFactor: faktor });
             await h.oeffnen(p, w.url, 1);
             await h.menue(p, 108); // "Info", a template dialog over the window
             await h.dialog(p, 9);
@@ -73,9 +76,12 @@ describe('any screen', () => {
             // The map: each device pixel it covers is a pixel of the canvas, from a whole
             // device pixel on, so nothing is stretched by the browser.
             const geraet = (v) => v * b.pixel;
-            assert.deepEqual(b.leinwand, [Math.round(550 * b.s * b.pixel), Math.round(270 * b.s * b.pixel)]);
-            assert.ok(Math.abs(geraet(b.karte.width) - b.leinwand[0]) < 0.05, JSON.stringify(b.karte));
-            assert.ok(Math.abs(geraet(b.karte.height) - b.leinwand[1]) < 0.05, JSON.stringify(b.karte));
+            assert.equal(b.pixel, faktor);
+            assert.deepEqual(b.leinwand,
+                [Math.round(550 * b.s * b.pixel), Math.round(270 * b.s * b.pixel)]);
+            const karte = JSON.stringify(b.karte);
+            assert.ok(Math.abs(geraet(b.karte.width) - b.leinwand[0]) < 0.05, karte);
+            assert.ok(Math.abs(geraet(b.karte.height) - b.leinwand[1]) < 0.05, karte);
             for (const v of [b.karte.left, b.karte.top])
                 assert.ok(Math.abs(geraet(v) - Math.round(geraet(v))) < 0.05, `map at ${v}`);
             // Dialogs are scaled with the window.
@@ -248,6 +254,14 @@ describe('installable and offline', () => {
 
     test('after one visit the page starts without a network, with the game kept', async () => {
         const s = await server(h.SEITE);
+        try {
+            await offline(s);
+        } finally {
+            await s.schliessen();
+        }
+    });
+
+    async function offline(s) {
         const p = await w.seite();
         await h.oeffnen(p, s.url, 1);
         const cache = await p.evaluate(async () => {
@@ -271,7 +285,7 @@ describe('installable and offline', () => {
         await runden(p, 1);
         assert.match(await h.titel(p), / 4\.Runde$/);
         await p.close();
-    });
+    }
 
     test('a new version of the page replaces the old one and its cache', async () => {
         const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-version-'));

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Figures of the page for docs/leistung.md (measured, not asserted): what the page loads
-// (bytes and gzip bytes), the first paint from localhost, and the time of a round.
+// Figures of the page for docs/leistung.md (measured, not asserted): the page folder's files
+// (bytes and gzip bytes, the chart library apart), the first paint from localhost (the first
+// visit from the network, the later ones from the service worker's cache), and the time of a
+// round, without and with keeping the game in the browser's storage after it.
 //     node tests/web/messung.js [ROUNDS]
 'use strict';
 
@@ -30,17 +32,19 @@ const h = require('./hilfen.js');
             }));
             await p.close();
         }
-        const dateien = new Map();
-        for (const g of s.geladen) dateien.set(g.pfad, g.bytes);
+        const alle = (unter) => fs.readdirSync(path.join(h.SEITE, unter), { withFileTypes: true })
+            .flatMap((e) => (e.isDirectory() ? alle(path.join(unter, e.name))
+                                             : [path.join(unter, e.name)]));
         let roh = 0, gz = 0;
-        for (const pfad of dateien.keys()) {
-            const datei = path.join(h.SEITE, pfad === '/' ? 'index.html' : pfad);
-            const inhalt = fs.readFileSync(datei);
+        for (const name of alle('').sort()) {
+            const inhalt = fs.readFileSync(path.join(h.SEITE, name));
+            const gepackt = zlib.gzipSync(inhalt, { level: 9 }).length;
+            console.log(`${name}\t${inhalt.length}\t${gepackt}`);
+            if (name === 'chart.umd.js') continue;
             roh += inhalt.length;
-            gz += zlib.gzipSync(inhalt, { level: 9 }).length;
-            console.log(`${pfad}\t${inhalt.length}\t${zlib.gzipSync(inhalt, { level: 9 }).length}`);
+            gz += gepackt;
         }
-        console.log(`zusammen\t${roh}\t${gz}`);
+        console.log(`ohne chart.umd.js zusammen\t${roh}\t${gz}`);
         for (const e of erste)
             console.log(`first paint ${e.farbe?.toFixed(0)} ms, first contentful paint ` +
                         `${e.inhalt?.toFixed(0)} ms, bereit ${e.bereit.toFixed(0)} ms`);
@@ -61,9 +65,21 @@ const h = require('./hilfen.js');
                                                       { async: true });
                 await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
             }
-            return performance.now() - anfang;
+            const ohne = performance.now() - anfang;
+            // The same again, the game kept after every round as the page keeps it after
+            // every command.
+            const mit = performance.now();
+            for (let i = 0; i < n / 10; ++i) {
+                if (i % 300 === 0) await Module.ccall('sudko_befehl', null, ['number'], [101],
+                                                      { async: true });
+                await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
+                SudkoSeite.behalten();
+            }
+            return [ohne, performance.now() - mit, localStorage.getItem('sudko-spiel').length];
         }, runden);
-        console.log(`${runden} Runden: ${ms.toFixed(0)} ms, ${(1000 * ms / runden).toFixed(1)} µs je Runde`);
+        console.log(`${runden} Runden: ${ms[0].toFixed(0)} ms, ${(1000 * ms[0] / runden).toFixed(1)} µs je Runde`);
+        console.log(`${runden / 10} Runden, nach jeder behalten: ${ms[1].toFixed(0)} ms, ` +
+                    `${(10000 * ms[1] / runden).toFixed(1)} µs je Runde; behalten zuletzt ${ms[2]} Bytes`);
         console.log(`Titel danach: ${await h.titel(p)}`);
     } finally {
         await br.schliessen();

@@ -12,7 +12,8 @@ int geraetepixel(int bildpixel, double verhaeltnis) {
 }
 
 Abdeckung abdeckung(int bildpixel, double verhaeltnis) {
-    verhaeltnis = std::max(1.0, verhaeltnis);
+    // Below a ratio of one half a device pixel would cover more than two map pixels in full.
+    verhaeltnis = std::max(0.5, verhaeltnis);
     const int n = geraetepixel(bildpixel, verhaeltnis);
     Abdeckung a;
     a.erster.resize(static_cast<std::size_t>(n));

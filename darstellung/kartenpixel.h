@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The map on a screen with `verhaeltnis` device pixels per logical pixel (at least 1): which
+// The map on a screen with `verhaeltnis` device pixels per logical pixel (at least one half;
+// the page scales the window, so a small screen may show it below its own size): which
 // map pixels a device pixel covers, and which map pixel a pointer position lies on. The map's
 // pixels are the logical pixels of the client window.
 #include <vector>
@@ -11,7 +12,9 @@ namespace sudko::darstellung {
 // How a row or column of device pixels covers the picture's pixels: device pixel i lies on
 // picture pixel `erster[i]` with the share `anteil[i]` of its width, and on the next one with
 // the rest. At a whole ratio every share is 1; at a fractional one a device pixel mixes at
-// most the two picture pixels it straddles, so edges stay one device pixel wide.
+// most the two picture pixels it straddles, so edges stay one device pixel wide. Below a
+// ratio of 1 a device pixel may also touch a third picture pixel, whose part goes to the
+// second.
 struct Abdeckung {
     std::vector<int> erster;
     std::vector<double> anteil;

@@ -616,8 +616,8 @@ const SudkoSeite = (() => {
     let behaltenGemeldet = false;
 
     function spielBytes() {
-        const zeiger = Module.ccall('sudko_spieltext', 'number', [], []);
-        const laenge = Module.ccall('sudko_spieltext_laenge', 'number', [], []);
+        const zeiger = aufruf('sudko_spieltext', 'number');
+        const laenge = aufruf('sudko_spieltext_laenge', 'number');
         const bytes = Module.HEAPU8.subarray(zeiger, zeiger + laenge);
         let text = '';
         for (let i = 0; i < bytes.length; i += 8192)
@@ -632,8 +632,7 @@ const SudkoSeite = (() => {
             const speicher = window.localStorage;
             if (text) {
                 speicher.setItem(SPIEL_SCHLUESSEL, text);
-                speicher.setItem(NAME_SCHLUESSEL,
-                                 Module.ccall('sudko_dateiname', 'string', [], []));
+                speicher.setItem(NAME_SCHLUESSEL, aufruf('sudko_dateiname', 'string'));
             } else {
                 speicher.removeItem(SPIEL_SCHLUESSEL);
                 speicher.removeItem(NAME_SCHLUESSEL);

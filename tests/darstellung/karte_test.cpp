@@ -44,6 +44,23 @@ TEST(Kartenpixel, GebrochenesVerhaeltnisMischtHoechstensZwei) {
     EXPECT_NEAR(a.anteil[2], 1.0, 1e-12);
 }
 
+TEST(Kartenpixel, UnterEinsDeckenGeraetepixelMehrAlsEinKartenpixel) {
+    // The window shown at nine tenths of its size: 550 map pixels on 495 device pixels.
+    const Abdeckung a = abdeckung(550, 0.9);
+    ASSERT_EQ(a.erster.size(), std::size_t(495));
+    for (std::size_t i = 0; i < a.erster.size(); ++i) {
+        EXPECT_EQ(a.erster[i], int(std::floor(double(i) / 0.9))) << i;
+        EXPECT_GE(a.anteil[i], 0.0) << i;
+        EXPECT_LE(a.anteil[i], 1.0) << i;
+    }
+    // Device pixel 0 (map 0 to 1.11) lies nine tenths on map pixel 0; device pixel 8 (8.89
+    // to 10) a tenth on 8 and the rest on 9.
+    EXPECT_NEAR(a.anteil[0], 0.9, 1e-9);
+    EXPECT_EQ(a.erster[8], 8);
+    EXPECT_NEAR(a.anteil[8], 0.1, 1e-9);
+    EXPECT_EQ(abdeckung(550, 0.2).erster.size(), std::size_t(275)) << "at most two to one";
+}
+
 TEST(Kartenpixel, ZeigerpositionFaelltInsPixelDarunter) {
     struct Fall {
         double logisch;

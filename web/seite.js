@@ -815,6 +815,7 @@ const SudkoSeite = (() => {
             for (const d of verlauf.diagramme) d.destroy();
             f.remove();
             verlauf = null;
+            einpassen(kartenbild());
         };
         zu.addEventListener('click', schliessen);
         // Escape closes it, as it closes a dialog.
@@ -826,7 +827,10 @@ const SudkoSeite = (() => {
             }
         });
         // Beside the main window where the page is wide enough, else below it: the module's
-        // rule, on a page that grows downward as far as needed.
+        // rule, on a page that grows downward as far as needed. The main window makes room
+        // first where it can.
+        verlauf = { fenster: f };
+        einpassen(kartenbild());
         const haupt = $('hauptfenster').getBoundingClientRect();
         const b = f.offsetWidth, h = f.offsetHeight;
         const platz = frage('sudko_fensterplatz', [
@@ -1032,18 +1036,26 @@ const SudkoSeite = (() => {
     // whole number of tenths of a device pixel per map pixel, at which the map's 550 x 270
     // pixels cover whole device pixels.
     let massstab = 1;
+    let kartenbild = () => null; // the map's picture once it is loaded
     const RAND = 4;
     // Below this scale a phone held upright shows the window small, with a hint to turn it.
     const HOCHKANT_GRENZE = 0.8;
 
+    // While the history window is open, the main window leaves room for it beside itself
+    // where the viewport is wide enough for both with the main window at its own size at
+    // least; elsewhere the history window goes below.
     function einpassen(bild) {
         const haupt = $('hauptfenster');
         const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
         const geraet = window.devicePixelRatio || 1;
         const raum = document.documentElement;
-        const passt = Math.min(raum.clientWidth / (breite + 2 * RAND),
-                               window.innerHeight / (hoehe + 2 * RAND));
-        const s = Math.max(1, Math.floor(passt * 10 * geraet + 1e-6)) / (10 * geraet);
+        const stufe = (v) => Math.max(1, Math.floor(v * 10 * geraet + 1e-6)) / (10 * geraet);
+        const hochPasst = window.innerHeight / (hoehe + 2 * RAND);
+        let frei = raum.clientWidth;
+        const daneben = verlauf ? raum.clientWidth - verlauf.fenster.offsetWidth - 12 : 0;
+        const links = verlauf && stufe(Math.min(daneben / (breite + 2 * RAND), hochPasst)) >= 1;
+        if (links) frei = daneben;
+        const s = stufe(Math.min(frei / (breite + 2 * RAND), hochPasst));
         const hochkant = window.innerHeight > raum.clientWidth && s < HOCHKANT_GRENZE;
         document.body.classList.toggle('hochkant', hochkant);
         const neu = s !== massstab || haupt.dataset.geraet !== String(geraet);
@@ -1055,10 +1067,10 @@ const SudkoSeite = (() => {
         // and moved by less than a device pixel so that the map starts on a device pixel.
         const karte = $('karte').getBoundingClientRect(), rahmen = haupt.getBoundingClientRect();
         const ox = (karte.left - rahmen.left) / s, oy = (karte.top - rahmen.top) / s;
-        const links = Math.max(0, (raum.clientWidth - breite * s) / 2);
+        const x = links ? RAND * s : Math.max(0, (raum.clientWidth - breite * s) / 2);
         const oben = hochkant ? RAND * s : Math.max(0, (window.innerHeight - hoehe * s) / 2);
         const geraetepixel = (v) => Math.round(v * geraet) / geraet;
-        haupt.style.left = geraetepixel(links + ox * s) / s - ox + 'px';
+        haupt.style.left = geraetepixel(x + ox * s) / s - ox + 'px';
         haupt.style.top = geraetepixel(oben + oy * s) / s - oy + 'px';
         const unten = haupt.getBoundingClientRect().bottom;
         $('hinweis').style.top = hochkant ? Math.round(unten + 12) + 'px' : '';
@@ -1238,6 +1250,7 @@ const SudkoSeite = (() => {
         // A new size of the viewport or a new pixel ratio (a window moved to another
         // screen, the browser's zoom) fits the window again.
         const karte = () => (bild.complete && bild.naturalWidth ? bild : null);
+        kartenbild = karte;
         window.addEventListener('resize', () => einpassen(karte()));
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
             .addEventListener('change', () => einpassen(karte()));

@@ -22,10 +22,9 @@ SUDKO_PAKETE_SEITE=(
 )
 # Everything the test command runs: GoogleTest and Google Benchmark, a virtual X screen,
 # Chromium and Firefox ESR for the browser tests, the arm64 cross compiler and qemu, clang
-# for the fuzz and
-# sanitizer builds and clang-tidy, reuse for the licence check, gettext for the check of the
-# translators' catalogs, and what plays the desktop program through its accessibility
-# interface.
+# for the fuzz and sanitizer builds and clang-tidy, reuse for the licence check, gettext for
+# the check of the translators' catalogs, and what plays the desktop program through its
+# accessibility interface.
 SUDKO_PAKETE=(
     "${SUDKO_PAKETE_SPIELEN[@]}" "${SUDKO_PAKETE_SEITE[@]}"
     pkg-config libgtest-dev libgmock-dev googletest libbenchmark-dev

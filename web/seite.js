@@ -303,6 +303,9 @@ const SudkoSeite = (() => {
             const w = fenster(titel || v.titel, 'vorlage', breite, hoehe, x, y);
             w.fenster.dataset.vorlage = String(id);
             w.inhalt.style.font = css(schrift);
+            // Lines of the template's height, which grow with the window's scale exactly; the
+            // font's own line height, rounded at the larger size, would outgrow the controls.
+            w.inhalt.style.lineHeight = layout.zeile + 'px';
             const steuer = new Map();
             v.elemente.forEach((e, i) => {
                 const c = erzeuge(e, res.stile, layout.elemente[i], w.inhalt, schliessen);
@@ -644,9 +647,7 @@ const SudkoSeite = (() => {
             behaltenerText = null;
             if (!behaltenGemeldet) {
                 behaltenGemeldet = true;
-                meldung('Der Browser nimmt das laufende Spiel nicht auf (Speicher voll oder ' +
-                        'gesperrt). Es geht weiter, aber nach dem Schließen der Seite ist es ' +
-                        'verloren, wenn es nicht gespeichert wurde.', 'SUDKO!', 0x30);
+                meldung(res.texte.nichtAufbewahrt, 'SUDKO!', 0x30);
             }
         }
     }
@@ -1238,6 +1239,7 @@ const SudkoSeite = (() => {
             document.fonts.load('11px "Liberation Sans"'),
             document.fonts.load('11px "Liberation Mono"'),
         ]);
+        $('hinweis').textContent = res.texte.geraetDrehen;
         menueAufbauen();
         knoepfeAufbauen();
         // Fitted again now that the menu bar and the buttons are in.

@@ -145,6 +145,8 @@ std::string ressourcenJson() {
         {"abbrechen", Text::Abbrechen},
         {"schliessen", Text::Schliessen},
         {"verlauf", Text::Verlauf},
+        {"geraetDrehen", Text::GeraetDrehen},
+        {"nichtAufbewahrt", Text::NichtAufbewahrt},
     };
     aus += ",\"texte\":{";
     for (std::size_t i = 0; i < std::size(seitentexte); ++i)

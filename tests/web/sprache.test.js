@@ -89,6 +89,8 @@ async function antworten(p, seiten, nichtPassend, besucht) {
 // and the save window.
 async function rundgang(sprache) {
     const p = await w.seite();
+    // The page's own save window, which browsers without the File System Access API show.
+    await h.ohneDateizugriff(p);
     await p.setViewport({ width: 1400, height: 900 });
     await h.oeffnen(p, w.url, 1, sprache);
     const seiten = [await gezeigt(p)];

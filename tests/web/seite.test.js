@@ -9,7 +9,7 @@
 const assert = require('node:assert/strict');
 const { before, test } = require('node:test');
 
-const { mitBrowser } = require('./browser.js');
+const { mitBrowser, server } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const w = mitBrowser(h.SEITE);
@@ -17,6 +17,8 @@ let p;
 
 before(async () => {
     p = await w.seite();
+    // The page's own save window, which browsers without the File System Access API show.
+    await h.ohneDateizugriff(p);
     await h.oeffnen(p, w.url, 1);
 });
 
@@ -87,6 +89,17 @@ test('the save window names the file type and its underlined keys work', async (
 });
 
 test('before the module has started: the map and a loading line', async () => {
+    // A first visit, on an address of its own: later visits take the module from the
+    // service worker's cache at once.
+    const s = await server(h.SEITE);
+    try {
+        await vorDemModul(s.url);
+    } finally {
+        await s.schliessen();
+    }
+});
+
+async function vorDemModul(url) {
     const q = await w.seite();
     await q.setRequestInterception(true);
     let freigeben;
@@ -96,7 +109,7 @@ test('before the module has started: the map and a loading line', async () => {
         r.continue();
     });
     // The page's own parts are in; the module is held back.
-    await q.goto(`${w.url}?seed=1`, { waitUntil: 'domcontentloaded' });
+    await q.goto(`${url}?seed=1`, { waitUntil: 'domcontentloaded' });
     await q.waitForSelector('#laden');
     assert.match(await q.$eval('#laden', (e) => e.textContent), /wird geladen.*is loading/);
     assert.match(await q.$eval('#karte', (e) => getComputedStyle(e).backgroundImage), /karte\.bmp/);
@@ -105,4 +118,4 @@ test('before the module has started: the map and a loading line', async () => {
     await q.waitForSelector('body[data-bereit="1"]', { timeout: 10000 });
     assert.equal(await q.$('#laden'), null);
     await q.close();
-});
+}

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudko {
@@ -73,14 +73,28 @@ TEST(Sprache, DerSeiteAusAdresseOderBrowser) {
             << f.gewuenscht << " / " << f.liste;
 }
 
-// The printf conversions of a text, in order.
+// The printf conversions of a text, in order: flags, width, precision, length, conversion.
 std::vector<std::string> umwandlungen(std::string_view text) {
-    static const std::regex muster("%[-+ #0]*[0-9*]*(\\.[0-9*]*)?(hh|h|ll|l|L)?[diouxXeEfFgGcs%]");
+    const auto folgen = [&](std::size_t& i, std::string_view zeichen) {
+        while (i < text.size() && zeichen.find(text[i]) != std::string_view::npos) ++i;
+    };
     std::vector<std::string> aus;
-    const std::string s(text);
-    for (auto it = std::sregex_iterator(s.begin(), s.end(), muster); it != std::sregex_iterator();
-         ++it)
-        aus.push_back(it->str());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        std::size_t j = i + 1;
+        folgen(j, "-+ #0");
+        folgen(j, "0123456789*");
+        if (j < text.size() && text[j] == '.') {
+            ++j;
+            folgen(j, "0123456789*");
+        }
+        folgen(j, "hlL");
+        if (j < text.size() &&
+            std::string_view("diouxXeEfFgGcs%").find(text[j]) != std::string_view::npos) {
+            aus.emplace_back(text.substr(i, j + 1 - i));
+            i = j;
+        }
+    }
     return aus;
 }
 

@@ -45,8 +45,10 @@ echo "Maschine: $(nproc) Kerne, $(grep -m1 'model name' /proc/cpuinfo | cut -d: 
 
 # Google Benchmark: medians in microseconds. The round benchmarks run twice more, their
 # repetitions interleaved with those of the x87 build: a busy machine slows single runs, not
-# the type, so each figure is the smallest of the three medians.
+# the type, so each figure is the smallest of the three medians. The largest history's
+# benchmarks report a counter of their own, which the CSV output cannot mix with the others.
 "$bau/bench/sudko-bench" --benchmark_repetitions="$wiederholungen" \
+    --benchmark_filter='^BM_(Runde|Spielstand|Speichern|Laden)' \
     --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=csv \
     --benchmark_time_unit=us >"$tmp/bench.csv" 2>"$tmp/bench.err"

@@ -243,6 +243,15 @@ describe('installable and offline', () => {
         assert.match(m.daten.theme_color, /^#[0-9a-f]{6}$/);
         assert.deepEqual(m.groessen, [['192x192', '192x192', 'image/png'],
                                       ['512x512', '512x512', 'image/png']]);
+        // Chromium's own verdict: the manifest parses without errors and the page installs.
+        if (!FIREFOX_LAEUFT) {
+            const cdp = await p.createCDPSession();
+            await p.evaluate(() => navigator.serviceWorker.ready);
+            const manifest = await cdp.send('Page.getAppManifest');
+            assert.deepEqual(manifest.errors, []);
+            const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+            assert.deepEqual(installabilityErrors, []);
+        }
         // The icons are the icon generator's, as committed.
         for (const n of [192, 512]) {
             assert.ok(fs.readFileSync(path.join(h.SEITE, `sudko-${n}.png`)).equals(

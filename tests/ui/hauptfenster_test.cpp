@@ -661,6 +661,13 @@ private slots:
               "Bier transportieren", "Geldtransfer", "Preise ändern", "Neue Biersorte",
               "Nächste Runde", "Marktanteil", "Speichern", "Computerfirmen"})
             QVERIFY2(text.contains(QString::fromUtf8(wort)), wort);
+        // The desktop's manual: its own ways of loading, saving and closing the manual, the
+        // whole walk of the menu bar, and nothing of the page's.
+        for (const char* wort : {"sudko DATEI", "in die zuletzt gewählte", "schließt auch dieses",
+                                 "„Statistik“, „Verlauf“ und „Hilfe“"})
+            QVERIFY2(text.contains(QString::fromUtf8(wort)), wort);
+        for (const char* wort : {"Herunterladen", "nur-seite", "nur-desktop"})
+            QVERIFY2(!text.contains(QString::fromUtf8(wort)), wort);
 
         f->aktion(105)->trigger();
         QVERIFY(!h->isVisible());

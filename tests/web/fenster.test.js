@@ -270,7 +270,16 @@ test('"Inhalt" opens the manual, "Ende" the closing page', async () => {
     const handbuch = await ziel.page();
     await handbuch.waitForFunction(() => document.readyState === 'complete');
     assert.match(handbuch.url(), /handbuch\.html$/);
-    assert.match(await handbuch.$eval('body', (b) => b.textContent), /Ziel des Spiels/);
+    const text = await handbuch.$eval('body', (b) => b.textContent);
+    assert.match(text, /Ziel des Spiels/);
+    // The page's manual: downloading, choosing a file, the menu bar's whole walk; nothing of
+    // the desktop program's command line, saving to a file or Esc in the manual.
+    assert.match(text, /zum Herunterladen/);
+    assert.match(text, /„Statistik“,\s+„Verlauf“ und „Hilfe“/);
+    for (const nicht of ['sudko DATEI', 'Doppelklick', 'zuletzt gewählte Datei',
+                         'schließt auch dieses Handbuch'])
+        assert.ok(!text.includes(nicht), nicht);
+    assert.ok(!(await handbuch.content()).includes('nur-'));
     const zu = new Promise((z) => handbuch.once('close', z));
 
     // "Ende" closes the manual's window too.

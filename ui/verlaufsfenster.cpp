@@ -12,11 +12,11 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPen>
@@ -58,6 +58,10 @@ void setze(QValueAxis* a, const verlaufsbild::Achse& k) {
 QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
     auto* diagramm = new QChart;
     diagramm->setTitle(qText(titel));
+    // As much of a small window as can be for the plot and its axes' texts.
+    diagramm->setMargins(QMargins(2, 2, 2, 2));
+    diagramm->layout()->setContentsMargins(0, 0, 0, 0);
+    diagramm->setBackgroundRoundness(0);
     diagramm->addAxis(x, Qt::AlignBottom);
     diagramm->addAxis(y, Qt::AlignLeft);
     diagramm->legend()->setAlignment(Qt::AlignRight);
@@ -109,7 +113,7 @@ QImage markenBild(verlaufsbild::Marke marke, const QColor& farbe) {
 }
 
 // A legend entry's picture: a piece of the company's line, dashed where its line is, with
-// its marker in the middle.
+// its marker in the middle; for c = FIRMEN the victory line's.
 QPixmap legendenBild(int c) {
     const int breite = 30, hoehe = static_cast<int>(verlaufsbild::markenGroesse) + 4;
     QPixmap bild(breite * 2, hoehe * 2);
@@ -117,6 +121,14 @@ QPixmap legendenBild(int c) {
     bild.fill(Qt::transparent);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
+    if (c == FIRMEN) {
+        QPen stift(Qt::black, verlaufsbild::linie);
+        stift.setDashPattern({verlaufsbild::siegStrich / verlaufsbild::linie,
+                              verlaufsbild::siegLuecke / verlaufsbild::linie});
+        p.setPen(stift);
+        p.drawLine(QPointF(1, hoehe / 2.0), QPointF(breite - 1, hoehe / 2.0));
+        return bild;
+    }
     QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), verlaufsbild::linie);
     if (verlaufsbild::gestrichelt[c])
         stift.setDashPattern({verlaufsbild::strich, verlaufsbild::luecke});
@@ -170,13 +182,10 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
             l->setMarkerSize(verlaufsbild::markenGroesse);
         }
     }
-    // The owners stand in one legend below both charts, a line each, so that no name is
-    // cut or left out; the shares' own legend names only the victory line.
+    // The owners and the victory line stand in one legend below both charts, a line each,
+    // so that no name is cut or left out and the charts keep their height.
     wertDiagramm()->legend()->hide();
-    anteilDiagramm()->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    anteilDiagramm()->legend()->setAlignment(Qt::AlignBottom);
-    for (QLineSeries* l : anteil_)
-        for (QLegendMarker* m : anteilDiagramm()->legend()->markers(l)) m->setVisible(false);
+    anteilDiagramm()->legend()->hide();
     auto* legende = new QWidget;
     legende->setObjectName(QStringLiteral("legende"));
     auto* raster = new QGridLayout(legende);
@@ -191,6 +200,12 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
         raster->addWidget(bild, c, 0);
         raster->addWidget(legende_[c], c, 1);
     }
+    auto* siegBild = new QLabel;
+    siegBild->setPixmap(legendenBild(FIRMEN));
+    siegLegende_ = new QLabel;
+    siegLegende_->setObjectName(QStringLiteral("legendeSieg"));
+    raster->addWidget(siegBild, FIRMEN, 0);
+    raster->addWidget(siegLegende_, FIRMEN, 1);
     raster->setColumnStretch(1, 1);
 
     // The same numbers for the keyboard and for screen readers: a table that takes the
@@ -317,6 +332,7 @@ void Verlaufsfenster::zeichnen() {
     // The victory line where it lies inside the axis; above it, only its legend entry.
     const verlaufsbild::Sieglinie sieg = verlaufsbild::sieglinie(anteil, SIEG_ANTEIL);
     sieg_->setName(QString::fromStdString(sieg.text));
+    siegLegende_->setText(sieg_->name());
     if (sieg.sichtbar)
         sieg_->replace(QList<QPointF>{{runden.von, SIEG_ANTEIL}, {runden.bis, SIEG_ANTEIL}});
     else

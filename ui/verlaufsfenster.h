@@ -42,6 +42,8 @@ public:
     QString hinweis(bool wert, int c, int zeile) const;
     // The legend entry of company c, for both charts: its line and marker, and its owner.
     QLabel* legende(int c) const { return legende_[c]; }
+    // The legend entry of the victory line.
+    QLabel* siegLegende() const { return siegLegende_; }
     // The window opens beside this one, on its screen.
     void neben(QWidget* hauptfenster) { neben_ = hauptfenster; }
 
@@ -67,6 +69,7 @@ private:
     QLineSeries* anteil_[FIRMEN] = {};
     QLineSeries* sieg_;
     QLabel* legende_[FIRMEN] = {};
+    QLabel* siegLegende_ = nullptr;
     QWidget* neben_ = nullptr;
     QTableView* tabelle_;
     Verlaufstabelle* zahlen_;

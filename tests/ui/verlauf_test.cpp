@@ -225,12 +225,12 @@ private slots:
         const QPoint ziel = ansicht->mapFromScene(punkt);
         // Through the window, as the platform delivers the mouse.
         const QPoint imFenster = ansicht->viewport()->mapTo(&fenster(), ziel);
-        // Along the player's own line from the point before, so that no other line is crossed
-        // on the way.
-        const QPoint vorher = ansicht->viewport()->mapTo(
+        // Along the player's own line from beside the next point, so that no other line is
+        // crossed on the way and the first point under the mouse is already round 3's.
+        const QPoint naechster = ansicht->viewport()->mapTo(
             &fenster(),
-            ansicht->mapFromScene(fenster().wertDiagramm()->mapToPosition(l->at(1), l)));
-        QTest::mouseMove(fenster().windowHandle(), (vorher + imFenster) / 2);
+            ansicht->mapFromScene(fenster().wertDiagramm()->mapToPosition(l->at(3), l)));
+        QTest::mouseMove(fenster().windowHandle(), (imFenster * 3 + naechster) / 4);
         QTest::mouseMove(fenster().windowHandle(), imFenster);
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), fenster().hinweis(true, c, 2));
@@ -265,6 +265,8 @@ private slots:
             QVERIFY2(fenster().rect().contains(imFenster), qPrintable(l->text()));
         }
         QCOMPARE(fenster().legende(regeln().st.spieler)->text(), lang);
+        QCOMPARE(fenster().siegLegende()->text(), fenster().siegLinie()->name());
+        QVERIFY(fenster().siegLegende()->isVisible());
         fenster().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster()));
         QTest::keyClick(fenster().windowHandle(), Qt::Key_Escape);

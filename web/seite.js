@@ -528,7 +528,10 @@ const SudkoSeite = (() => {
                            (e.altKey || document.activeElement.tagName === 'BUTTON')) {
                     const t = tasten.find(([m]) => m && m === e.key.toLowerCase());
                     if (t) {
+                        // The window's key, not the page's: Alt+S must not go on to open
+                        // the "Spiel" menu once the window has closed.
                         e.preventDefault();
+                        e.stopPropagation();
                         t[1]();
                     }
                 }

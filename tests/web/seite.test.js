@@ -86,6 +86,8 @@ test('the save window names the file type and its underlined keys work', async (
     await p.waitForSelector('.speichern', { hidden: true });
     await h.ruhig(p);
     assert.match(await h.titel(p), /Hans Meier/);
+    // The key was the window's: no menu opened behind it.
+    assert.equal(await p.$('#menueleiste > .menuekopf.offen'), null);
 });
 
 test('before the module has started: the map and a loading line', async () => {
@@ -119,3 +121,46 @@ async function vorDemModul(url) {
     assert.equal(await q.$('#laden'), null);
     await q.close();
 }
+
+test('the menu bar by keyboard: all four entries both ways, round, and Escape leaves', async () => {
+    await p.bringToFront();
+    await h.ruhig(p);
+    const offen = () => p.evaluate(() => {
+        const k = document.querySelector('#menueleiste > .menuekopf.offen');
+        return k ? [...k.parentNode.children].indexOf(k) : -1;
+    });
+    assert.equal(await offen(), -1);
+    await p.keyboard.press('F10');
+    assert.equal(await offen(), 0);
+    for (const soll of [1, 2, 3, 0]) {
+        await p.keyboard.press('ArrowRight');
+        assert.equal(await offen(), soll);
+    }
+    for (const soll of [3, 2, 1, 0]) {
+        await p.keyboard.press('ArrowLeft');
+        assert.equal(await offen(), soll);
+    }
+    await p.keyboard.press('Escape');
+    assert.equal(await offen(), -1);
+});
+
+test('PageDown as the first key in a list: one page below the first entry, as on the desktop',
+    async () => {
+        const eintraege = Array.from({ length: 12 }, (_, i) => `Stadt ${String(i).padStart(2, '0')}`);
+        await p.evaluate((e) => {
+            SudkoSeite.dialog(6, [{ eintraege: e, auswahl: [], folge: e.map((_, i) => i) },
+                                  { text: '', max: 20 }, { text: '', max: 50 }], '');
+        }, eintraege);
+        await h.dialog(p, 6);
+        const liste = '.vorlage[data-vorlage="6"] [data-id="101"]';
+        await p.focus(liste);
+        const sichtbar = await p.$eval(liste, (l) =>
+            Math.floor(l.clientHeight / l.querySelector('.zeile').offsetHeight));
+        await p.keyboard.press('PageDown');
+        const gewaehlt = await p.$eval(liste, (l) =>
+            [...l.querySelectorAll('.zeile')].findIndex((z) => z.getAttribute('aria-selected') === 'true'));
+        assert.ok(sichtbar > 1);
+        assert.equal(gewaehlt, sichtbar - 1);
+        await p.keyboard.press('Escape');
+        await p.waitForSelector('.vorlage', { hidden: true });
+    });

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -183,10 +184,13 @@ class Ausgabe {
 public:
     Ausgabe() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pfad_ = fs::temp_directory_path() / ("sudko-ressourcen-" + std::string(info->name()) + "-" +
-                                             std::to_string(std::rand()));
-        fs::remove_all(pfad_);
-        fs::create_directories(pfad_);
+        // mkdtemp makes a folder no other run on the machine has: an unseeded std::rand() gave
+        // every run the same name, and two test runs at once wrote into each other's folder.
+        std::string muster = (fs::temp_directory_path() /
+                              ("sudko-ressourcen-" + std::string(info->name()) + "-XXXXXX"))
+                                 .string();
+        if (!::mkdtemp(muster.data())) throw std::runtime_error("mkdtemp: " + muster);
+        pfad_ = muster;
     }
     ~Ausgabe() {
         std::error_code e;

@@ -31,10 +31,4 @@ add_compile_options(-ffp-contract=off)
 if(SUDKO_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-        # Through the sanitizers' instrumentation g++ 12 believes members of the standard
-        # library's own std::regex automaton may be used uninitialised, where the optimised
-        # build compiles the same code without a word; the other builds keep the warning.
-        add_compile_options(-Wno-maybe-uninitialized)
-    endif()
 endif()

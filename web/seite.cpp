@@ -224,6 +224,11 @@ EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
     sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
 }
 
+// The selected city, or -1 while no game exists: the map's list shows it as its selection.
+EMSCRIPTEN_KEEPALIVE int sudko_gewaehlte_stadt() {
+    return regeln->st.Spiel ? regeln->st.instadt : -1;
+}
+
 // The file last written by a save command, for the download, or "" when there is none;
 // it is taken out of the memory file system so that the next save writes it anew.
 EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
@@ -402,7 +407,7 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
 
 // The history for the charts: the owners, the human's company, the winning share, the three
 // axes with their marks and the victory line's legend, and per row the round, each
-// company's value and its market share in percent.
+// company's value and its market share in percent, and both as the table prints them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
@@ -412,9 +417,12 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
     double wertMin = 0, wertMax = 0, anteilMax = 0;
     for (std::size_t i = 0; i < v.anzahl(); ++i) {
         const VerlaufZeile& z = v.zeile(i);
-        std::string wert, anteil;
+        std::string wert, anteil, texte;
         for (int c = 0; c < FIRMEN; ++c) {
             const char* trenner = c ? "," : "";
+            // The table beside the charts prints each value and share as the hints do.
+            texte += trenner + web::jsonText(bild::wertText(wertText(z.wert[c]))) + "," +
+                     web::jsonText(bild::anteilText(anteilProzent(z.absatz[c])));
             const double w = std::clamp(wertZahl(z.wert[c]), -1e300, 1e300);
             const double a = anteilProzent(z.absatz[c]);
             wertMin = std::min(wertMin, w);
@@ -425,7 +433,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
         }
         zeilen += (i ? ",{" : "{");
         zeilen += "\"runde\":" + std::to_string(z.runde) + ",\"wert\":[" + wert + "],\"anteil\":[" +
-                  anteil + "]}";
+                  anteil + "],\"texte\":[" + texte + "]}";
     }
     const bild::Achse runden = v.leer() ? bild::rundenAchsen(0, 1)
                                         : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);

@@ -98,22 +98,30 @@ const SudkoSeite = (() => {
     // A modal window over the client window: a frame with a caption, `breite` x `hoehe`
     // pixels of content (or its natural size), at `x`, `y` from the client's origin (or
     // centred over it).
-    function fenster(titel, klasse, breite, hoehe, x, y) {
+    // A screen reader meets it as a modal dialog named by its caption (a message box as an
+    // alert dialog); `zu()` closes it and gives the focus back to where it was.
+    let fensterZahl = 0;
+    function fenster(titel, klasse, breite, hoehe, x, y, rolle = 'dialog') {
+        const vorher = document.activeElement;
         const schicht = element('div', 'schicht', document.body);
         const f = element('div', 'fenster modal ' + klasse, schicht);
-        f.setAttribute('role', 'dialog');
+        f.setAttribute('role', rolle);
         f.setAttribute('aria-modal', 'true');
         const kopf = element('div', 'fenstertitel', f, titel);
-        f.setAttribute('aria-label', titel);
-        kopf.id = 'dialogtitel';
+        kopf.id = 'fenstertitel' + ++fensterZahl;
+        if (titel) f.setAttribute('aria-labelledby', kopf.id);
         const inhalt = element('div', 'inhalt', f);
+        const zu = () => {
+            schicht.remove();
+            if (vorher && vorher.isConnected && !document.querySelector('.schicht')) vorher.focus();
+        };
         if (breite !== undefined) {
             inhalt.style.width = breite + 'px';
             inhalt.style.height = hoehe + 'px';
         }
         f.neuPlatzieren = x === undefined ? () => zentrieren(f) : () => platzieren(f, x, y);
         f.neuPlatzieren();
-        return { schicht, fenster: f, inhalt };
+        return { schicht, fenster: f, inhalt, kopf, zu };
     }
 
     // A window at `x`, `y` from the client's origin. The layer of modal windows is scaled
@@ -153,7 +161,8 @@ const SudkoSeite = (() => {
 
     function meldung(text, titel, stil) {
         return new Promise((fertig) => {
-            const w = fenster(titel, 'meldung');
+            const w = fenster(titel, 'meldung', undefined, undefined, undefined, undefined,
+                              'alertdialog');
             w.fenster.dataset.stil = String(stil);
             const zeile = element('div', 'meldungszeile', w.inhalt);
             const symbol = SYMBOLE[stil & MB_ICONMASKE];
@@ -161,7 +170,11 @@ const SudkoSeite = (() => {
                 const s = element('div', 'symbol ' + symbol[0], zeile, symbol[1]);
                 s.setAttribute('aria-hidden', 'true');
             }
-            element('div', 'meldungstext', zeile, text);
+            const inhaltText = element('div', 'meldungstext', zeile, text);
+            inhaltText.id = w.kopf.id + '-text';
+            w.fenster.setAttribute('aria-describedby', inhaltText.id);
+            // A box without a caption is named by its text.
+            if (!titel) w.fenster.setAttribute('aria-labelledby', inhaltText.id);
             const leiste = element('div', 'meldungsknoepfe', w.inhalt);
             const knopf = (beschriftung, wert, name) => {
                 const b = element('button', 'knopf', leiste);
@@ -176,7 +189,7 @@ const SudkoSeite = (() => {
                                   : [knopf(t.ok, IDOK, 'ok')];
             const abbruch = frage ? IDNO : IDOK;
             function schliessen(wert) {
-                w.schicht.remove();
+                w.zu();
                 fertig(wert);
             }
             w.fenster.addEventListener('keydown', (e) => {
@@ -249,9 +262,11 @@ const SudkoSeite = (() => {
         return w;
     }
 
+    let listenZahl = 0;
     // A list box on list data: the entries in the order the module shows them, each row
     // knowing its index in the order added; the selection in that order.
     function fuelleListe(liste, daten, zeile) {
+        liste.dataset.kennung = `liste${++listenZahl}`;
         const zeilen = daten.folge.map((index) => {
             const z = element('div', 'zeile', liste, daten.eintraege[index]);
             z.setAttribute('role', 'option');
@@ -269,6 +284,8 @@ const SudkoSeite = (() => {
             if (n < 0 || n >= zeilen.length) return;
             zeilen.forEach((z, i) => z.setAttribute('aria-selected', i === n ? 'true' : 'false'));
             const z = zeilen[n];
+            if (!z.id) z.id = `${liste.dataset.kennung || 'liste'}-z${n}`;
+            liste.setAttribute('aria-activedescendant', z.id);
             if (z.offsetTop < liste.scrollTop) liste.scrollTop = z.offsetTop;
             else if (z.offsetTop + zeile > liste.scrollTop + liste.clientHeight)
                 liste.scrollTop = z.offsetTop + zeile - liste.clientHeight;
@@ -291,6 +308,33 @@ const SudkoSeite = (() => {
                                     .map((z) => Number(z.dataset.index));
     }
 
+    // A field is named by the text before it, or by the line the rules filled into the
+    // read-only field before it, and described by the unit after it, as the module says;
+    // the read-only lines themselves are named by the window's caption.
+    function beschriften(v, steuerListe, w) {
+        const kennung = (c) => c.id || (c.id = `${w.kopf.id}-e${steuerListe.indexOf(c)}`);
+        v.elemente.forEach((e, i) => {
+            const c = steuerListe[i];
+            if (e.art === 'edit' && (e.stil & res.stile.gesperrt)) {
+                c.setAttribute('aria-labelledby', w.kopf.id);
+                return;
+            }
+            if (e.name >= 0) {
+                const n = steuerListe[e.name];
+                const zeile = n.tagName === 'INPUT' || n.tagName === 'TEXTAREA'
+                    ? n.value.replace(/\s+/g, ' ').trim() : null;
+                if (zeile === null) c.setAttribute('aria-labelledby', kennung(n));
+                else if (zeile) c.setAttribute('aria-label', zeile);
+                else c.setAttribute('aria-labelledby', w.kopf.id); // a line left empty
+            }
+            if (e.einheit >= 0) {
+                const n = steuerListe[e.einheit];
+                if (n.tagName === 'INPUT' || n.tagName === 'TEXTAREA') c.setAttribute('aria-description', n.value);
+                else c.setAttribute('aria-describedby', kennung(n));
+            }
+        });
+    }
+
     // The modal dialog of template `id` on the fields of its record; the promise gives the
     // id of the button that closed it. With OK the controls' contents are in `ergebnis`.
     function dialog(id, felder, titel) {
@@ -307,9 +351,11 @@ const SudkoSeite = (() => {
             // font's own line height, rounded at the larger size, would outgrow the controls.
             w.inhalt.style.lineHeight = layout.zeile + 'px';
             const steuer = new Map();
+            const steuerListe = [];
             v.elemente.forEach((e, i) => {
                 const c = erzeuge(e, res.stile, layout.elemente[i], w.inhalt, schliessen);
                 if (e.id !== -1) steuer.set(e.id, c);
+                steuerListe.push(c);
             });
             const bindungen = [];
             v.felder.forEach((sid, i) => {
@@ -336,9 +382,10 @@ const SudkoSeite = (() => {
             });
             function schliessen(knopf) {
                 if (knopf === IDOK) ergebnis.splice(0, ergebnis.length, ...bindungen.map((b) => b()));
-                w.schicht.remove();
+                w.zu();
                 fertig(knopf);
             }
+            beschriften(v, steuerListe, w);
             w.fenster.addEventListener('keydown', (e) => {
                 if (fokusFalle(w.fenster, e)) {
                     e.preventDefault();
@@ -502,7 +549,7 @@ const SudkoSeite = (() => {
             name.addEventListener('input', pruefen);
             pruefen();
             const schliessen = (wert) => {
-                w.schicht.remove();
+                w.zu();
                 fertig(wert);
             };
             const bestaetigen = () => {
@@ -581,6 +628,9 @@ const SudkoSeite = (() => {
     // each when it is set, follows once per frame.
     let fensterTitel = null;
     function titel(text) {
+        // The title line names the player, the selected city and the round: a screen
+        // reader hears it whenever it changes.
+        if ($('titel').textContent !== text) $('ansage').textContent = text;
         $('titel').firstChild ? ($('titel').firstChild.data = text) : ($('titel').textContent = text);
         if (fensterTitel === null) {
             requestAnimationFrame(() => {
@@ -608,6 +658,7 @@ const SudkoSeite = (() => {
             delete document.body.dataset.beschaeftigt;
             menueAktualisieren();
             verlaufAktualisieren();
+            staedteAktualisieren();
         }
     }
 
@@ -815,6 +866,7 @@ const SudkoSeite = (() => {
         const kopf = element('div', 'fenstertitel', f, res.texte.verlauf);
         const zu = element('button', 'schliessen', kopf, '×');
         zu.title = res.texte.schliessen;
+        zu.setAttribute('aria-label', zu.title);
         const schliessen = () => {
             for (const d of verlauf.diagramme) d.destroy();
             f.remove();
@@ -848,10 +900,50 @@ const SudkoSeite = (() => {
             fenster: f, stand: -1,
             diagramme: [diagramm(inhalt, res.verlauf.wertTitel, res.verlauf.wertAchse, true),
                         diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
+            tabelle: verlaufsTabelle(inhalt),
         };
         verlaufAktualisieren();
         // Below a main window that fills the viewport, the page scrolls down to it.
         f.scrollIntoView({ block: 'nearest' });
+        // The keyboard goes into the window, to the numbers.
+        verlauf.tabelle.parentElement.focus();
+    }
+
+    // The charts' numbers as a table below them, for the keyboard and for screen readers:
+    // a row a round, for every owner the value and the share; it scrolls by keyboard.
+    function verlaufsTabelle(eltern) {
+        const rahmen = element('div', 'verlaufstabelle', eltern);
+        rahmen.tabIndex = 0;
+        rahmen.setAttribute('role', 'region');
+        rahmen.setAttribute('aria-label', 'Verlauf in Zahlen');
+        const t = element('table', '', rahmen);
+        element('caption', '', t, 'Verlauf in Zahlen');
+        element('thead', '', t);
+        element('tbody', '', t);
+        return t;
+    }
+
+    function verlaufsTabelleFuellen(t, v) {
+        const kopf = t.tHead, rumpf = t.tBodies[0];
+        kopf.textContent = '';
+        const zeile = element('tr', '', kopf);
+        const spalte = (text) => {
+            const th = element('th', '', zeile, text);
+            th.scope = 'col';
+        };
+        spalte(res.verlauf.rundenAchse);
+        for (const name of v.namen) {
+            spalte(`${name}: ${res.verlauf.wertAchse}`);
+            spalte(`${name}: ${res.verlauf.anteilAchse}`);
+        }
+        rumpf.textContent = '';
+        for (const z of v.zeilen) {
+            const tr = element('tr', '', rumpf);
+            const th = element('th', '', tr, String(z.runde));
+            th.scope = 'row';
+            for (const text of z.texte) element('td', '', tr, text);
+        }
+        t.parentElement.scrollTop = t.parentElement.scrollHeight;
     }
 
     // A new round, a load or a new game redraws the charts.
@@ -880,6 +972,7 @@ const SudkoSeite = (() => {
         sieg.label = v.siegText;
         sieg.data = v.siegSichtbar
             ? [{ x: v.runden.von, y: v.sieg }, { x: v.runden.bis, y: v.sieg }] : [];
+        verlaufsTabelleFuellen(verlauf.tabelle, v);
         const achsen = [[werte, v.wertAchse], [anteile, v.anteilAchse]];
         for (const [d, y] of achsen) {
             d.canvas.$sudkoAchsen = { runden: v.runden, wert: y, anteil: y };
@@ -942,10 +1035,13 @@ const SudkoSeite = (() => {
             if (p.ebene === 0) {
                 const kopf = element('div', 'menuekopf', leiste);
                 kopf.setAttribute('role', 'menuitem');
+                kopf.tabIndex = -1;
                 kopf.dataset.mnemonic = mitMnemonic(kopf, p.text);
                 if (p.id === 0) {
                     popup = element('div', 'popup', kopf);
                     popup.setAttribute('role', 'menu');
+                    kopf.setAttribute('aria-haspopup', 'menu');
+                    kopf.setAttribute('aria-expanded', 'false');
                     kopf.addEventListener('mousedown', (e) => {
                         if (e.button !== 0 || e.target.closest('.popup')) return;
                         e.preventDefault();
@@ -966,11 +1062,12 @@ const SudkoSeite = (() => {
             }
             if (!popup) continue;
             if (p.text === '') {
-                element('div', 'trenner', popup);
+                element('div', 'trenner', popup).setAttribute('role', 'separator');
                 continue;
             }
             const punkt = element('div', 'menuepunkt', popup);
             punkt.setAttribute('role', 'menuitem');
+            punkt.tabIndex = -1;
             punkt.dataset.id = String(p.id);
             punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
             if (p.anfangsGrau) punkt.classList.add('grau');
@@ -987,16 +1084,23 @@ const SudkoSeite = (() => {
     // Every item with a command is grayed while the rules find the command not available.
     const befehlsPunkte = [];
     function menueAktualisieren() {
-        for (const p of befehlsPunkte)
-            p.classList.toggle('grau', !aufruf('sudko_verfuegbar', 'number', [Number(p.dataset.id)]));
+        for (const p of befehlsPunkte) {
+            const an = aufruf('sudko_verfuegbar', 'number', [Number(p.dataset.id)]);
+            p.classList.toggle('grau', !an);
+            p.setAttribute('aria-disabled', an ? 'false' : 'true');
+        }
     }
 
     const koepfe = () => [...$('menueleiste').children];
     const punkteIn = (kopf) => [...kopf.querySelectorAll('.menuepunkt')];
 
+    // The keyboard focus follows the marked item, so that a screen reader reads it; it
+    // goes back where it was when the menu closes.
+    let vorMenue = null;
     function markiere(punkt) {
         if (!offenesMenue) return;
         for (const p of punkteIn(offenesMenue)) p.classList.toggle('markiert', p === punkt);
+        if (punkt) punkt.focus();
     }
 
     // Opens entry `kopf` of the bar with the item of command `markiert` marked (0 none).
@@ -1004,8 +1108,11 @@ const SudkoSeite = (() => {
         if (beschaeftigt) return;
         menueSchliessen();
         menueAktualisieren();
+        if (!$('menueleiste').contains(document.activeElement)) vorMenue = document.activeElement;
         offenesMenue = kopf;
         kopf.classList.add('offen');
+        if (kopf.hasAttribute('aria-expanded')) kopf.setAttribute('aria-expanded', 'true');
+        kopf.focus();
         const punkt = punkteIn(kopf).find((p) => Number(p.dataset.id) === markiert);
         if (punkt) markiere(punkt);
     }
@@ -1021,8 +1128,15 @@ const SudkoSeite = (() => {
     function menueSchliessen() {
         if (!offenesMenue) return;
         offenesMenue.classList.remove('offen');
+        if (offenesMenue.hasAttribute('aria-expanded'))
+            offenesMenue.setAttribute('aria-expanded', 'false');
         for (const p of punkteIn(offenesMenue)) p.classList.remove('markiert');
         offenesMenue = null;
+        if ($('menueleiste').contains(document.activeElement)) {
+            if (vorMenue && vorMenue.isConnected) vorMenue.focus();
+            else document.activeElement.blur();
+        }
+        vorMenue = null;
     }
 
     // Keys while the bar is active: where they lead is the module's walk.
@@ -1194,7 +1308,10 @@ const SudkoSeite = (() => {
             menueZeigen(frage('sudko_menue_oeffnen', [0, '']));
         } else if (e.key === 'F6' && (ohne || nurShift)) {
             e.preventDefault();
-            ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]);
+            // As on the desktop the keyboard goes to the map, where the arrows walk on.
+            ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]).then(() => {
+                if (aufruf('sudko_gewaehlte_stadt', 'number', []) >= 0) $('staedte').focus();
+            });
         } else if (ohne && /^[0-9]$/.test(e.key)) {
             e.preventDefault();
             ausfuehren('sudko_stadtklick', [Number(e.key), 0]);
@@ -1202,6 +1319,46 @@ const SudkoSeite = (() => {
             e.preventDefault();
             ausfuehren('sudko_stadtklick', [-1, 1]);
         }
+    }
+
+    // The cities as a list box over the map, in the order of their numbers; the selected
+    // city is its selection. The mouse goes through it to the map; the keyboard reaches it
+    // with F6, and there the arrows, Home and End choose a city, Enter shows its window.
+    function staedteAufbauen() {
+        const liste = $('staedte');
+        liste.setAttribute('aria-label', res.karte.name);
+        liste.setAttribute('aria-description', res.karte.beschreibung);
+        res.karte.staedte.forEach((stadt, k) => {
+            const [links, rechts, oben, unten] = stadt.gebiet;
+            const o = element('div', 'stadt', liste, stadt.name);
+            o.id = 'stadt' + k;
+            o.setAttribute('role', 'option');
+            o.setAttribute('aria-selected', 'false');
+            o.style.left = (links + 1) + 'px';
+            o.style.top = (oben + 1) + 'px';
+            o.style.width = (rechts - links - 1) + 'px';
+            o.style.height = (unten - oben - 1) + 'px';
+        });
+        liste.addEventListener('keydown', (e) => {
+            if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || beschaeftigt) return;
+            const schritt = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
+            if (schritt) ausfuehren('sudko_naechste_stadt', [schritt]);
+            else if (e.key === 'Home') ausfuehren('sudko_stadtklick', [0, 0]);
+            else if (e.key === 'End') ausfuehren('sudko_stadtklick', [res.karte.staedte.length - 1, 0]);
+            else if (e.key === 'Enter') ausfuehren('sudko_stadtklick', [-1, 1]);
+            else return;
+            e.preventDefault();
+        });
+        staedteAktualisieren();
+    }
+
+    function staedteAktualisieren() {
+        const k = aufruf('sudko_gewaehlte_stadt', 'number', []);
+        const liste = $('staedte');
+        for (const o of liste.children) o.setAttribute('aria-selected', o.id === 'stadt' + k ? 'true' : 'false');
+        if (k >= 0) liste.setAttribute('aria-activedescendant', 'stadt' + k);
+        else liste.removeAttribute('aria-activedescendant');
+        liste.setAttribute('aria-disabled', k < 0 ? 'true' : 'false');
     }
 
     // ---- Start -------------------------------------------------------------------------
@@ -1261,6 +1418,7 @@ const SudkoSeite = (() => {
             .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
         await wiederherstellen();
+        staedteAufbauen();
         menueAktualisieren();
         $('laden')?.remove();
         document.body.dataset.bereit = '1';

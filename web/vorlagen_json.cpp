@@ -7,6 +7,9 @@
 #include "darstellung/dialogtasten.h"
 #include "darstellung/schriftwahl.h"
 #include "darstellung/verlaufsbild.h"
+#include "game/regeln.h"
+#include "game/welt.h"
+#include "resources/beschriftung.h"
 #include "resources/dialogvorlagen.h"
 
 #include <cstdio>
@@ -83,13 +86,19 @@ void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
            ",\"fokus\":" + std::to_string(darstellung::anfangsfokus(v)) +
            ",\"systemModal\":" + (v.systemModal ? "true" : "false") + ",\"elemente\":[";
     bool erstes = true;
+    int index = 0;
     for (const vorlagen::Steuerelement& e : v.elemente) {
         if (!erstes) aus += ',';
         erstes = false;
+        // Which element names this one for a screen reader and which stands after it as its
+        // unit, by index, -1 for none.
+        const vorlagen::Beschriftung b = vorlagen::beschriftung(v, index++);
         aus += "{\"id\":" + std::to_string(e.id) + ",\"art\":\"" + artName(e.art) +
                "\",\"rechteck\":[";
         zahlen(aus, {e.x, e.y, e.cx, e.cy});
-        aus += "],\"text\":" + jsonText(text(e.text)) + ",\"stil\":" + std::to_string(e.stil) + "}";
+        aus += "],\"text\":" + jsonText(text(e.text)) + ",\"stil\":" + std::to_string(e.stil) +
+               ",\"name\":" + std::to_string(b.name) + ",\"einheit\":" + std::to_string(b.einheit) +
+               "}";
     }
     aus += "],\"felder\":[";
     erstes = true;
@@ -196,6 +205,22 @@ std::string ressourcenJson() {
     const darstellung::Schriftwahl programm = darstellung::programmSchriftwahl();
     aus += "],\"schrift\":{\"pixel\":" + std::to_string(programm.pixel) +
            ",\"familie\":" + jsonText(cssFamilien(programm.festeBreite)) + "}";
+    // The cities as a screen reader meets them on the map: a list of their names with the
+    // areas a click selects them in.
+    Spielstand welt;
+    Namen(welt);
+    aus += ",\"karte\":{\"name\":" + jsonText(text(vorlagen::kartenName)) +
+           ",\"beschreibung\":" + jsonText(text(vorlagen::kartenBeschreibung)) +
+           ",\"waehlen\":" + jsonText(text(vorlagen::aktionWaehlen)) +
+           ",\"stadtinfo\":" + jsonText(text(vorlagen::aktionStadtinfo)) + ",\"staedte\":[";
+    for (int k = 0; k < STAEDTE; ++k) {
+        const Stadtgebiet g = stadtgebiet(k);
+        aus +=
+            (k ? "," : "") + std::string("{\"name\":") + jsonText(welt.stadt[k]) + ",\"gebiet\":[";
+        zahlen(aus, {g.links, g.rechts, g.oben, g.unten});
+        aus += "]}";
+    }
+    aus += "]}";
     namespace bild = darstellung::verlaufsbild;
     aus += ",\"verlauf\":{\"farben\":[";
     for (std::size_t c = 0; c < std::size(bild::farben); ++c) {

@@ -153,6 +153,6 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 }
 
 module.exports = {
-    SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
+    WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, download, simSpielen,
 };

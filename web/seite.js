@@ -915,9 +915,9 @@ const SudkoSeite = (() => {
         const rahmen = element('div', 'verlaufstabelle', eltern);
         rahmen.tabIndex = 0;
         rahmen.setAttribute('role', 'region');
-        rahmen.setAttribute('aria-label', 'Verlauf in Zahlen');
+        rahmen.setAttribute('aria-label', res.texte.verlaufInZahlen);
         const t = element('table', '', rahmen);
-        element('caption', '', t, 'Verlauf in Zahlen');
+        element('caption', '', t, res.texte.verlaufInZahlen);
         element('thead', '', t);
         element('tbody', '', t);
         return t;
@@ -1030,6 +1030,7 @@ const SudkoSeite = (() => {
 
     function menueAufbauen() {
         const leiste = $('menueleiste');
+        leiste.setAttribute('aria-label', res.texte.menueleiste);
         let popup = null;
         for (const p of res.menue) {
             if (p.ebene === 0) {

@@ -156,6 +156,8 @@ std::string ressourcenJson() {
         {"verlauf", Text::Verlauf},
         {"geraetDrehen", Text::GeraetDrehen},
         {"nichtAufbewahrt", Text::NichtAufbewahrt},
+        {"verlaufInZahlen", Text::VerlaufInZahlen},
+        {"menueleiste", Text::Menueleiste},
     };
     aus += ",\"texte\":{";
     for (std::size_t i = 0; i < std::size(seitentexte); ++i)

@@ -63,7 +63,7 @@ test('axe-core: every dialog and message box', async () => {
             const v = res.vorlagen.find((x) => x.id === n);
             const felder = v.felder.map((sid) => {
                 const e = v.elemente.find((x) => x.id === sid);
-                return e.art === 'liste' ? { eintraege: ['Erste Zeile', 'Zweite Zeile'], auswahl: [0] }
+                return e.art === 'liste' ? { eintraege: ['Erste Zeile', 'Zweite Zeile'], folge: [0, 1], auswahl: [0] }
                                          : { text: `Zeile ${sid}`, max: 50 };
             });
             window.zu = SudkoSeite.dialog(n, felder, '');

@@ -10,7 +10,7 @@ const assert = require('node:assert/strict');
 const path = require('node:path');
 const { before, describe, test } = require('node:test');
 
-const { mitBrowser } = require('./browser.js');
+const { FIREFOX_LAEUFT, mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const w = mitBrowser(h.SEITE);
@@ -118,7 +118,10 @@ function alleNamen(k, r) {
     return aus;
 }
 
-test('a short game through the accessibility tree alone', async () => {
+// Firefox, driven through WebDriver BiDi, gives no accessibility tree to read; the game is
+// played in Chromium.
+test('a short game through the accessibility tree alone',
+    { skip: FIREFOX_LAEUFT && 'WebDriver BiDi offers no accessibility tree' }, async () => {
     const p = await w.seite();
     await h.oeffnen(p, w.url, 5);
     const titel = async () =>

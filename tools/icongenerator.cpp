@@ -207,7 +207,36 @@ void chunk(std::vector<std::uint8_t>& png, const char* typ,
     be32(png, crc32(png.data() + start, png.size() - start));
 }
 
-// PNG, 8-bit RGBA; the image data is a zlib stream of stored (uncompressed) deflate blocks.
+// A zlib stream of stored (uncompressed) deflate blocks.
+std::vector<std::uint8_t> zlib_ungepackt(const std::vector<std::uint8_t>& roh) {
+    std::vector<std::uint8_t> z = {0x78, 0x01};
+    std::size_t pos = 0;
+    do {
+        std::size_t len = std::min<std::size_t>(65535, roh.size() - pos);
+        bool letzter = pos + len == roh.size();
+        z.push_back(letzter ? 1 : 0);
+        le16(z, static_cast<std::uint32_t>(len));
+        le16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
+        z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
+                 roh.begin() + static_cast<std::ptrdiff_t>(pos + len));
+        pos += len;
+    } while (pos < roh.size());
+    be32(z, adler32(roh));
+    return z;
+}
+
+// The signature and the header of a square n x n picture: bits per sample and colour type.
+std::vector<std::uint8_t> png_kopf(int n, std::uint8_t bits, std::uint8_t farbtyp) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<std::uint8_t> ihdr;
+    be32(ihdr, static_cast<std::uint32_t>(n));
+    be32(ihdr, static_cast<std::uint32_t>(n));
+    ihdr.insert(ihdr.end(), {bits, farbtyp, 0, 0, 0}); // deflate, no filter, no interlace
+    chunk(png, "IHDR", ihdr);
+    return png;
+}
+
+// PNG, 8-bit RGBA.
 std::vector<std::uint8_t> als_png(const std::vector<int>& bild, int n) {
     std::vector<std::uint8_t> roh;
     for (int y = 0; y < n; ++y) {
@@ -222,26 +251,8 @@ std::vector<std::uint8_t> als_png(const std::vector<int>& bild, int n) {
             }
         }
     }
-    std::vector<std::uint8_t> z = {0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        std::size_t len = std::min<std::size_t>(65535, roh.size() - pos);
-        bool letzter = pos + len == roh.size();
-        z.push_back(letzter ? 1 : 0);
-        le16(z, static_cast<std::uint32_t>(len));
-        le16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
-        z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
-                 roh.begin() + static_cast<std::ptrdiff_t>(pos + len));
-        pos += len;
-    } while (pos < roh.size());
-    be32(z, adler32(roh));
-
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> ihdr;
-    be32(ihdr, static_cast<std::uint32_t>(n));
-    be32(ihdr, static_cast<std::uint32_t>(n));
-    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter, no interlace
-    chunk(png, "IHDR", ihdr);
+    const std::vector<std::uint8_t> z = zlib_ungepackt(roh);
+    std::vector<std::uint8_t> png = png_kopf(n, 8, 6); // RGBA;
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
     return png;
@@ -268,26 +279,8 @@ std::vector<std::uint8_t> als_png_palette(const std::vector<int>& bild, int n) {
             roh.push_back(static_cast<std::uint8_t>((wert(x) << 4) | wert(x + 1)));
         }
     }
-    std::vector<std::uint8_t> z = {0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        std::size_t len = std::min<std::size_t>(65535, roh.size() - pos);
-        bool letzter = pos + len == roh.size();
-        z.push_back(letzter ? 1 : 0);
-        le16(z, static_cast<std::uint32_t>(len));
-        le16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
-        z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
-                 roh.begin() + static_cast<std::ptrdiff_t>(pos + len));
-        pos += len;
-    } while (pos < roh.size());
-    be32(z, adler32(roh));
-
-    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<std::uint8_t> ihdr;
-    be32(ihdr, static_cast<std::uint32_t>(n));
-    be32(ihdr, static_cast<std::uint32_t>(n));
-    ihdr.insert(ihdr.end(), {4, 3, 0, 0, 0}); // 4 bits, palette, deflate, no filter, no interlace
-    chunk(png, "IHDR", ihdr);
+    const std::vector<std::uint8_t> z = zlib_ungepackt(roh);
+    std::vector<std::uint8_t> png = png_kopf(n, 4, 3); // palette;
     std::vector<std::uint8_t> plte = {0, 0, 0};
     for (int f : farben) {
         const auto& c = palette[static_cast<std::size_t>(f)];

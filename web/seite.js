@@ -671,10 +671,15 @@ const SudkoSeite = (() => {
     const SPIEL_SCHLUESSEL = 'sudko-spiel', NAME_SCHLUESSEL = 'sudko-spiel-datei';
     let behaltenerText = null; // what is in the storage now, as far as the page knows
     let behaltenGemeldet = false;
+    // The storage refused a text of this length: a game at least as long is not offered to
+    // it again, so that a huge history does not cost a copy of the whole file every round.
+    let abgewiesenAb = Infinity;
 
-    function spielBytes() {
+    // The save file's bytes, or null when they are `grenze` bytes or more.
+    function spielBytes(grenze = Infinity) {
         const zeiger = aufruf('sudko_spieltext', 'number');
         const laenge = aufruf('sudko_spieltext_laenge', 'number');
+        if (laenge >= grenze) return null;
         const bytes = Module.HEAPU8.subarray(zeiger, zeiger + laenge);
         let text = '';
         for (let i = 0; i < bytes.length; i += 8192)
@@ -683,7 +688,13 @@ const SudkoSeite = (() => {
     }
 
     function behalten() {
-        const text = spielBytes();
+        const text = spielBytes(abgewiesenAb);
+        if (text === null) {
+            // Too long for the storage: an older, shorter state kept before goes, as it does
+            // when the storage refuses.
+            if (behaltenerText) vergessen();
+            return;
+        }
         if (text === behaltenerText) return;
         try {
             const speicher = window.localStorage;
@@ -699,6 +710,7 @@ const SudkoSeite = (() => {
             // Half a game is never left behind.
             try { window.localStorage.removeItem(SPIEL_SCHLUESSEL); } catch (e) { /* refused */ }
             behaltenerText = null;
+            if (text) abgewiesenAb = Math.min(abgewiesenAb, text.length);
             if (!behaltenGemeldet) {
                 behaltenGemeldet = true;
                 meldung(res.texte.nichtAufbewahrt, 'SUDKO!', 0x30);

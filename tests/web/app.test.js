@@ -186,7 +186,9 @@ describe('no game lost', () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);
         await p.evaluateOnNewDocument(() => {
+            window.versuche = 0;
             Storage.prototype.setItem = () => {
+                ++window.versuche;
                 throw new DOMException('full', 'QuotaExceededError');
             };
         });
@@ -207,6 +209,9 @@ describe('no game lost', () => {
         await runden(p, 2);
         assert.match(await h.titel(p), / 3\.Runde$/);
         assert.equal(await p.$('.meldung'), null, 'said once only');
+        // The game grows by a row a round: a text at least as long as the refused one is not
+        // offered to the storage again.
+        assert.equal(await p.evaluate(() => window.versuche), 1);
         await p.close();
     });
 });

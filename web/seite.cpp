@@ -421,7 +421,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
         for (int c = 0; c < FIRMEN; ++c) {
             const char* trenner = c ? "," : "";
             // The table beside the charts prints each value and share as the hints do.
-            texte += trenner + web::jsonText(bild::wertText(wertText(z.wert[c]))) + "," +
+            texte += trenner + web::jsonText(bild::wertText(v.wertText(i, c))) + "," +
                      web::jsonText(bild::anteilText(anteilProzent(z.absatz[c])));
             const double w = std::clamp(wertZahl(z.wert[c]), -1e300, 1e300);
             const double a = anteilProzent(z.absatz[c]);

@@ -57,13 +57,22 @@ const h = require('./hilfen.js');
                     `speichern ${zeiten.speichern.toFixed(0)} ms, gleich: ${zeiten.gleich}`);
         await h.menue(p, 109);
         await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
+        await h.ruhig(p);
+        // A game of 59 MB is more than the browser's storage holds: the page says so once,
+        // after the first command; that round and its message are not timed.
+        await p.click('button.befehl[data-id="5"]');
+        await p.waitForSelector('.meldung');
+        await p.click('.meldung button[name="ok"]');
+        await h.ruhig(p);
         const runde = [];
         for (let i = 0; i < runden; ++i) {
+            const vorher = await h.titel(p);
             const t = Date.now();
             await p.click('button.befehl[data-id="5"]');
             await h.ruhig(p);
             await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
             runde.push(Date.now() - t);
+            if ((await h.titel(p)) === vorher) throw new Error('no round was played');
         }
         runde.sort((a, b) => a - b);
         console.log(`Runde mit offenem Verlauf: Median ${runde[runde.length >> 1]} ms, ` +

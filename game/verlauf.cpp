@@ -10,7 +10,8 @@ namespace sudko {
 void Verlauf::leeren() {
     anfang_ = 0;
     anzahl_ = 0;
-    ++stand_;
+    folge_ = 0;
+    beginn_ = ++stand_;
 }
 
 std::size_t Verlauf::platzFuerNeue() {
@@ -22,6 +23,7 @@ std::size_t Verlauf::platzFuerNeue() {
         platz = anfang_;
         anfang_ = (anfang_ + 1) % KAPAZITAET;
     }
+    ++folge_;
     ++stand_;
     return platz;
 }
@@ -55,7 +57,8 @@ void Verlauf::ersetzen(Verlauf&& anderer) {
     texte_.swap(anderer.texte_);
     anfang_ = anderer.anfang_;
     anzahl_ = anderer.anzahl_;
-    ++stand_;
+    folge_ = anzahl_;
+    beginn_ = ++stand_;
 }
 
 void Verlauf::aufnehmen(const Spielstand& st) {

@@ -18,6 +18,10 @@
 //     }
 //     v.stand();  // changes with every change of the rows: redraw when it differs
 //
+// A front end that keeps what it has drawn takes only the rows that are new to it: rows
+// are numbered as they come (v.nummer(i)), and v.beginn() changes when the history is
+// emptied or replaced, when every row must be drawn again.
+//
 // Owner names are regelwerk.st.name[c], the human's company regelwerk.st.spieler, the share
 // that wins SIEG_ANTEIL.
 #include "game/spielstand.h"
@@ -66,6 +70,11 @@ public:
     const VerlaufZeile& letzte() const { return zeile(anzahl_ - 1); }
     // Grows by one with every change of the rows.
     std::uint64_t stand() const { return stand_; }
+    // The number of row i, counted from 0 for the first row since the history was last
+    // emptied or replaced; a row keeps its number until it is dropped.
+    std::uint64_t nummer(std::size_t i) const { return folge_ - anzahl_ + i; }
+    // Changes whenever the history is emptied or replaced, and only then.
+    std::uint64_t beginn() const { return beginn_; }
 
     // The text of the value of company c in row i, as wertText prints it.
     std::string wertText(std::size_t i, int c) const;
@@ -93,6 +102,8 @@ private:
     std::size_t anfang_ = 0;
     std::size_t anzahl_ = 0;
     std::uint64_t stand_ = 0;
+    std::uint64_t folge_ = 0; // rows recorded since the last beginning
+    std::uint64_t beginn_ = 0;
 };
 
 // What the company values window shows of each company now.

@@ -406,46 +406,64 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
 }
 
 // The history for the charts: the owners, the human's company, the winning share, the three
-// axes with their marks and the victory line's legend, and per row the round, each
-// company's value and its market share in percent, and both as the table prints them.
-EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf() {
+// axes with their marks and the victory line's legend; the history's beginning and the number
+// of its oldest row; and per row the round, each company's value and its market share in
+// percent, and both as the table prints them. A page that has drawn the rows of beginning
+// `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets all.
+EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
     const Spielstand& st = regeln->st;
     namespace bild = darstellung::verlaufsbild;
-    std::string zeilen;
+    const bool weiter = beginn == static_cast<double>(v.beginn());
+    // The rows first, written straight into the answer: their texts can be tens of
+    // megabytes. The axes, which span every row, follow them.
+    aus = "{\"zeilen\":[";
+    bool erste = true;
     double wertMin = 0, wertMax = 0, anteilMax = 0;
+    std::string werte, anteile;
     for (std::size_t i = 0; i < v.anzahl(); ++i) {
         const VerlaufZeile& z = v.zeile(i);
-        std::string wert, anteil, texte;
+        // Only the rows the page lacks are described.
+        const bool neu = !weiter || static_cast<double>(v.nummer(i)) >= ab;
+        if (neu) {
+            aus += erste ? "{" : ",{";
+            erste = false;
+            aus += "\"runde\":" + std::to_string(z.runde) + ",\"texte\":[";
+        }
+        werte.clear();
+        anteile.clear();
         for (int c = 0; c < FIRMEN; ++c) {
-            const char* trenner = c ? "," : "";
-            // The table beside the charts prints each value and share as the hints do.
-            texte += trenner + web::jsonText(bild::wertText(v.wertText(i, c))) + "," +
-                     web::jsonText(bild::anteilText(anteilProzent(z.absatz[c])));
             const double w = std::clamp(wertZahl(z.wert[c]), -1e300, 1e300);
             const double a = anteilProzent(z.absatz[c]);
             wertMin = std::min(wertMin, w);
             wertMax = std::max(wertMax, w);
             anteilMax = std::max(anteilMax, a);
-            wert += trenner + web::jsonZahl(w);
-            anteil += trenner + web::jsonZahl(a);
+            if (!neu) continue;
+            // The table beside the charts prints each value and share as the hints do.
+            if (c) aus += ',';
+            web::jsonTextAn(aus, bild::wertText(v.wertText(i, c)));
+            aus += ',';
+            web::jsonTextAn(aus, bild::anteilText(a));
+            const char* trenner = c ? "," : "";
+            werte += trenner + web::jsonZahl(w);
+            anteile += trenner + web::jsonZahl(a);
         }
-        zeilen += (i ? ",{" : "{");
-        zeilen += "\"runde\":" + std::to_string(z.runde) + ",\"wert\":[" + wert + "],\"anteil\":[" +
-                  anteil + "],\"texte\":[" + texte + "]}";
+        if (neu) aus += "],\"wert\":[" + werte + "],\"anteil\":[" + anteile + "]}";
     }
     const bild::Achse runden = v.leer() ? bild::rundenAchsen(0, 1)
                                         : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
     const bild::Achse anteil = bild::anteilAchsen(anteilMax, SIEG_ANTEIL);
     const bild::Sieglinie sieg = bild::sieglinie(anteil, SIEG_ANTEIL);
-    aus = "{\"spieler\":" + std::to_string(st.spieler) + ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
-          ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +
-          ",\"siegText\":" + web::jsonText(sieg.text) + ",\"runden\":" + achseJson(runden) +
-          ",\"wertAchse\":" + achseJson(bild::wertAchsen(wertMin, wertMax)) +
-          ",\"anteilAchse\":" + achseJson(anteil) + ",\"namen\":[";
+    aus += "],\"spieler\":" + std::to_string(st.spieler) +
+           ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
+           ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +
+           ",\"siegText\":" + web::jsonText(sieg.text) + ",\"runden\":" + achseJson(runden) +
+           ",\"wertAchse\":" + achseJson(bild::wertAchsen(wertMin, wertMax)) +
+           ",\"anteilAchse\":" + achseJson(anteil) + ",\"beginn\":" + std::to_string(v.beginn()) +
+           ",\"erste\":" + std::to_string(v.nummer(0)) + ",\"namen\":[";
     for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
-    aus += "],\"zeilen\":[" + zeilen + "]}";
+    aus += "]}";
     return aus.c_str();
 }
 

@@ -674,6 +674,30 @@ const SudkoSeite = (() => {
     // The storage refused a text of this length: a game at least as long is not offered to
     // it again, so that a huge history does not cost a copy of the whole file every round.
     let abgewiesenAb = Infinity;
+    // After the storage's first refusal, how long a text it takes is found once with a text
+    // of the page's own under a key of its own: a game that shrinks a little every round, as
+    // one whose history drops huge old rows does, is then not copied and offered every round
+    // while it is still far too long.
+    const PROBE_SCHLUESSEL = 'sudko-platz';
+    let geprobt = false;
+    function platzErmitteln(bis) {
+        const speicher = window.localStorage;
+        let ja = 0, nein = bis;
+        while (nein - ja > Math.max(64, nein >> 10)) {
+            const mitte = Math.floor((ja + nein) / 2);
+            try {
+                speicher.setItem(PROBE_SCHLUESSEL, 'x'.repeat(mitte));
+                ja = mitte;
+            } catch (fehler) {
+                nein = mitte;
+            }
+        }
+        probeEntfernen();
+        return nein;
+    }
+    function probeEntfernen() {
+        try { window.localStorage.removeItem(PROBE_SCHLUESSEL); } catch (e) { /* refused */ }
+    }
 
     // The save file's bytes, or null when they are `grenze` bytes or more.
     function spielBytes(grenze = Infinity) {
@@ -711,6 +735,10 @@ const SudkoSeite = (() => {
             try { window.localStorage.removeItem(SPIEL_SCHLUESSEL); } catch (e) { /* refused */ }
             behaltenerText = null;
             if (text) abgewiesenAb = Math.min(abgewiesenAb, text.length);
+            if (text && !geprobt) {
+                geprobt = true;
+                abgewiesenAb = Math.min(abgewiesenAb, platzErmitteln(text.length));
+            }
             if (!behaltenGemeldet) {
                 behaltenGemeldet = true;
                 meldung(res.texte.nichtAufbewahrt, 'SUDKO!', 0x30);
@@ -740,6 +768,8 @@ const SudkoSeite = (() => {
     // The kept game is loaded as an opened file is; one the rules refuse is dropped after
     // their message.
     async function wiederherstellen() {
+        // A page closed while it probed the storage leaves its probe behind.
+        probeEntfernen();
         const spiel = behaltenesSpiel();
         if (!spiel) return;
         const bytes = new Uint8Array(spiel.text.length);
@@ -762,7 +792,7 @@ const SudkoSeite = (() => {
 
     // ---- The history window ------------------------------------------------------------
 
-    let verlauf = null; // { fenster, diagramme, stand } while the window exists
+    let verlauf = null; // the window, its charts and table, and what they show, while it exists
     let chartGeladen = null;
 
     // The chart library is loaded the first time the window opens.
@@ -778,6 +808,51 @@ const SudkoSeite = (() => {
         return chartGeladen;
     }
 
+    // A long history has thousands of points, and a marker drawn on its own costs a fill and
+    // an outline each, most of a round's time. The library's own shapes of all of a company's
+    // markers are therefore gathered into one path, filled and outlined once; they have one
+    // colour, so the picture is the same.
+    const markenStempel = {
+        id: 'sudkoMarken',
+        afterDatasetDraw(chart, { index, meta }) {
+            const d = chart.data.datasets[index];
+            if (!d.$sudkoMarke || meta.hidden) return;
+            const ctx = chart.ctx, bereich = Chart.helpers.getDatasetClipArea(chart, meta);
+            const radius = res.verlauf.markenGroesse / 2, rand = 1;
+            // The library begins, fills and outlines each marker itself; here it only adds
+            // the shape to the path.
+            const pfad = {
+                beginPath() {}, fill() {}, stroke() {},
+                moveTo: (x, y) => ctx.moveTo(x, y), lineTo: (x, y) => ctx.lineTo(x, y),
+                arc: (...a) => ctx.arc(...a), rect: (...a) => ctx.rect(...a),
+                closePath: () => ctx.closePath(),
+            };
+            const form = { pointStyle: d.pointStyle, radius, borderWidth: rand, rotation: 0 };
+            // The point under the pointer is the library's, drawn a pixel larger.
+            const aktiv = new Set(chart.getActiveElements()
+                .filter((e) => e.datasetIndex === index).map((e) => e.index));
+            ctx.save();
+            if (bereich) Chart.helpers.clipArea(ctx, bereich);
+            ctx.beginPath();
+            const punkte = meta.data;
+            for (let i = 0; i < punkte.length; ++i) {
+                const e = punkte[i];
+                if (e.skip || aktiv.has(i)) continue;
+                // Each marker is a shape of its own, not joined to the one before.
+                ctx.moveTo(e.x + radius, e.y);
+                Chart.helpers.drawPoint(pfad, form, e.x, e.y);
+            }
+            ctx.fillStyle = d.backgroundColor;
+            ctx.strokeStyle = d.borderColor;
+            ctx.lineWidth = rand;
+            ctx.setLineDash([]);
+            ctx.fill();
+            ctx.stroke();
+            if (bereich) Chart.helpers.unclipArea(ctx);
+            ctx.restore();
+        },
+    };
+
     function diagramm(eltern, titel, achse, wert) {
         // One series per company in its colour; the shares' victory line comes after them.
         const bild = res.verlauf, firmen = bild.farben.length;
@@ -788,11 +863,13 @@ const SudkoSeite = (() => {
         // without their colours.
         const punkt = { kreis: 'circle', quadrat: 'rect', dreieck: 'triangle', raute: 'rectRot',
                         kreuz: 'crossRot' };
+        // The library draws no marker itself: the stamps below do (its own radius is 0), and
+        // it draws only the one under the pointer, a pixel larger.
         const datensaetze = bild.farben.map((farbe, c) => ({
             label: '', data: [], borderColor: farbe, backgroundColor: farbe,
             borderWidth: bild.linie, pointStyle: punkt[bild.marken[c]],
-            pointRadius: bild.markenGroesse / 2, pointHitRadius: 6,
-            pointHoverRadius: bild.markenGroesse / 2 + 1,
+            pointRadius: 0, pointHitRadius: 6, pointHoverRadius: bild.markenGroesse / 2 + 1,
+            $sudkoMarke: true,
         }));
         if (!wert) {
             datensaetze.push({ label: '', data: [], borderColor: '#000', backgroundColor: '#000',
@@ -823,6 +900,7 @@ const SudkoSeite = (() => {
         });
         return new Chart(leinwand, {
             type: 'line',
+            plugins: [markenStempel],
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
@@ -909,64 +987,52 @@ const SudkoSeite = (() => {
         f.style.top = Math.round(platz.y + window.scrollY) + 'px';
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
-            fenster: f, stand: -1,
+            fenster: f, stand: -1, beginn: -1, erste: 0, anzahl: 0, namen: '',
             diagramme: [diagramm(inhalt, res.verlauf.wertTitel, res.verlauf.wertAchse, true),
                         diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
-            tabelle: verlaufsTabelle(inhalt),
+            // The charts' numbers as a table below them.
+            tabelle: VerlaufsTabelle.machen(inhalt, res.texte.verlaufInZahlen,
+                                            1 + 2 * res.verlauf.farben.length),
         };
         verlaufAktualisieren();
         // Below a main window that fills the viewport, the page scrolls down to it.
         f.scrollIntoView({ block: 'nearest' });
         // The keyboard goes into the window, to the numbers.
-        verlauf.tabelle.parentElement.focus();
+        verlauf.tabelle.rahmen.focus();
     }
 
-    // The charts' numbers as a table below them, for the keyboard and for screen readers:
-    // a row a round, for every owner the value and the share; it scrolls by keyboard.
-    function verlaufsTabelle(eltern) {
-        const rahmen = element('div', 'verlaufstabelle', eltern);
-        rahmen.tabIndex = 0;
-        rahmen.setAttribute('role', 'region');
-        rahmen.setAttribute('aria-label', res.texte.verlaufInZahlen);
-        const t = element('table', '', rahmen);
-        element('caption', '', t, res.texte.verlaufInZahlen);
-        element('thead', '', t);
-        element('tbody', '', t);
-        return t;
-    }
-
-    function verlaufsTabelleFuellen(t, v) {
-        const kopf = t.tHead, rumpf = t.tBodies[0];
-        kopf.textContent = '';
-        const zeile = element('tr', '', kopf);
-        const spalte = (text) => {
-            const th = element('th', '', zeile, text);
-            th.scope = 'col';
-        };
-        spalte(res.verlauf.rundenAchse);
-        for (const name of v.namen) {
-            spalte(`${name}: ${res.verlauf.wertAchse}`);
-            spalte(`${name}: ${res.verlauf.anteilAchse}`);
-        }
-        rumpf.textContent = '';
-        for (const z of v.zeilen) {
-            const tr = element('tr', '', rumpf);
-            const th = element('th', '', tr, String(z.runde));
-            th.scope = 'row';
-            for (const text of z.texte) element('td', '', tr, text);
-        }
-        t.parentElement.scrollTop = t.parentElement.scrollHeight;
-    }
-
-    // A new round, a load or a new game redraws the charts.
+    // A new round, a load or a new game redraws the charts. The window keeps the rows it has
+    // drawn: it drops those the history no longer holds and adds only the new ones, so that a
+    // round costs the same whatever the history holds.
     function verlaufAktualisieren() {
         if (!verlauf) return;
         const stand = aufruf('sudko_verlauf_stand', 'number', []);
         if (stand === verlauf.stand) return;
         verlauf.stand = stand;
-        const v = JSON.parse(aufruf('sudko_verlauf', 'string', []));
+        const v = JSON.parse(aufruf('sudko_verlauf', 'string',
+                                    [verlauf.beginn, verlauf.erste + verlauf.anzahl]));
         const [werte, anteile] = verlauf.diagramme;
         const firmen = res.verlauf.farben.length;
+        const tabelle = verlauf.tabelle;
+        if (v.beginn !== verlauf.beginn) {
+            for (let c = 0; c < firmen; ++c) {
+                werte.data.datasets[c].data = [];
+                anteile.data.datasets[c].data = [];
+            }
+            tabelle.leeren();
+            verlauf.beginn = v.beginn;
+            verlauf.erste = v.erste;
+            verlauf.anzahl = 0;
+        }
+        // The oldest rows the history has dropped.
+        const weg = Math.min(v.erste - verlauf.erste, verlauf.anzahl);
+        for (let c = 0; c < firmen; ++c) {
+            for (const d of [werte, anteile]) d.data.datasets[c].data.splice(0, weg);
+        }
+        tabelle.abschneiden(weg);
+        verlauf.erste = v.erste;
+        verlauf.anzahl += v.zeilen.length - weg;
+        const namen = JSON.stringify(v.namen);
         for (let c = 0; c < firmen; ++c) {
             // The human's line stands out.
             const breite = c === v.spieler ? res.verlauf.eigeneLinie : res.verlauf.linie;
@@ -976,15 +1042,23 @@ const SudkoSeite = (() => {
                 d.data.datasets[c].borderDash = res.verlauf.gestrichelt[c]
                     ? [res.verlauf.strich * breite, res.verlauf.luecke * breite] : [];
             }
-            werte.data.datasets[c].data = v.zeilen.map((z) => ({ x: z.runde, y: z.wert[c] }));
-            anteile.data.datasets[c].data = v.zeilen.map((z) => ({ x: z.runde, y: z.anteil[c] }));
+            for (const z of v.zeilen) {
+                werte.data.datasets[c].data.push({ x: z.runde, y: z.wert[c] });
+                anteile.data.datasets[c].data.push({ x: z.runde, y: z.anteil[c] });
+            }
         }
         // The victory line inside the share axis; above it, only its legend entry.
         const sieg = anteile.data.datasets[firmen];
         sieg.label = v.siegText;
         sieg.data = v.siegSichtbar
             ? [{ x: v.runden.von, y: v.sieg }, { x: v.runden.bis, y: v.sieg }] : [];
-        verlaufsTabelleFuellen(verlauf.tabelle, v);
+        if (namen !== verlauf.namen) {
+            tabelle.kopf([res.verlauf.rundenAchse, ...v.namen.flatMap(
+                (name) => [`${name}: ${res.verlauf.wertAchse}`, `${name}: ${res.verlauf.anteilAchse}`])]);
+        }
+        verlauf.namen = namen;
+        tabelle.anhaengen(v.zeilen.map((z) => [String(z.runde), ...z.texte]));
+        tabelle.ansEnde();
         const achsen = [[werte, v.wertAchse], [anteile, v.anteilAchse]];
         for (const [d, y] of achsen) {
             d.canvas.$sudkoAchsen = { runden: v.runden, wert: y, anteil: y };

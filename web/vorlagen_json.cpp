@@ -112,21 +112,33 @@ void vorlage(std::string& aus, const vorlagen::Dialogvorlage& v) {
 
 } // namespace
 
-std::string jsonText(std::string_view text) {
-    std::string aus = "\"";
-    for (unsigned char c : text) {
+void jsonTextAn(std::string& aus, std::string_view text) {
+    aus += '"';
+    // Runs of characters that need no escape are copied whole: a text can be thousands of
+    // digits long.
+    std::size_t frei = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c != '"' && c != '\\' && c >= 0x20) continue;
+        aus.append(text, frei, i - frei);
+        frei = i + 1;
         if (c == '"' || c == '\\') {
             aus += '\\';
             aus += static_cast<char>(c);
-        } else if (c < 0x20) {
+        } else {
             char puffer[8];
             std::snprintf(puffer, sizeof puffer, "\\u%04x", c);
             aus += puffer;
-        } else {
-            aus += static_cast<char>(c);
         }
     }
-    return aus + "\"";
+    aus.append(text, frei, text.size() - frei);
+    aus += '"';
+}
+
+std::string jsonText(std::string_view text) {
+    std::string aus;
+    jsonTextAn(aus, text);
+    return aus;
 }
 
 std::string jsonZahl(double wert) {

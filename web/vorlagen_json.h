@@ -13,6 +13,8 @@ namespace sudko::web {
 
 // A JSON string literal (with its quotes) for a UTF-8 text.
 std::string jsonText(std::string_view text);
+// The same literal, appended to `aus`.
+void jsonTextAn(std::string& aus, std::string_view text);
 // A JSON number; what JSON cannot hold (NaN, infinities) is clamped to a finite value or 0.
 std::string jsonZahl(double wert);
 // Templates, menu, buttons and field bindings.

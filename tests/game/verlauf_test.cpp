@@ -146,6 +146,7 @@ TEST_F(VerlaufRegeln, EinNeuesSpielBeginntVonVorn) {
 TEST(Verlauf, HoechstensDieLetzten1200Zeilen) {
     Verlauf v;
     const auto anfang = v.stand();
+    const auto beginn = v.beginn();
     VerlaufZeile z;
     for (int i = 0; i < 1205; ++i) {
         z.runde = static_cast<std::int16_t>(i);
@@ -159,11 +160,26 @@ TEST(Verlauf, HoechstensDieLetzten1200Zeilen) {
     for (std::size_t i = 0; i < v.anzahl(); ++i) {
         ASSERT_EQ(v.zeile(i).runde, static_cast<std::int16_t>(i + 5));
         ASSERT_EQ(v.zeile(i).wert[3], static_cast<Taler>(static_cast<std::int64_t>(i + 5) * 10));
+        // A row keeps its number while the oldest ones are dropped before it.
+        ASSERT_EQ(v.nummer(i), i + 5);
     }
+    EXPECT_EQ(v.beginn(), beginn);
     v.leeren();
     EXPECT_TRUE(v.leer());
+    EXPECT_NE(v.beginn(), beginn);
     v.hinzu(z);
     EXPECT_EQ(v.zeile(0).runde, 1204);
+    EXPECT_EQ(v.nummer(0), 0u);
+    // Rows taken from another history begin anew, numbered from 0.
+    const auto geleert = v.beginn();
+    Verlauf anderer;
+    for (int i = 0; i < 3; ++i) anderer.hinzu(z);
+    v.ersetzen(std::move(anderer));
+    EXPECT_NE(v.beginn(), geleert);
+    EXPECT_EQ(v.nummer(0), 0u);
+    EXPECT_EQ(v.nummer(2), 2u);
+    v.hinzu(z);
+    EXPECT_EQ(v.nummer(3), 3u);
 }
 
 Taler zweiHoch(int n) {

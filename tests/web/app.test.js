@@ -185,33 +185,43 @@ describe('no game lost', () => {
     test('storage that refuses the game is said once, and the game goes on', async () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);
+        // A storage that takes texts up to window.platz characters, counting what it is offered
+        // under the game's key.
         await p.evaluateOnNewDocument(() => {
-            window.versuche = 0;
-            Storage.prototype.setItem = () => {
-                ++window.versuche;
-                throw new DOMException('full', 'QuotaExceededError');
+            window.platz = Infinity;
+            window.angeboten = [];
+            const setzen = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (k, v) {
+                if (k === 'sudko-spiel') window.angeboten.push(v.length);
+                if (v.length > window.platz) throw new DOMException('full', 'QuotaExceededError');
+                return setzen.call(this, k, v);
             };
         });
         await p.reload();
         await h.bereit(p);
-        // The welcome first, then the page's word about the storage, in its place.
-        await h.menue(p, 101);
-        await h.dialog(p, 1);
-        await p.keyboard.type('Hans Meier');
-        await p.keyboard.press('Enter');
-        await p.waitForSelector('.meldung');
-        await p.click('.meldung button[name="ok"]');
+        await h.neuesSpiel(p, 'Hans Meier');
+        const erstes = await behalten(p);
+        assert.ok(erstes);
+        // The next round's game is longer than the storage takes.
+        await p.evaluate((n) => { window.platz = n + 100; }, erstes.length);
+        await p.click('button.befehl[data-id="5"]');
         await p.waitForFunction(() => /nicht auf/.test(
             (document.querySelector('.meldung .meldungstext') || {}).textContent));
         const m = await h.meldung(p);
         assert.match(m.text, /nicht auf/);
         await h.ruhig(p);
+        assert.equal(await behalten(p), null, 'no half or old game is left behind');
         await runden(p, 2);
-        assert.match(await h.titel(p), / 3\.Runde$/);
+        assert.match(await h.titel(p), / 4\.Runde$/);
         assert.equal(await p.$('.meldung'), null, 'said once only');
-        // The game grows by a row a round: a text at least as long as the refused one is not
-        // offered to the storage again.
-        assert.equal(await p.evaluate(() => window.versuche), 1);
+        // After the refusal the page found what the storage takes: the longer games of the
+        // next rounds are not offered to it again, and its probe is gone.
+        const angeboten = await p.evaluate(() => window.angeboten);
+        assert.equal(angeboten.length, 2, angeboten.join(' '));
+        assert.equal(await p.evaluate(() => localStorage.getItem('sudko-platz')), null);
+        // A game short enough is kept again.
+        await h.neuesSpiel(p, 'Hans Meier');
+        assert.ok((await behalten(p)).length <= erstes.length + 100);
         await p.close();
     });
 });

@@ -32,7 +32,7 @@ async function diagramme() {
         const y = d.scales.y;
         return [art, {
             reihen: d.data.datasets.map((ds, c) => ({
-                label: ds.label, breite: ds.borderWidth, radius: ds.pointRadius,
+                label: ds.label, breite: ds.borderWidth,
                 punkte: ds.data.map((q, i) => [q.x, q.y, hinweis(c, i)]),
             })),
             y: { min: y.min, max: y.max, marken: y.ticks.map((t) => t.label) },
@@ -135,8 +135,32 @@ test('the window follows the game: a round adds a row, a new game starts again',
     await h.ruhig(p);
     d = await diagramme();
     assert.deepEqual(d.wert.reihen[0].punkte.map((q) => q[0]), [1]);
-    // A line of one point shows its point.
-    assert.ok(d.wert.reihen.slice(0, 10).every((r) => r.radius > 0));
+    // A line of one point shows its point: with every other line hidden, pixels around its
+    // middle (which is a corner of the chart's area here) are mostly of the company's colour,
+    // the grid's lines showing through at the edges.
+    const farben = await p.evaluate(() => {
+        const d = Chart.getChart(document.querySelector('.verlauf canvas[data-art="wert"]'));
+        const ctx = d.canvas.getContext('2d'), pixel = d.currentDevicePixelRatio;
+        const nahe = (bild, i, farbe) => bild[i + 3] >= 128 && [0, 1, 2].every(
+            (k) => Math.abs(bild[i + k] - parseInt(farbe.slice(1 + 2 * k, 3 + 2 * k), 16)) <= 24);
+        const aus = [];
+        for (let c = 0; c < 10; ++c) {
+            for (let k = 0; k < 10; ++k) d.setDatasetVisibility(k, k === c);
+            d.update('none');
+            const e = d.getDatasetMeta(c).data[0], soll = d.data.datasets[c].borderColor;
+            const r = Math.ceil(4 * pixel);
+            const bild = ctx.getImageData(Math.round(e.x * pixel) - r, Math.round(e.y * pixel) - r,
+                                          2 * r + 1, 2 * r + 1).data;
+            let gefunden = 0;
+            for (let i = 0; i < bild.length; i += 4)
+                if (nahe(bild, i, soll)) ++gefunden;
+            aus.push([soll, gefunden]);
+        }
+        for (let k = 0; k < 10; ++k) d.setDatasetVisibility(k, true);
+        d.update('none');
+        return aus;
+    });
+    for (const [farbe, pixel] of farben) assert.ok(pixel >= 1, `${farbe}: ${pixel} pixels`);
     await p.click('.verlauf .schliessen');
     assert.equal(await p.$('.verlauf'), null);
 });
@@ -154,3 +178,67 @@ test('the window stands beside the main window and Escape closes it', async () =
     await p.waitForSelector('.verlauf', { hidden: true });
     assert.equal(await p.$('.verlauf'), null);
 });
+
+// What the window shows: each line's points, the table's head and every row's texts.
+const gezeigt = () => p.evaluate(() => ({
+    linien: [...document.querySelectorAll('.verlauf canvas')].map((c) => Chart.getChart(c).data
+        .datasets.map((ds) => ds.data.map((q) => [q.x, q.y]))),
+    kopf: [...document.querySelectorAll('.verlauf [role="columnheader"]')].map((e) => e.textContent),
+    zeilen: [...document.querySelectorAll('.verlauf .rumpf [role="row"]')]
+        .map((z) => [...z.children].map((e) => e.textContent)),
+}));
+
+test('a full history drops its oldest row for a new one, as the window opened anew shows it',
+    async () => {
+        // A game in round 1200 with the most rows a history keeps, the last three of them
+        // values of thousands of digits.
+        await p.evaluate(async () => {
+            const befehl = (id) => Module.ccall('sudko_befehl', null, ['number'], [id],
+                                                { async: true });
+            SudkoSeite.dateiSpeichern = async () => 'basis.SKO';
+            await befehl(104);
+            const basis = FS.readFile('/spiele/basis.SKO', { encoding: 'utf8' });
+            const spiel = '1200' + basis.slice(basis.indexOf('\n'), basis.indexOf('Verlauf\n'));
+            const gross = (((1n << 64n) - 1n) << (16383n - 63n)).toString();
+            const zeilen = [];
+            for (let i = 0; i < 1200; ++i) {
+                const w = [];
+                for (let c = 0; c < 10; ++c) {
+                    const wert = i < 1197 ? String(100000 + i * 37 * (c + 1))
+                                          : `${(i + c) % 2 ? '-' : ''}${gross}`;
+                    w.push(`${100 + ((i * 7 + c * 13) % 50)} 1000 ${wert}`);
+                }
+                zeilen.push(`${i + 1} ${w.join(' ')}`);
+            }
+            FS.writeFile('/spiele/voll.SKO', `${spiel}Verlauf\n${zeilen.join('\n')}\n`);
+            SudkoSeite.dateiOeffnen = async () => '/spiele/voll.SKO';
+            await befehl(102);
+        });
+        assert.match(await h.titel(p), / 1200\.Runde$/);
+        await h.menue(p, 109);
+        await p.waitForSelector('.verlauf [role="row"] [role="cell"]');
+        let v = await gezeigt();
+        assert.equal(v.zeilen.length, 1200);
+        assert.equal(v.zeilen[0][0], '1');
+        await p.click('button.befehl[data-id="5"]');
+        await h.ruhig(p);
+        v = await gezeigt();
+        assert.equal(v.zeilen.length, 1200);
+        assert.deepEqual([v.zeilen[0][0], v.zeilen.at(-1)[0]], ['2', '1201']);
+        assert.match(v.zeilen.at(-2)[1], /^-?\d{4933} Taler$/);
+        for (const linien of v.linien) {
+            assert.deepEqual(linien.slice(0, 10).map((l) => [l.length, l[0][0], l.at(-1)[0]]),
+                             Array(10).fill([1200, 2, 1201]));
+        }
+        // The rows in view, the long values among them, fit their columns.
+        const abgeschnitten = await p.$$eval('.verlauf .rumpf [role="row"]', (zs) => zs.slice(-5)
+            .flatMap((z) => [...z.children]).filter((e) => e.scrollWidth > e.clientWidth)
+            .map((e) => e.textContent.slice(0, 20)));
+        assert.deepEqual(abgeschnitten, []);
+        // The window opened anew reads the whole history: it shows the same.
+        await p.click('.verlauf .schliessen');
+        await h.menue(p, 109);
+        await p.waitForSelector('.verlauf [role="row"] [role="cell"]');
+        assert.deepEqual(await gezeigt(), v);
+        await p.click('.verlauf .schliessen');
+    });

@@ -92,7 +92,7 @@ test('axe-core: "Verlauf" open beside the game', async () => {
     await p.click('button.befehl[data-id="5"]');
     await h.ruhig(p);
     await h.menue(p, 109);
-    await p.waitForSelector('.verlaufstabelle tbody tr');
+    await p.waitForSelector('.verlaufstabelle [role="row"] [role="cell"]');
     await ohneVerstoss(p, 'Verlauf');
     await p.close();
 });

@@ -47,10 +47,14 @@ QValueAxis* achse(Text titel) {
 // The axis as the front-end core lays it out: its range and a mark every step from its
 // start, each printed with as many decimals as the step needs.
 void setze(QValueAxis* a, const verlaufsbild::Achse& k) {
+    // Range and step change together: the chart lays its marks out after each change, and the
+    // old step over a range a thousand orders of magnitude wider, or the new step over the
+    // old range, would be marks without end. Meanwhile it draws a fixed number of them.
+    a->setTickType(QValueAxis::TicksFixed);
     a->setRange(k.von, k.bis);
-    a->setTickType(QValueAxis::TicksDynamic);
     a->setTickAnchor(k.von);
     a->setTickInterval(k.schritt);
+    a->setTickType(QValueAxis::TicksDynamic);
     const bool ganz = k.marken.empty() || k.marken.front().text.find('.') == std::string::npos;
     a->setLabelFormat(ganz ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
 }
@@ -339,8 +343,22 @@ void Verlaufsfenster::zeichnen() {
         sieg_->clear();
 
     zahlen_->neuLesen();
-    tabelle_->resizeColumnsToContents();
+    spaltenBreiten();
     tabelle_->scrollToBottom();
+}
+
+void Verlaufsfenster::spaltenBreiten() {
+    // Measuring every cell, as the view would, costs seconds a round when values have
+    // thousands of digits: only the longest text of each column is measured.
+    QHeaderView* kopf = tabelle_->horizontalHeader();
+    for (int k = 0; k < zahlen_->columnCount(); ++k) {
+        int breite = kopf->sectionSizeHint(k);
+        const int zeile = zahlen_->laengsteZeile(k);
+        if (zeile >= 0)
+            breite = std::max(breite, tabelle_->sizeHintForIndex(zahlen_->index(zeile, k)).width() +
+                                          (tabelle_->showGrid() ? 1 : 0));
+        kopf->resizeSection(k, breite);
+    }
 }
 
 QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {

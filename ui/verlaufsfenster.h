@@ -60,6 +60,8 @@ private:
     void platzieren();
     bool veraltet() const;
     void zeichnen();
+    // Each column of the table as wide as its widest text and its head.
+    void spaltenBreiten();
     void zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an);
 
     const Regelwerk& regeln_;

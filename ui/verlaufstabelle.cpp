@@ -6,6 +6,8 @@
 #include "darstellung/verlaufsbild.h"
 #include "ui/sprache.h"
 
+#include <string>
+
 namespace sudko::ui {
 
 namespace verlaufsbild = darstellung::verlaufsbild;
@@ -50,6 +52,33 @@ QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) c
     // The owner and what the column holds, as the two charts' axes name it.
     return QString::fromStdString(regeln_.st.name[c]) + QStringLiteral(": ") +
            qText((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
+}
+
+int Verlaufstabelle::laengsteZeile(int spalte) const {
+    const Verlauf& v = regeln_.verlauf;
+    int zeile = -1;
+    std::size_t laengste = 0;
+    for (std::size_t i = 0; i < v.anzahl(); ++i) {
+        const VerlaufZeile& z = v.zeile(i);
+        std::size_t laenge;
+        if (spalte == 0) {
+            laenge = std::to_string(z.runde).size();
+        } else {
+            const int c = (spalte - 1) / 2;
+            if ((spalte - 1) % 2 == 0) {
+                // A long value's text is kept beside the row; a short one is quickly made.
+                const std::string& text = v.gespeicherterText(i, c);
+                laenge = text.empty() ? sudko::wertText(z.wert[c]).size() : text.size();
+            } else {
+                laenge = verlaufsbild::anteilText(anteilProzent(z.absatz[c])).size();
+            }
+        }
+        if (laenge >= laengste) {
+            laengste = laenge;
+            zeile = static_cast<int>(i);
+        }
+    }
+    return zeile;
 }
 
 void Verlaufstabelle::neuLesen() {

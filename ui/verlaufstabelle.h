@@ -33,6 +33,11 @@ public:
     // Reads the history and the owners' names again.
     void neuLesen();
 
+    // The row whose text in `spalte` has the most characters (the last of several), -1 without
+    // rows: the one to measure for the column's width. A value can have thousands of
+    // digits, and digits are as wide as each other.
+    int laengsteZeile(int spalte) const;
+
 private:
     const Regelwerk& regeln_;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QValueAxis>
@@ -107,6 +108,49 @@ private slots:
         QCOMPARE(fenster().wertLinie(0)->count(), 1);
         QCOMPARE(fenster().wertLinie(regeln().st.spieler)->name(), QStringLiteral("Bert"));
         passtZumVerlauf();
+    }
+
+    // The table's columns are as wide as the view's own measure of every cell would make them,
+    // for ordinary values and for values of thousands of digits, which the window measures
+    // only once a column.
+    void spaltenWieIhreTexte() {
+        const auto wieDieAnsicht = [this] {
+            QTableView* t = fenster().tabelle();
+            QList<int> breiten;
+            for (int k = 0; k < t->model()->columnCount(); ++k) breiten << t->columnWidth(k);
+            t->resizeColumnsToContents();
+            for (int k = 0; k < t->model()->columnCount(); ++k)
+                QCOMPARE(breiten[k], t->columnWidth(k));
+        };
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        for (int i = 0; i < 5; ++i) f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        wieDieAnsicht();
+
+        // A file whose last rows hold the largest amount, of either sign.
+        QTemporaryDir ordner;
+        const std::string datei = QDir(ordner.path()).filePath("v.SKO").toStdString();
+        regeln().fileDaten.dateiname = datei;
+        f->aktion(103)->trigger();
+        QFile q(QString::fromStdString(datei));
+        QVERIFY(q.open(QIODevice::ReadWrite));
+        std::string text = q.readAll().toStdString();
+        Taler groesste = *wertLesen("18446744073709551615");
+        for (int i = 0; i < 16320; ++i) groesste = groesste * 2;
+        const std::string g = wertText(groesste);
+        QCOMPARE(g.size(), std::size_t{4933});
+        for (int r = 0; r < 2; ++r) {
+            text += "6";
+            for (int c = 0; c < FIRMEN; ++c)
+                text += " 100 1000 " + std::string(c % 2 ? "-" : "") + g;
+            text += "\n";
+        }
+        q.resize(0);
+        q.write(QByteArray::fromStdString(text));
+        q.close();
+        f->client()->ladeDatei(datei);
+        QCOMPARE(regeln().verlauf.anzahl(), std::size_t{8});
+        wieDieAnsicht();
     }
 
     void geschlossenZeichnetBeimOeffnen() {

@@ -51,6 +51,13 @@ const VerlaufsTabelle = (() => {
         stil.textContent = regeln.join('\n');
     }
 
+    // A text longer than this is shown only while its row is in view.
+    const LANG = 200;
+    function zeigen(e) {
+        for (const zelle of e.currentTarget.querySelectorAll('.lang'))
+            zelle.textContent = e.skipped ? '' : zelle.getAttribute('aria-label');
+    }
+
     function teil(klasse, rolle, eltern, text) {
         const e = document.createElement('div');
         if (klasse) e.className = klasse;
@@ -113,10 +120,20 @@ const VerlaufsTabelle = (() => {
                     const z = teil('', 'row', neu);
                     teil('', 'rowheader', z, name);
                     const b = [zelleBreite(name, true)];
+                    let lang = false;
                     for (const text of texte) {
-                        teil('', 'cell', z, text);
+                        // A number of thousands of digits is the cell's name and is shown
+                        // only while its row is in view: one browser builds the text of rows
+                        // whose layout it skips, which takes seconds for a whole history.
+                        if (text.length > LANG) {
+                            teil('lang', 'cell', z).setAttribute('aria-label', text);
+                            lang = true;
+                        } else {
+                            teil('', 'cell', z, text);
+                        }
                         b.push(zelleBreite(text, false));
                     }
+                    if (lang) z.addEventListener('contentvisibilityautostatechange', zeigen);
                     zeilenBreiten.push(b);
                 }
                 rumpf.append(neu);

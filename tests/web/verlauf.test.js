@@ -179,13 +179,14 @@ test('the window stands beside the main window and Escape closes it', async () =
     assert.equal(await p.$('.verlauf'), null);
 });
 
-// What the window shows: each line's points, the table's head and every row's texts.
+// What the window shows: each line's points, the table's head and every row's texts (a long
+// value's cell is named by its text, which it shows while its row is in view).
 const gezeigt = () => p.evaluate(() => ({
     linien: [...document.querySelectorAll('.verlauf canvas')].map((c) => Chart.getChart(c).data
         .datasets.map((ds) => ds.data.map((q) => [q.x, q.y]))),
     kopf: [...document.querySelectorAll('.verlauf [role="columnheader"]')].map((e) => e.textContent),
     zeilen: [...document.querySelectorAll('.verlauf .rumpf [role="row"]')]
-        .map((z) => [...z.children].map((e) => e.textContent)),
+        .map((z) => [...z.children].map((e) => e.getAttribute('aria-label') || e.textContent)),
 }));
 
 test('a full history drops its oldest row for a new one, as the window opened anew shows it',
@@ -230,7 +231,9 @@ test('a full history drops its oldest row for a new one, as the window opened an
             assert.deepEqual(linien.slice(0, 10).map((l) => [l.length, l[0][0], l.at(-1)[0]]),
                              Array(10).fill([1200, 2, 1201]));
         }
-        // The rows in view, the long values among them, fit their columns.
+        // The rows in view show their long values, and they fit their columns.
+        await p.waitForFunction(() => [...document.querySelectorAll('.verlauf .rumpf .lang')]
+            .slice(-20).every((e) => e.textContent === e.getAttribute('aria-label')));
         const abgeschnitten = await p.$$eval('.verlauf .rumpf [role="row"]', (zs) => zs.slice(-5)
             .flatMap((z) => [...z.children]).filter((e) => e.scrollWidth > e.clientWidth)
             .map((e) => e.textContent.slice(0, 20)));

@@ -812,7 +812,7 @@ const SudkoSeite = (() => {
     // an outline each, most of a round's time. The library's own shapes of all of a company's
     // markers are therefore gathered into one path, filled and outlined once; they have one
     // colour, so the picture is the same.
-    const markenStempel = {
+    const alleMarken = {
         id: 'sudkoMarken',
         afterDatasetDraw(chart, { index, meta }) {
             const d = chart.data.datasets[index];
@@ -863,8 +863,8 @@ const SudkoSeite = (() => {
         // without their colours.
         const punkt = { kreis: 'circle', quadrat: 'rect', dreieck: 'triangle', raute: 'rectRot',
                         kreuz: 'crossRot' };
-        // The library draws no marker itself: the stamps below do (its own radius is 0), and
-        // it draws only the one under the pointer, a pixel larger.
+        // The library draws no marker itself (its radius is 0): alleMarken does, and the library
+        // draws only the one under the pointer, a pixel larger.
         const datensaetze = bild.farben.map((farbe, c) => ({
             label: '', data: [], borderColor: farbe, backgroundColor: farbe,
             borderWidth: bild.linie, pointStyle: punkt[bild.marken[c]],
@@ -900,7 +900,7 @@ const SudkoSeite = (() => {
         });
         return new Chart(leinwand, {
             type: 'line',
-            plugins: [markenStempel],
+            plugins: [alleMarken],
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,

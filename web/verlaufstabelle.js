@@ -51,8 +51,9 @@ const VerlaufsTabelle = (() => {
         stil.textContent = regeln.join('\n');
     }
 
-    // A text longer than this is shown only while its row is in view.
-    const LANG = 200;
+    // A text longer than this is shown only while its row is in view; a browser that lays
+    // out every row shows every text.
+    const LANG = CSS.supports('content-visibility', 'auto') ? 200 : Infinity;
     function zeigen(e) {
         for (const zelle of e.currentTarget.querySelectorAll('.lang'))
             zelle.textContent = e.skipped ? '' : zelle.getAttribute('aria-label');

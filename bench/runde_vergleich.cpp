@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The round's timings, compiled once for each money type: with the rules' own software type
 // as BM_Runde and BM_RundenFolge, and with the rules' comparison build on the x87 unit's
-// long double (bench/x87) as BM_Runde_x87 and BM_RundenFolge_x87, side by side in one run.
+// long double (bench/x87) as BM_Runde_x87 and BM_RundenFolge_x87, side by side in one run;
+// the same for the busy rounds of bench/betrieb.h (BM_Betrieb, BM_BetriebFolge).
+#include "bench/betrieb.h"
 #include "commands/regelwerk.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
 
@@ -11,6 +13,7 @@
 #include <chrono>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -59,12 +62,72 @@ void BM_RundenFolge(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
+// The busy rounds of the corpus (bench/betrieb.h), each played once from the state before it:
+// the time is the mean of one round over all of them.
+void BM_Betrieb(benchmark::State& state) {
+    const std::vector<bench::Partie> partien = bench::korpus();
+    test::NamensOberflaeche ui;
+    Regelwerk regeln(ui, 1);
+    long zahl = 0;
+    for (const auto& p : partien) zahl += static_cast<long>(p.runden.size());
+    if (zahl == 0) state.SkipWithError("the corpus holds no round");
+    for (auto _ : state) {
+        Uhr::duration summe{};
+        for (const auto& p : partien)
+            for (const auto& v : p.runden) {
+                regeln.st = v.st;
+                regeln.zufall = v.zufall;
+                const auto t0 = Uhr::now();
+                regeln.CmWeiter();
+                summe += Uhr::now() - t0;
+                benchmark::DoNotOptimize(regeln.st.runde);
+            }
+        state.SetIterationTime(std::chrono::duration<double>(summe).count() /
+                               static_cast<double>(zahl));
+    }
+    state.counters["Runden"] = static_cast<double>(zahl);
+}
+
+// The corpus' games played again from their start, the player's moves included but not
+// timed, up to the round before each victory: the mean of a round of busy play in sequence.
+void BM_BetriebFolge(benchmark::State& state) {
+    const std::vector<bench::Partie> partien = bench::korpus();
+    long zahl = 0;
+    for (auto _ : state) {
+        Uhr::duration summe{};
+        zahl = 0;
+        for (const auto& p : partien) {
+            bench::Betriebsspieler ui(p.saat);
+            Regelwerk regeln(ui, p.saat);
+            regeln.CmNeu();
+            const int bis = p.siegRunde > 0 ? p.siegRunde : 400;
+            while (regeln.st.runde < bis) {
+                ui.zug(regeln);
+                const auto t0 = Uhr::now();
+                regeln.CmWeiter();
+                summe += Uhr::now() - t0;
+                ++zahl;
+            }
+            benchmark::DoNotOptimize(regeln.st.runde);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(summe).count() /
+                               static_cast<double>(zahl));
+    }
+    state.counters["Runden"] = static_cast<double>(zahl);
+}
+
 const bool registriert = [] {
     benchmark::RegisterBenchmark(name("BM_Runde").c_str(), BM_Runde)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(name("BM_RundenFolge").c_str(), BM_RundenFolge)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name("BM_Betrieb").c_str(), BM_Betrieb)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(name("BM_BetriebFolge").c_str(), BM_BetriebFolge)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -62,8 +62,17 @@ void BM_RundenFolge(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
+// The time of all `zahl` rounds of an iteration as the mean of one round ("je_Runde", in
+// seconds) and their number.
+void jeRunde(benchmark::State& state, long zahl) {
+    state.counters["je_Runde"] = benchmark::Counter(static_cast<double>(zahl),
+                                                    benchmark::Counter::kIsIterationInvariantRate |
+                                                        benchmark::Counter::kInvert);
+    state.counters["Runden"] = static_cast<double>(zahl);
+}
+
 // The busy rounds of the corpus (bench/betrieb.h), each played once from the state before it:
-// the time is the mean of one round over all of them.
+// "je_Runde" is the mean of one round over all of them.
 void BM_Betrieb(benchmark::State& state) {
     const std::vector<bench::Partie> partien = bench::korpus();
     test::NamensOberflaeche ui;
@@ -82,14 +91,14 @@ void BM_Betrieb(benchmark::State& state) {
                 summe += Uhr::now() - t0;
                 benchmark::DoNotOptimize(regeln.st.runde);
             }
-        state.SetIterationTime(std::chrono::duration<double>(summe).count() /
-                               static_cast<double>(zahl));
+        state.SetIterationTime(std::chrono::duration<double>(summe).count());
     }
-    state.counters["Runden"] = static_cast<double>(zahl);
+    jeRunde(state, zahl);
 }
 
 // The corpus' games played again from their start, the player's moves included but not
-// timed, up to the round before each victory: the mean of a round of busy play in sequence.
+// timed, up to the round before each victory: "je_Runde" is the mean of a round of busy play
+// in sequence.
 void BM_BetriebFolge(benchmark::State& state) {
     const std::vector<bench::Partie> partien = bench::korpus();
     long zahl = 0;
@@ -110,10 +119,9 @@ void BM_BetriebFolge(benchmark::State& state) {
             }
             benchmark::DoNotOptimize(regeln.st.runde);
         }
-        state.SetIterationTime(std::chrono::duration<double>(summe).count() /
-                               static_cast<double>(zahl));
+        state.SetIterationTime(std::chrono::duration<double>(summe).count());
     }
-    state.counters["Runden"] = static_cast<double>(zahl);
+    jeRunde(state, zahl);
 }
 
 const bool registriert = [] {
@@ -124,10 +132,10 @@ const bool registriert = [] {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("BM_Betrieb").c_str(), BM_Betrieb)
         ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(name("BM_BetriebFolge").c_str(), BM_BetriebFolge)
         ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -198,14 +198,23 @@ public:
     // Comparisons: a NaN (or an encoding the unit refuses) is unordered with everything;
     // both zeros are equal.
     [[gnu::always_inline]] friend constexpr bool operator==(Erweitert a, Erweitert b) {
+        if (nullKonstante(b)) return (a.se_ & (NULLWERT | UNGEORDNET)) == NULLWERT;
         return (static_cast<unsigned>(geordnet(a, b)) &
                 static_cast<unsigned>(a.schluessel() == b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<(Erweitert a, Erweitert b) {
+        // Against a zero the compiler knows, the sign and the marks decide: below zero is
+        // every negative value but a zero and the unordered ones, above it every positive.
+        if (nullKonstante(b)) return (a.se_ & (VORZEICHEN | NULLWERT | UNGEORDNET)) == VORZEICHEN;
+        if (nullKonstante(a)) return (b.se_ & (VORZEICHEN | NULLWERT | UNGEORDNET)) == 0;
         return (static_cast<unsigned>(geordnet(a, b)) &
                 static_cast<unsigned>(a.schluessel() < b.schluessel())) != 0;
     }
     [[gnu::always_inline]] friend constexpr bool operator<=(Erweitert a, Erweitert b) {
+        if (nullKonstante(b))
+            return (a.se_ & UNGEORDNET) == 0 && (a.se_ & (VORZEICHEN | NULLWERT)) != 0;
+        if (nullKonstante(a))
+            return (b.se_ & UNGEORDNET) == 0 && (b.se_ & (VORZEICHEN | NULLWERT)) != VORZEICHEN;
         return (static_cast<unsigned>(geordnet(a, b)) &
                 static_cast<unsigned>(a.schluessel() <= b.schluessel())) != 0;
     }
@@ -270,6 +279,13 @@ private:
             static_cast<std::uint64_t>(exponent()) | ((exponent() == 0) & (m_ >> 63));
         const __int128 k = static_cast<__int128>((u128{e} << 64) | m_);
         return negativ() ? -k : k;
+    }
+    // A zero of either sign that the compiler knows where the operation is inlined (the 0 of
+    // `geld < 0`): comparisons with it test marks only. Elsewhere false, and the general
+    // comparison gives the same answer.
+    [[gnu::always_inline]] static constexpr bool nullKonstante(Erweitert x) {
+        return !std::is_constant_evaluated() && __builtin_constant_p(x.se_) &&
+               __builtin_constant_p(x.m_) && (x.se_ & NULLWERT) != 0;
     }
     // A normal number: exponent 1..32766 with the integer bit set.
     static constexpr bool istNormal(Erweitert x) { return (x.se_ & SONDERFALL) == 0; }

@@ -779,6 +779,27 @@ TEST(Erweitert, VergleicheWieDieEinheit) {
 }
 
 // One-operand operations: sign changes, floor, stores into float and double, truncation.
+// Comparisons with a zero the compiler knows, as the rules write them (geld < 0, kosten > 0),
+// test the marks alone: each against the unit, with both zeros, on every class and on random
+// and game values.
+TEST(Erweitert, VergleicheMitNullWieDieEinheit) {
+    Abweichungen ab("Vergleich mit 0");
+    auto eins = [&](E a) {
+        const long double l = hw(a);
+        const bool soll[] = {
+            l<0, l <= 0, l> 0, l >= 0,     l == 0,    0 < l,     0 <= l, 0 > l, 0 >= l,
+            l < -0.0L,         l <= -0.0L, -0.0L < l, l == -0.0L};
+        const bool ist[] = {
+            a<0, a <= 0, a> 0, a >= 0,     a == 0,    0 < a,     0 <= a, 0 > a, 0 >= a,
+            a < -E(0),         a <= -E(0), -E(0) < a, a == -E(0)};
+        ab.pruefe(std::memcmp(soll, ist, sizeof soll) == 0, [&] { return zeige(a); });
+    };
+    for (E a : klassen()) eins(a);
+    Zufallsbits z(53);
+    for (int i = 0; i < 200000; ++i) eins(z.wert());
+    for (E a : spielwerte(20000)) eins(a);
+}
+
 TEST(Erweitert, EinstelligeWieDieEinheit) {
     struct Einstellig {
         const char* name;

@@ -8,8 +8,9 @@
 # target is marked VERFEHLT. Beside the rules' money type (software, Erweitert) the round is
 # measured with the rules compiled once more on the x87 unit's long double (bench/x87), in
 # the same program: rounds 101-1100 with the software type may cost no more than with the
-# x87 type, the single round 101 at most twice. The repetitions of the two are interleaved,
-# and each figure is the smallest of three medians.
+# x87 type, the single round 101 at most twice; the busy rounds of bench/betrieb.h (rounds
+# before any victory) may cost no more than with the x87 type. The repetitions of the two
+# are interleaved, and each round figure is the smallest of three medians.
 #
 #   scripts/bench.sh [--schnell]     (--schnell: fewer repetitions)
 set -euo pipefail
@@ -80,6 +81,25 @@ info "Eine Runde, x87-Taler" "$runde_x87" us
 zeile "Eine Runde gegen x87" "$runde" us "$(doppelt "$runde_x87")"
 info "Runden 101-1100, je Runde, x87-Taler" "$folge_x87" us
 zeile "Runden 101-1100, je Runde" "$(kleinster BM_RundenFolge 1000)" us "$folge_x87"
+# Busy rounds (bench/betrieb.h): the rounds of the corpus' games before any victory, each
+# once from the state before it (BM_Betrieb), and those games played in sequence
+# (BM_BetriebFolge), with either money type; per round: the time over the count of rounds.
+"$bau/bench/sudko-bench" --benchmark_repetitions="$wiederholungen" \
+    --benchmark_filter='^BM_Betrieb' --benchmark_enable_random_interleaving=true \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    --benchmark_time_unit=us >"$tmp/betrieb.csv" 2>/dev/null
+betrieb() {
+    awk -F, -v n="\"$1/manual_time_median\"" '
+        NR == 1 { for (i = 1; i <= NF; ++i) if ($i ~ /Runden/) r = i }
+        $1 == n { f = ($5 == "ms") ? 1000 : ($5 == "ns") ? 0.001 : 1; printf "%.2f", $3 * f / $r }' \
+        "$tmp/betrieb.csv"
+}
+betrieb_x87=$(betrieb BM_Betrieb_x87)
+betrieb_folge_x87=$(betrieb BM_BetriebFolge_x87)
+info "Betriebsrunden vor einem Sieg, je Runde, x87-Taler" "$betrieb_x87" us
+zeile "Betriebsrunden vor einem Sieg, je Runde" "$(betrieb BM_Betrieb)" us "$betrieb_x87"
+info "Betriebspartien bis zum Sieg, je Runde, x87-Taler" "$betrieb_folge_x87" us
+zeile "Betriebspartien bis zum Sieg, je Runde" "$(betrieb BM_BetriebFolge)" us "$betrieb_folge_x87"
 zeile "Spielstand schreiben (Text)" "$(median BM_SpielstandText)" us 1000
 zeile "Spielstand lesen (Text)" "$(median BM_SpielstandLesen)" us 1000
 zeile "Speichern (Text, Datei, fsync, rename)" "$(median BM_Speichern)" us 1000
@@ -142,6 +162,11 @@ info "Befehle, Runde 101, x87-Taler (callgrind)" "$ir1_x87" Ir
 zeile "Befehle, Runde 101 (callgrind)" "$ir1" Ir $((2 * ir1_x87))
 info "Befehle je Runde, 101-1100, x87-Taler" "$((ir1000_x87 / 1000))" Ir
 zeile "Befehle je Runde, 101-1100" "$((ir1000 / 1000))" Ir $((2 * ir1000_x87 / 1000))
+betriebsrunden=$("$bau/bench/sudko-runden" betrieb 2>/dev/null)
+irb=$(ir "$bau/bench/sudko-runden" betrieb)
+irb_x87=$(ir "$bau/bench/sudko-runden-x87" betrieb)
+info "Befehle je Betriebsrunde, x87-Taler" "$((irb_x87 / betriebsrunden))" Ir
+info "Befehle je Betriebsrunde" "$((irb / betriebsrunden))" Ir
 
 echo
 printf '%s\n' "${zeilen[@]}"

@@ -115,4 +115,51 @@ std::string anteilHinweis(std::string_view name, double prozent) {
     return std::string(name) + ": " + anteilText(prozent);
 }
 
+std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
+                                      double xVon, double xBis, int spalten) {
+    const std::size_t n = std::min(x.size(), y.size());
+    std::vector<std::size_t> punkte;
+    if (spalten < 1 || !(xBis > xVon) || n <= static_cast<std::size_t>(spalten)) {
+        punkte.resize(n);
+        for (std::size_t i = 0; i < n; ++i) punkte[i] = i;
+        return punkte;
+    }
+    punkte.reserve(4 * static_cast<std::size_t>(spalten));
+    const double proSpalte = spalten / (xBis - xVon);
+    auto spalte = [&](std::size_t i) {
+        return static_cast<long>(std::floor((x[i] - xVon) * proSpalte));
+    };
+    for (std::size_t anfang = 0; anfang < n;) {
+        const long s = spalte(anfang);
+        std::size_t ende = anfang + 1, tief = anfang, hoch = anfang;
+        for (; ende < n && spalte(ende) == s; ++ende) {
+            if (y[ende] < y[tief]) tief = ende;
+            if (y[ende] > y[hoch]) hoch = ende;
+        }
+        const std::size_t letzter = ende - 1;
+        std::size_t wahl[4] = {anfang, std::min(tief, hoch), std::max(tief, hoch), letzter};
+        for (std::size_t i : wahl)
+            if (punkte.empty() || punkte.back() < i) punkte.push_back(i);
+        anfang = ende;
+    }
+    return punkte;
+}
+
+std::vector<std::size_t> markenPunkte(std::span<const double> px, std::span<const double> py,
+                                      double groesse) {
+    const std::size_t n = std::min(px.size(), py.size());
+    std::vector<std::size_t> marken;
+    for (std::size_t i = 0; i < n; ++i) {
+        bool frei = true;
+        // The markers drawn are ordered across: only the last ones can be near.
+        for (auto m = marken.rbegin(); m != marken.rend() && px[i] - px[*m] < groesse; ++m)
+            if (std::abs(py[i] - py[*m]) < groesse) {
+                frei = false;
+                break;
+            }
+        if (frei) marken.push_back(i);
+    }
+    return marken;
+}
+
 } // namespace sudko::darstellung::verlaufsbild

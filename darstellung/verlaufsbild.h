@@ -6,7 +6,9 @@
 // number texts from here.
 #include "resources/texte.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,5 +88,21 @@ std::string anteilText(double prozent);
 std::string hinweisTitel(int runde);
 std::string wertHinweis(std::string_view name, std::string_view wert);
 std::string anteilHinweis(std::string_view name, double prozent);
+
+// The points a line draws. A history of many rounds has more points than the chart has pixel
+// columns: `x` (rising) and `y` are a line's n points, drawn from xVon to xBis across
+// `spalten` columns. In each column the first and the last point and those of the smallest
+// and the largest value are kept, in their order, which covers the same pixels as every
+// point of the column; a column of at most four points keeps them all. Returns the indices of
+// the points kept.
+std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
+                                      double xVon, double xBis, int spalten);
+
+// The points of a line, in pixels, that carry a marker: from left to right each point whose
+// marker would not overlap one already drawn (both centres less than `groesse` apart across
+// and up), so that a dense line shows markers side by side and not a band of them. Returns
+// the indices of those points.
+std::vector<std::size_t> markenPunkte(std::span<const double> px, std::span<const double> py,
+                                      double groesse = markenGroesse);
 
 } // namespace sudko::darstellung::verlaufsbild

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -88,4 +91,82 @@ TEST(Verlaufsbild, RundenachseAbDerErstenZeile) {
     EXPECT_EQ(dreissig.schritt, 3);
     EXPECT_EQ(dreissig.marken.size(), 11u);
     EXPECT_EQ(dreissig.marken.back().text, "31");
+}
+
+// A line of more points than pixel columns keeps, in each column, its first, last, lowest
+// and highest point, in order; a line of fewer points keeps every one.
+TEST(Verlaufsbild, LinieBehaeltJeSpalteDieRaender) {
+    const std::vector<double> x = {0, 1, 2, 3, 4, 5, 6, 7};
+    const std::vector<double> y = {5, 9, 1, 4, 4, 4, 4, 8};
+    // Two columns of four points each: every point is a column's edge or extreme.
+    EXPECT_EQ(linienPunkte(x, y, 0, 8, 2), (std::vector<std::size_t>{0, 1, 2, 3, 4, 7}));
+    EXPECT_EQ(linienPunkte(x, y, 0, 8, 1), (std::vector<std::size_t>{0, 1, 2, 7}));
+    EXPECT_EQ(linienPunkte(x, y, 0, 8, 8).size(), x.size());
+    EXPECT_EQ(linienPunkte(x, y, 0, 8, 0).size(), x.size());
+
+    // 1200 rounds of a wild line over 300 columns, and the same rows all in one round.
+    for (bool eineRunde : {false, true}) {
+        std::vector<double> rx, ry;
+        unsigned z = 12345;
+        for (int i = 0; i < 1200; ++i) {
+            z = z * 1103515245u + 12345u;
+            rx.push_back(eineRunde ? 1 : i);
+            ry.push_back(static_cast<double>(z >> 16) - (i % 2 ? 1e300 : 0));
+        }
+        const double von = rx.front(), bis = eineRunde ? 2 : rx.back() + 1;
+        const int spalten = 300;
+        const std::vector<std::size_t> p = linienPunkte(rx, ry, von, bis, spalten);
+        EXPECT_LE(p.size(), 4u * spalten);
+        EXPECT_TRUE(std::is_sorted(p.begin(), p.end()));
+        EXPECT_EQ(std::adjacent_find(p.begin(), p.end()), p.end());
+        // Each column's edges and extremes are among the points kept.
+        auto spalte = [&](std::size_t i) {
+            return static_cast<long>(std::floor((rx[i] - von) * spalten / (bis - von)));
+        };
+        for (std::size_t a = 0; a < rx.size();) {
+            std::size_t e = a;
+            while (e + 1 < rx.size() && spalte(e + 1) == spalte(a)) ++e;
+            const auto [tief, hoch] = std::minmax_element(ry.begin() + static_cast<long>(a),
+                                                          ry.begin() + static_cast<long>(e) + 1);
+            for (double w : {*tief, *hoch})
+                EXPECT_TRUE(
+                    std::any_of(p.begin(), p.end(),
+                                [&](std::size_t i) { return i >= a && i <= e && ry[i] == w; }))
+                    << "column of row " << a;
+            for (std::size_t rand : {a, e})
+                EXPECT_TRUE(std::binary_search(p.begin(), p.end(), rand)) << rand;
+            a = e + 1;
+        }
+    }
+}
+
+// No two markers overlap, and each point left without one lies under a marker drawn.
+TEST(Verlaufsbild, MarkenUeberdeckenSichNicht) {
+    const double g = markenGroesse;
+    // Far apart: every point keeps its marker; side by side: every other one.
+    EXPECT_EQ(markenPunkte(std::vector<double>{0, 10, 20}, std::vector<double>{0, 0, 0}).size(),
+              3u);
+    EXPECT_EQ(markenPunkte(std::vector<double>{0, 4, 8, 12}, std::vector<double>{0, 0, 0, 0}),
+              (std::vector<std::size_t>{0, 2}));
+    // Close across but far up and down: both.
+    EXPECT_EQ(markenPunkte(std::vector<double>{0, 1}, std::vector<double>{0, 50}).size(), 2u);
+
+    std::vector<double> px, py;
+    unsigned z = 99;
+    for (int i = 0; i < 1200; ++i) {
+        z = z * 1103515245u + 12345u;
+        px.push_back(i * 0.55);
+        py.push_back((z >> 16) % 200);
+    }
+    const std::vector<std::size_t> m = markenPunkte(px, py);
+    auto ueber = [&](std::size_t a, std::size_t b) {
+        return std::abs(px[a] - px[b]) < g && std::abs(py[a] - py[b]) < g;
+    };
+    for (std::size_t i = 0; i < m.size(); ++i)
+        for (std::size_t j = i + 1; j < m.size(); ++j) EXPECT_FALSE(ueber(m[i], m[j]));
+    for (std::size_t i = 0; i < px.size(); ++i) {
+        if (std::binary_search(m.begin(), m.end(), i)) continue;
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](std::size_t k) { return ueber(i, k); }))
+            << i;
+    }
 }

@@ -12,6 +12,7 @@
 #include "ui/verlaufsfenster.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +43,7 @@ void runde(benchmark::State& state, bool offen) {
     if (offen) {
         fenster = std::make_unique<ui::Verlaufsfenster>(p.regeln);
         fenster->zeigen();
+        QCoreApplication::processEvents();
         benchmark::DoNotOptimize(fenster->grab());
     }
     const Spielstand start = p.regeln.st;
@@ -52,6 +54,7 @@ void runde(benchmark::State& state, bool offen) {
         p.regeln.CmWeiter();
         if (fenster) {
             fenster->aktualisieren();
+            QCoreApplication::processEvents();
             benchmark::DoNotOptimize(fenster->grab());
         }
     }

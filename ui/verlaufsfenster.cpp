@@ -28,8 +28,11 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sudko::ui {
 
@@ -153,6 +156,47 @@ QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
     return l;
 }
 
+// The markers of a company's points, without a line: a series of their own, so that they can
+// be fewer than the line's points. Under the mouse a marker tells what its point does.
+QLineSeries* marken(QChart* diagramm, QValueAxis* x, QValueAxis* y, int c) {
+    auto* m = new QLineSeries;
+    diagramm->addSeries(m);
+    m->attachAxis(x);
+    m->attachAxis(y);
+    m->setLightMarker(
+        markenBild(verlaufsbild::marken[c], QColor::fromRgb(verlaufsbild::farben[c])));
+    m->setMarkerSize(verlaufsbild::markenGroesse);
+    m->setPen(Qt::NoPen);
+    return m;
+}
+
+// A company's line and markers in one chart: the points the chart's width shows, and the
+// markers that do not overlap, in pixels of the plot area; the rows of the points go to
+// `zeilen`.
+void linieSetzen(QLineSeries* linie, QLineSeries* marken, std::vector<std::size_t>& zeilen,
+                 const std::vector<double>& x, const std::vector<double>& y,
+                 const verlaufsbild::Achse& ax, const verlaufsbild::Achse& ay,
+                 const QSizeF& flaeche) {
+    zeilen = verlaufsbild::linienPunkte(x, y, ax.von, ax.bis,
+                                        static_cast<int>(std::ceil(flaeche.width())));
+    QList<QPointF> punkte;
+    punkte.reserve(static_cast<qsizetype>(zeilen.size()));
+    std::vector<double> px, py;
+    px.reserve(zeilen.size());
+    py.reserve(zeilen.size());
+    const double sx = ax.bis > ax.von ? flaeche.width() / (ax.bis - ax.von) : 0;
+    const double sy = ay.bis > ay.von ? flaeche.height() / (ay.bis - ay.von) : 0;
+    for (std::size_t i : zeilen) {
+        punkte.append(QPointF(x[i], y[i]));
+        px.push_back((x[i] - ax.von) * sx);
+        py.push_back((y[i] - ay.von) * sy);
+    }
+    linie->replace(punkte);
+    QList<QPointF> markiert;
+    for (std::size_t i : verlaufsbild::markenPunkte(px, py)) markiert.append(punkte[i]);
+    marken->replace(markiert);
+}
+
 } // namespace
 
 Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
@@ -166,8 +210,10 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     for (int c = 0; c < FIRMEN; ++c) {
         wert_[c] = linie(wertDiagramm(), wertX_, wertY_);
         anteil_[c] = linie(anteilDiagramm(), anteilX_, anteilY_);
-        for (bool w : {true, false}) {
-            QLineSeries* l = w ? wert_[c] : anteil_[c];
+        wertMarken_[c] = marken(wertDiagramm(), wertX_, wertY_, c);
+        anteilMarken_[c] = marken(anteilDiagramm(), anteilX_, anteilY_, c);
+        for (QLineSeries* l : {wert_[c], anteil_[c], wertMarken_[c], anteilMarken_[c]}) {
+            const bool w = l == wert_[c] || l == wertMarken_[c];
             connect(l, &QLineSeries::hovered, this,
                     [this, w, c](const QPointF& p, bool an) { zeigeHinweis(w, c, p, an); });
         }
@@ -179,13 +225,10 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     sieg_->setPen(stift);
     // Every company's line keeps its marker and its pattern; the legend shows both.
     for (int c = 0; c < FIRMEN; ++c) {
-        const QImage marke =
-            markenBild(verlaufsbild::marken[c], QColor::fromRgb(verlaufsbild::farben[c]));
-        for (QLineSeries* l : {wert_[c], anteil_[c]}) {
-            l->setLightMarker(marke);
-            l->setMarkerSize(verlaufsbild::markenGroesse);
-        }
     }
+    // A chart of another size shows another number of points.
+    for (QChart* d : {wertDiagramm(), anteilDiagramm()})
+        connect(d, &QChart::plotAreaChanged, this, &Verlaufsfenster::flaecheGeaendert);
     // The owners and the victory line stand in one legend below both charts, a line each,
     // so that no name is cut or left out and the charts keep their height.
     wertDiagramm()->legend()->hide();
@@ -294,25 +337,44 @@ void Verlaufsfenster::zeichnen() {
     gezeichnet_ = v.stand();
     jeGezeichnet_ = true;
 
+    const std::size_t n = v.anzahl();
+    std::vector<double> runde(n);
+    std::vector<std::vector<double>> werte(FIRMEN, std::vector<double>(n)),
+        anteile(FIRMEN, std::vector<double>(n));
     double wertMin = 0, wertMax = 0, anteilMax = 0;
-    for (int c = 0; c < FIRMEN; ++c) {
-        QList<QPointF> werte, anteile;
-        werte.reserve(static_cast<qsizetype>(v.anzahl()));
-        anteile.reserve(static_cast<qsizetype>(v.anzahl()));
-        for (std::size_t i = 0; i < v.anzahl(); ++i) {
-            const VerlaufZeile& z = v.zeile(i);
-            const double wert = wertZahl(z.wert[c]);
-            const double anteil = anteilProzent(z.absatz[c]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const VerlaufZeile& z = v.zeile(i);
+        runde[i] = z.runde;
+        for (int c = 0; c < FIRMEN; ++c) {
             // A value beyond what a double holds is drawn at the edge.
             const double grenze = 1e300;
-            werte.append(QPointF(z.runde, std::clamp(wert, -grenze, grenze)));
-            anteile.append(QPointF(z.runde, anteil));
-            wertMin = std::min(wertMin, werte.back().y());
-            wertMax = std::max(wertMax, werte.back().y());
+            const double wert = std::clamp(wertZahl(z.wert[c]), -grenze, grenze);
+            const double anteil = anteilProzent(z.absatz[c]);
+            werte[c][i] = wert;
+            anteile[c][i] = anteil;
+            wertMin = std::min(wertMin, wert);
+            wertMax = std::max(wertMax, wert);
             anteilMax = std::max(anteilMax, anteil);
         }
-        wert_[c]->replace(werte);
-        anteil_[c]->replace(anteile);
+    }
+
+    const verlaufsbild::Achse runden =
+        v.leer() ? verlaufsbild::rundenAchsen(0, 1)
+                 : verlaufsbild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
+    setze(wertX_, runden);
+    setze(anteilX_, runden);
+    const verlaufsbild::Achse wert = verlaufsbild::wertAchsen(wertMin, wertMax);
+    setze(wertY_, wert);
+    const verlaufsbild::Achse anteil = verlaufsbild::anteilAchsen(anteilMax, SIEG_ANTEIL);
+    setze(anteilY_, anteil);
+    wertFlaeche_ = wertDiagramm()->plotArea().size();
+    anteilFlaeche_ = anteilDiagramm()->plotArea().size();
+
+    for (int c = 0; c < FIRMEN; ++c) {
+        linieSetzen(wert_[c], wertMarken_[c], wertZeilen_[c], runde, werte[c], runden, wert,
+                    wertFlaeche_);
+        linieSetzen(anteil_[c], anteilMarken_[c], anteilZeilen_[c], runde, anteile[c], runden,
+                    anteil, anteilFlaeche_);
         const QString name = QString::fromStdString(st.name[c]);
         const double breite = c == st.spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie;
         QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), breite);
@@ -325,14 +387,6 @@ void Verlaufsfenster::zeichnen() {
         legende_[c]->setText(name);
     }
 
-    const verlaufsbild::Achse runden =
-        v.leer() ? verlaufsbild::rundenAchsen(0, 1)
-                 : verlaufsbild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
-    setze(wertX_, runden);
-    setze(anteilX_, runden);
-    setze(wertY_, verlaufsbild::wertAchsen(wertMin, wertMax));
-    const verlaufsbild::Achse anteil = verlaufsbild::anteilAchsen(anteilMax, SIEG_ANTEIL);
-    setze(anteilY_, anteil);
     // The victory line where it lies inside the axis; above it, only its legend entry.
     const verlaufsbild::Sieglinie sieg = verlaufsbild::sieglinie(anteil, SIEG_ANTEIL);
     sieg_->setName(QString::fromStdString(sieg.text));
@@ -361,6 +415,23 @@ void Verlaufsfenster::spaltenBreiten() {
     }
 }
 
+void Verlaufsfenster::flaecheGeaendert() {
+    // Once the layout has settled, and only if a plot area is no longer the size drawn for.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || !jeGezeichnet_) return;
+        if (wertDiagramm()->plotArea().size() != wertFlaeche_ ||
+            anteilDiagramm()->plotArea().size() != anteilFlaeche_)
+            zeichnen();
+    });
+}
+
+int Verlaufsfenster::zeileDesPunkts(bool wert, int c, int i) const {
+    if (c < 0 || c >= FIRMEN) return -1;
+    const std::vector<std::size_t>& zeilen = wert ? wertZeilen_[c] : anteilZeilen_[c];
+    if (i < 0 || static_cast<std::size_t>(i) >= zeilen.size()) return -1;
+    return static_cast<int>(zeilen[static_cast<std::size_t>(i)]);
+}
+
 QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
     const Verlauf& v = regeln_.verlauf;
     if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
@@ -374,8 +445,11 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
 }
 
 void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {
+    // A line and the markers over it hand the mouse on to each other: the text goes once
+    // neither has it.
+    unterDerMaus_ = std::max(0, unterDerMaus_ + (an ? 1 : -1));
     if (!an) {
-        QToolTip::hideText();
+        if (unterDerMaus_ == 0) QToolTip::hideText();
         return;
     }
     // The row whose point lies nearest to the mouse along the line.
@@ -389,7 +463,7 @@ void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool 
             abstand = d;
         }
     }
-    QToolTip::showText(QCursor::pos(), hinweis(wert, c, beste), this);
+    QToolTip::showText(QCursor::pos(), hinweis(wert, c, zeileDesPunkts(wert, c, beste)), this);
 }
 
 } // namespace sudko::ui

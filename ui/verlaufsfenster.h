@@ -8,7 +8,9 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QChart;
 class QLabel;
@@ -36,6 +38,12 @@ public:
     QLineSeries* wertLinie(int c) const { return wert_[c]; }
     QLineSeries* anteilLinie(int c) const { return anteil_[c]; }
     QLineSeries* siegLinie() const { return sieg_; }
+    // The markers of company c's points in each chart: only where they do not overlap.
+    QLineSeries* wertMarken(int c) const { return wertMarken_[c]; }
+    QLineSeries* anteilMarken(int c) const { return anteilMarken_[c]; }
+    // The history row of point i of company c's line (a long history draws fewer points
+    // than it has rows: as many as the chart has pixel columns shows).
+    int zeileDesPunkts(bool wert, int c, int i) const;
     // The charts' numbers as a table below them, one row a round.
     QTableView* tabelle() const { return tabelle_; }
     // The text a point of company c's line shows under the mouse.
@@ -63,6 +71,8 @@ private:
     // Each column of the table as wide as its widest text and its head.
     void spaltenBreiten();
     void zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an);
+    // Draws again when a chart's plot area has changed its size.
+    void flaecheGeaendert();
 
     const Regelwerk& regeln_;
     QChartView* wertAnsicht_;
@@ -70,6 +80,15 @@ private:
     QLineSeries* wert_[FIRMEN] = {};
     QLineSeries* anteil_[FIRMEN] = {};
     QLineSeries* sieg_;
+    QLineSeries* wertMarken_[FIRMEN] = {};
+    QLineSeries* anteilMarken_[FIRMEN] = {};
+    // The rows the points of each line stand for.
+    std::vector<std::size_t> wertZeilen_[FIRMEN];
+    std::vector<std::size_t> anteilZeilen_[FIRMEN];
+    // The plot areas' sizes the lines were reduced for.
+    QSizeF wertFlaeche_, anteilFlaeche_;
+    // How many of the lines and markers have the mouse.
+    int unterDerMaus_ = 0;
     QLabel* legende_[FIRMEN] = {};
     QLabel* siegLegende_ = nullptr;
     QWidget* neben_ = nullptr;

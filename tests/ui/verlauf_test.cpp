@@ -4,6 +4,7 @@
 // the game through rounds, a load and a new game.
 #include "ui_helfer.h"
 
+#include "darstellung/verlaufsbild.h"
 #include "game/verlauf.h"
 #include "ui/verlaufsfenster.h"
 
@@ -20,7 +21,9 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <vector>
 
 using namespace sudko;
 using namespace sudko::test;
@@ -32,12 +35,23 @@ class VerlaufTest : public QObject, protected Testfenster {
     ui::Verlaufsfenster& fenster() { return *f->verlauf(); }
 
     // Every company's line in both charts has one point a row, at the row's round, with the
-    // row's value and share; the lines carry the owner names.
+    // row's value and share; the lines carry the owner names. Each marker is on a point of
+    // its line.
     void passtZumVerlauf() {
         const Verlauf& v = regeln().verlauf;
-        QCOMPARE(fenster().wertDiagramm()->series().size(), FIRMEN);
+        // A line and a series of markers for each company.
+        QCOMPARE(fenster().wertDiagramm()->series().size(), 2 * FIRMEN);
         // The share chart has the victory line besides the companies' lines.
-        QCOMPARE(fenster().anteilDiagramm()->series().size(), FIRMEN + 1);
+        QCOMPARE(fenster().anteilDiagramm()->series().size(), 2 * FIRMEN + 1);
+        for (int c = 0; c < FIRMEN; ++c)
+            for (bool w : {true, false}) {
+                const QLineSeries* l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
+                const QLineSeries* m = w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
+                QVERIFY(m->count() >= 1 || l->count() == 0);
+                QCOMPARE(m->pen().style(), Qt::NoPen);
+                const QList<QPointF> punkte = l->points();
+                for (const QPointF& p : m->points()) QVERIFY(punkte.contains(p));
+            }
         for (int c = 0; c < FIRMEN; ++c) {
             QLineSeries* w = fenster().wertLinie(c);
             QLineSeries* a = fenster().anteilLinie(c);
@@ -230,8 +244,89 @@ private slots:
         f->aktion(109)->trigger();
         for (int c = 0; c < FIRMEN; ++c) {
             QCOMPARE(fenster().wertLinie(c)->count(), 1);
-            QVERIFY(!fenster().wertLinie(c)->lightMarker().isNull());
-            QVERIFY(!fenster().anteilLinie(c)->lightMarker().isNull());
+            for (const QLineSeries* m : {fenster().wertMarken(c), fenster().anteilMarken(c)}) {
+                QCOMPARE(m->count(), 1);
+                QVERIFY(!m->lightMarker().isNull());
+            }
+        }
+    }
+
+    // A history of 1200 rounds whose values jump about: each line draws at most four points a
+    // pixel column of its chart, each one a row's, and neighbouring markers do not overlap.
+    // At two sizes of the window the charts look as they would with every row drawn: a
+    // picture of each chart as the window draws it, and one with every row put back into its
+    // lines, differ in few pixels.
+    void langerVerlaufSiehtAusWieAlleZeilen() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        Spielstand st = regeln().st;
+        unsigned z = 7;
+        for (std::size_t i = 1; i < Verlauf::KAPAZITAET; ++i) {
+            st.runde = static_cast<std::int16_t>(i + 1);
+            for (int c = 0; c < FIRMEN; ++c) {
+                z = z * 1103515245u + 12345u;
+                st.geld[c][0] = static_cast<Taler>(static_cast<std::int32_t>(z >> 12) - 200000);
+                st.verkauf[c][0][0] = static_cast<std::int32_t>((z >> 8) % 20000);
+            }
+            regeln().verlauf.aufnehmen(st);
+        }
+        QCOMPARE(regeln().verlauf.anzahl(), Verlauf::KAPAZITAET);
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const Verlauf& v = regeln().verlauf;
+        const double g = darstellung::verlaufsbild::markenGroesse;
+        // The narrower size has fewer columns than rows: there the lines are reduced.
+        for (const QSize groesse : {QSize(760, 700), QSize(440, 660)}) {
+            fenster().resize(groesse);
+            QTRY_COMPARE(fenster().size(), groesse);
+            QTest::qWait(50);
+            for (bool w : {true, false}) {
+                QChart* d = w ? fenster().wertDiagramm() : fenster().anteilDiagramm();
+                auto* ansicht = qobject_cast<QChartView*>(d->scene()->views().value(0));
+                QVERIFY(ansicht);
+                const int spalten = static_cast<int>(std::ceil(d->plotArea().width()));
+                std::vector<QList<QPointF>> alle(FIRMEN);
+                for (int c = 0; c < FIRMEN; ++c) {
+                    QLineSeries* l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
+                    QVERIFY(l->count() <= 4 * spalten);
+                    for (std::size_t i = 0; i < v.anzahl(); ++i) {
+                        const VerlaufZeile& r = v.zeile(i);
+                        alle[static_cast<std::size_t>(c)].append(
+                            QPointF(r.runde, w ? std::clamp(wertZahl(r.wert[c]), -1e300, 1e300)
+                                               : double(anteilProzent(r.absatz[c]))));
+                    }
+                    for (int i = 0; i < l->count(); ++i) {
+                        const int zeile = fenster().zeileDesPunkts(w, c, i);
+                        QVERIFY(zeile >= 0);
+                        QCOMPARE(l->at(i), alle[static_cast<std::size_t>(c)][zeile]);
+                    }
+                    QLineSeries* m = w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
+                    const QList<QPointF> mp = m->points();
+                    for (qsizetype i = 1; i < mp.size(); ++i) {
+                        const QPointF a = d->mapToPosition(mp[i - 1], m);
+                        const QPointF b = d->mapToPosition(mp[i], m);
+                        QVERIFY(std::abs(a.x() - b.x()) >= g - 0.5 ||
+                                std::abs(a.y() - b.y()) >= g - 0.5);
+                    }
+                }
+                const QImage gezeigt = ansicht->grab().toImage();
+                for (int c = 0; c < FIRMEN; ++c)
+                    (w ? fenster().wertLinie(c) : fenster().anteilLinie(c))
+                        ->replace(alle[static_cast<std::size_t>(c)]);
+                const QImage voll = ansicht->grab().toImage();
+                QCOMPARE(gezeigt.size(), voll.size());
+                long anders = 0;
+                for (int y = 0; y < voll.height(); ++y)
+                    for (int x = 0; x < voll.width(); ++x) {
+                        const QColor a = gezeigt.pixelColor(x, y), b = voll.pixelColor(x, y);
+                        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                                std::abs(a.blue() - b.blue()) >
+                            96)
+                            ++anders;
+                    }
+                const long flaeche = static_cast<long>(voll.width()) * voll.height();
+                QVERIFY2(anders * 100 < flaeche,
+                         qPrintable(QStringLiteral("%1 of %2 pixels").arg(anders).arg(flaeche)));
+            }
         }
     }
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A round of the desktop program with the history window open and drawn, against the same
 // round with the window closed, after 1200 rounds of busy play (the history's whole length):
-// the rules' round, the window's redrawing of its charts and table, and their painting into
-// a picture. Run offscreen (QT_QPA_PLATFORM=offscreen).
+// the rules' round, the window's redrawing of its charts and table, and the events that lay
+// it out and paint it. Run offscreen (QT_QPA_PLATFORM=offscreen).
 #include "bench/betrieb.h"
 #include "commands/regelwerk.h"
 #include "game/verlauf.h"
@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +43,6 @@ void runde(benchmark::State& state, bool offen) {
         fenster = std::make_unique<ui::Verlaufsfenster>(p.regeln);
         fenster->zeigen();
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(fenster->grab());
     }
     const Spielstand start = p.regeln.st;
     for (auto _ : state) {
@@ -54,8 +52,8 @@ void runde(benchmark::State& state, bool offen) {
         p.regeln.CmWeiter();
         if (fenster) {
             fenster->aktualisieren();
+            // The events of the round: the window's layout and painting.
             QCoreApplication::processEvents();
-            benchmark::DoNotOptimize(fenster->grab());
         }
     }
     state.counters["Zeilen"] = static_cast<double>(p.regeln.verlauf.anzahl());

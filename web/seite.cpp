@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -369,6 +370,19 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
           (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
                 : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
     return aus.c_str();
+}
+
+// Which of a line's n points, at the pixel positions px and py the page has laid out, carry a
+// marker, as the desktop chooses them: their indices go to `aus` (room for n), their count
+// is returned.
+EMSCRIPTEN_KEEPALIVE int sudko_verlauf_marken(const double* px, const double* py, int n,
+                                              int* aus) {
+    if (n <= 0) return 0;
+    const auto m = static_cast<std::size_t>(n);
+    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::markenPunkte(
+        std::span<const double>(px, m), std::span<const double>(py, m));
+    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
+    return static_cast<int>(wahl.size());
 }
 
 // The game in play as the bytes "Speichern" would write, for the browser's own storage;

@@ -808,10 +808,32 @@ const SudkoSeite = (() => {
         return chartGeladen;
     }
 
+    // Which of a line's laid-out points carry a marker: the module's choice, where the
+    // markers do not overlap. The points' pixels go to it in a buffer kept between frames.
+    let markenPuffer = { zeiger: 0, platz: 0 };
+    function markenWahl(punkte) {
+        const n = punkte.length;
+        if (n > markenPuffer.platz) {
+            if (markenPuffer.zeiger) Module._free(markenPuffer.zeiger);
+            markenPuffer = { zeiger: Module._malloc(n * 20), platz: n };
+        }
+        const z = markenPuffer.zeiger;
+        const xs = new Float64Array(Module.HEAPU8.buffer, z, n);
+        const ys = new Float64Array(Module.HEAPU8.buffer, z + n * 8, n);
+        for (let i = 0; i < n; ++i) {
+            xs[i] = punkte[i].x;
+            ys[i] = punkte[i].y;
+        }
+        const anzahl = Module.ccall('sudko_verlauf_marken', 'number',
+                                    ['number', 'number', 'number', 'number'],
+                                    [z, z + n * 8, n, z + n * 16]);
+        return new Int32Array(Module.HEAPU8.buffer, z + n * 16, anzahl).slice();
+    }
+
     // A long history has thousands of points, and a marker drawn on its own costs a fill and
-    // an outline each, most of a round's time. The library's own shapes of all of a company's
-    // markers are therefore gathered into one path, filled and outlined once; they have one
-    // colour, so the picture is the same.
+    // an outline each, most of a round's time. Only markers that do not overlap are drawn,
+    // and the library's own shapes of all of a company's markers are gathered into one path,
+    // filled and outlined once; they have one colour, so the picture is the same.
     const alleMarken = {
         id: 'sudkoMarken',
         afterDatasetDraw(chart, { index, meta }) {
@@ -835,7 +857,7 @@ const SudkoSeite = (() => {
             if (bereich) Chart.helpers.clipArea(ctx, bereich);
             ctx.beginPath();
             const punkte = meta.data;
-            for (let i = 0; i < punkte.length; ++i) {
+            for (const i of markenWahl(punkte)) {
                 const e = punkte[i];
                 if (e.skip || aktiv.has(i)) continue;
                 // Each marker is a shape of its own, not joined to the one before.

@@ -3,7 +3,8 @@
 //
 // Figures of the page with the largest histories a file holds (measured, not asserted): 1200
 // rows of ten companies, loaded from a file, then the history window opened and rounds
-// played with it open, each timed until the page has drawn it. Three shapes of history:
+// played with it open, each timed until the page has drawn it, and as many with it closed.
+// Three shapes of history:
 //   gross       values that are each the largest amount, 4933 digits, of alternating sign,
 //               one row a round over 1200 rounds (some 59 MB)
 //   eine-runde  the same values, every row in round 1: 1200 points on one spot of the
@@ -79,25 +80,35 @@ async function messen(br, url, form, runden) {
         await p.click('.meldung button[name="ok"]');
     }
     await gezeichnet();
-    const runde = [];
-    for (let i = 0; i < runden; ++i) {
-        const vorher = await h.titel(p);
-        const zeit = await p.evaluate(async () => {
-            const t0 = performance.now();
-            document.querySelector('button.befehl[data-id="5"]').click();
-            while (document.body.dataset.beschaeftigt)
-                await new Promise((r) => setTimeout(r, 1));
-            await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
-            return performance.now() - t0;
-        });
-        runde.push(zeit);
-        if ((await h.titel(p)) === vorher) throw new Error(`${form}: no round was played`);
-    }
-    runde.sort((a, b) => a - b);
+    // The times of `runden` rounds, each until the page has drawn it, sorted.
+    const zeiten = async () => {
+        const runde = [];
+        for (let i = 0; i < runden; ++i) {
+            const vorher = await h.titel(p);
+            const zeit = await p.evaluate(async () => {
+                const t0 = performance.now();
+                document.querySelector('button.befehl[data-id="5"]').click();
+                while (document.body.dataset.beschaeftigt)
+                    await new Promise((r) => setTimeout(r, 1));
+                await new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0)));
+                return performance.now() - t0;
+            });
+            runde.push(zeit);
+            if ((await h.titel(p)) === vorher) throw new Error(`${form}: no round was played`);
+        }
+        return runde.sort((a, b) => a - b);
+    };
+    const offen = await zeiten();
+    // The same rounds with the window closed, for comparison.
+    await p.click('.verlauf button.schliessen');
+    await gezeichnet();
+    const zu = await zeiten();
     console.log(`${form}, ${datei.mb.toFixed(1)} MB: laden ${datei.laden.toFixed(0)} ms, ` +
                 `speichern ${datei.speichern.toFixed(0)} ms, Verlauf öffnen ${oeffnen} ms, ` +
-                `Runde mit offenem Verlauf: Median ${runde[runde.length >> 1].toFixed(0)} ms, ` +
-                `höchstens ${runde.at(-1).toFixed(0)} ms (${runden} Runden)`);
+                `Runde mit offenem Verlauf: Median ${offen[offen.length >> 1].toFixed(1)} ms, ` +
+                `höchstens ${offen.at(-1).toFixed(1)} ms; mit geschlossenem: Median ` +
+                `${zu[zu.length >> 1].toFixed(1)} ms, höchstens ${zu.at(-1).toFixed(1)} ms ` +
+                `(${runden} Runden)`);
     await p.close();
 }
 

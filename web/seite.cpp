@@ -10,6 +10,7 @@
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fingeransicht.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/verlaufsbild.h"
@@ -315,6 +316,15 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_fensterplatz(int x, int y, int b, int h, 
     aus = "{\"x\":" + std::to_string(r.x) + ",\"y\":" + std::to_string(r.y) +
           ",\"breite\":" + std::to_string(r.breite) + ",\"hoehe\":" + std::to_string(r.hoehe) + "}";
     return aus.c_str();
+}
+
+// Whether a viewport `breite` x `hoehe` shows the layout for fingers: 1 or 0. The window with
+// its margin is `fensterBreite` x `fensterHoehe` at its own size; `finger` is 1 where a finger
+// is the screen's pointer.
+EMSCRIPTEN_KEEPALIVE int sudko_fingeransicht(double breite, double hoehe, double fensterBreite,
+                                             double fensterHoehe, int finger) {
+    return darstellung::fingerAnsicht(breite, hoehe, fensterBreite, fensterHoehe, finger != 0) ? 1
+                                                                                               : 0;
 }
 
 namespace {

@@ -1356,8 +1356,12 @@ const SudkoSeite = (() => {
             return;
         }
         const hochPasst = window.innerHeight / (hoehe + 2 * RAND);
+        // Side by side both fit the viewport's height too, where the history window can.
+        const verlaufPasst = verlauf
+            ? Math.max(1, window.innerHeight / (verlauf.fenster.offsetHeight + 2 * RAND)) : 0;
         const neben = verlauf ? stufe(Math.min((raum.clientWidth - ABSTAND) /
-                                               (breite + 2 * RAND + verlauf.breite), hochPasst)) : 0;
+                                               (breite + 2 * RAND + verlauf.breite), hochPasst,
+                                               verlaufPasst)) : 0;
         const links = neben >= 1;
         const s = links ? neben : stufe(Math.min(raum.clientWidth / (breite + 2 * RAND), hochPasst));
         verlaufMassstab = links ? s : Math.max(1, Math.min(s, stufe((raum.clientWidth - 2 * RAND) /

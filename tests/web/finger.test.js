@@ -193,3 +193,25 @@ test('a phone with a mouse, and a tablet held across, keep the window',
             await p.close();
         }
     });
+
+test('the manual says how to play with a finger, naming the button as the page does',
+    async () => {
+        for (const [sprache, datei, abschnitt] of [['de', 'handbuch.html', 'Mit dem Finger'],
+                                                   ['en', 'handbuch.en.html', 'With a finger']]) {
+            const p = await w.seite();
+            await h.oeffnen(p, w.url, 1, sprache);
+            const knopf = await p.$eval('#stadtinfo', (b) => b.textContent);
+            await p.goto(w.url + datei);
+            const teil = await p.evaluate((titel) => {
+                const k = [...document.querySelectorAll('h2')].find((e) => e.textContent === titel);
+                let text = '';
+                for (let e = k && k.nextElementSibling; e && e.tagName !== 'H2'; e = e.nextElementSibling)
+                    text += e.textContent;
+                return { da: !!k, verweis: !!document.querySelector('a[href="#finger"]'), text };
+            }, abschnitt);
+            assert.ok(teil.da && teil.verweis, `${datei}: ${abschnitt}`);
+            assert.ok(teil.text.includes(`„${knopf}“`) || teil.text.includes(`“${knopf}”`),
+                      `${datei} names the button ${knopf}`);
+            await p.close();
+        }
+    });

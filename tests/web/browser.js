@@ -59,8 +59,14 @@ const CHROMIUM = process.env.SUDKO_CHROMIUM || '/usr/bin/chromium';
 const FIREFOX = process.env.SUDKO_FIREFOX || '/usr/bin/firefox-esr';
 const FIREFOX_LAEUFT = process.env.SUDKO_BROWSER === 'firefox';
 
-// Firefox with a fresh profile: downloads go straight into `downloads`, without asking.
-function firefoxStarten(profil, downloads) {
+// What a browser for a touch screen sets: Firefox through WebDriver BiDi emulates no touch
+// screen, so its pointer is made a finger by its own settings; Chromium's comes with the
+// viewport (hasTouch).
+const FINGER_FIREFOX = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+
+// Firefox with a fresh profile: downloads go straight into `downloads`, without asking;
+// `finger` makes its pointer a finger.
+function firefoxStarten(profil, downloads, finger) {
     return puppeteer.launch({
         browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profil,
         defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
@@ -72,16 +78,18 @@ function firefoxStarten(profil, downloads) {
             'browser.helperApps.neverAsk.saveToDisk': 'application/octet-stream',
             'browser.download.manager.showWhenStarting': false,
             'browser.download.alwaysOpenPanel': false,
+            ...(finger ? FINGER_FIREFOX : {}),
         },
     });
 }
 
-// The browser with a fresh profile; downloads land in the returned folder.
-async function browser() {
+// The browser with a fresh profile; downloads land in the returned folder. With `finger`
+// Firefox's pointer is a finger (see FINGER_FIREFOX).
+async function browser({ finger = false } = {}) {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-downloads-'));
     if (FIREFOX_LAEUFT) {
-        const b = await firefoxStarten(profil, downloads);
+        const b = await firefoxStarten(profil, downloads, finger);
         return {
             b, downloads,
             async schliessen() {
@@ -150,11 +158,12 @@ async function seite(b, ordner) {
 // after them both close. The returned object holds, once started, the page's `url`, the
 // browser `b`, its `downloads` folder, and `seite()` for a new tab downloading there.
 // Hooks of a file's top level may run side by side, so `seite()` waits for the start.
-function mitBrowser(ordner) {
+// `optionen` go to browser().
+function mitBrowser(ordner, optionen = {}) {
     let s, br, gestartet;
     const starten = () => (gestartet ??= (async () => {
         s = await server(ordner);
-        br = await browser();
+        br = await browser(optionen);
         Object.assign(w, { url: s.url, b: br.b, downloads: br.downloads });
     })());
     const w = {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The layout for fingers on a phone's touch screen, held across and upright: the map and the
-// commands fill the screen, every window covers it with text a finger's user can read and
-// targets a finger can hit, and the selected city's window opens by a button.
+// commands fill the screen, every window (the history too) covers it with text a finger's
+// user can read and targets a finger can hit, and the selected city's window opens by a
+// button.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -12,7 +13,8 @@ const { describe, before, after, test } = require('node:test');
 const { FIREFOX_LAEUFT, mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
-const w = mitBrowser(h.SEITE);
+// Firefox's pointer is a finger throughout (Chromium's where the viewport has touch).
+const w = mitBrowser(h.SEITE, { finger: true });
 
 // The least text size and target height the layout for fingers promises.
 const SCHRIFT = 14, ZIEL = 44;
@@ -66,12 +68,8 @@ async function deckt(p, was) {
     assert.deepEqual([r.left, r.top, r.width, r.height], [0, 0, b, hoehe], was);
 }
 
-// Pointer and touch emulation in Firefox go through WebDriver BiDi, which offers neither
-// touch nor a coarse pointer: there the page keeps the window, as on a screen with a mouse.
-const ohneBeruehrung = FIREFOX_LAEUFT && 'WebDriver BiDi emulates no touch screen';
-
 for (const [breite, hoehe, lage] of [[740, 360, 'across'], [360, 740, 'upright']]) {
-    describe(`a phone held ${lage} (${breite} x ${hoehe}, touch)`, { skip: ohneBeruehrung }, () => {
+    describe(`a phone held ${lage} (${breite} x ${hoehe}, touch)`, () => {
         let p;
         before(async () => {
             p = await w.seite();
@@ -175,12 +173,47 @@ for (const [breite, hoehe, lage] of [[740, 360, 'across'], [360, 740, 'upright']
             pruefen(await befund(p, '#menueleiste'), 'menu');
             await p.keyboard.press('Escape');
         });
+
+        test('the history covers the screen, opens at its top, its caption stays there',
+            async () => {
+                for (let i = 0; i < 2; ++i) {
+                    await p.tap('button.befehl[data-id="5"]');
+                    await h.ruhig(p);
+                }
+                await h.menue(p, 109);
+                await p.waitForSelector('.verlauf canvas[data-art="anteil"]');
+                const l = await p.evaluate(() => {
+                    const r = (e) => e.getBoundingClientRect().toJSON();
+                    const f = document.querySelector('.verlauf');
+                    return { verlauf: r(f), eigen: f.offsetWidth, oben: f.scrollTop,
+                             zu: r(f.querySelector('.schliessen')), geraet: devicePixelRatio,
+                             leinwand: [...f.querySelectorAll('canvas')].map((c) => [c.width, r(c).width]) };
+                });
+                assert.deepEqual([l.verlauf.left, l.verlauf.top, l.verlauf.width, l.verlauf.height],
+                                 [0, 0, breite, hoehe]);
+                assert.equal(l.oben, 0);
+                // The close button in view, a finger's size; the text (11 pixels at the
+                // window's own size) at 14 pixels at least; the charts sharp.
+                assert.ok(l.zu.top >= 0 && l.zu.right <= breite && l.zu.width >= ZIEL - 0.5 &&
+                          l.zu.height >= ZIEL - 0.5, JSON.stringify(l.zu));
+                assert.ok(11 * l.verlauf.width / l.eigen >= SCHRIFT, `${l.verlauf.width} for ${l.eigen}`);
+                for (const [pixel, b] of l.leinwand)
+                    assert.ok(Math.abs(pixel - b * l.geraet) <= 1, `${pixel} for ${b}`);
+                // Scrolled down, its caption with the close button stays at the top.
+                await p.$eval('.verlauf', (f) => { f.scrollTop = 400; });
+                assert.ok(await p.$eval('.verlauf', (f) => f.scrollTop) > 0, 'it scrolls');
+                assert.equal(await p.$eval('.verlauf .fenstertitel',
+                                           (t) => t.getBoundingClientRect().top), 0);
+                await p.tap('.verlauf .schliessen');
+                assert.equal(await p.$('.verlauf'), null);
+            });
     });
 }
 
-test('a phone with a mouse, and a tablet held across, keep the window',
-    { skip: ohneBeruehrung }, async () => {
-        for (const [breite, hoehe, beruehrung] of [[740, 360, false], [1024, 768, true]]) {
+test('a phone with a mouse, and a tablet held across, keep the window', async () => {
+        // Firefox's pointer is a finger here whatever the viewport.
+        const faelle = [[740, 360, false], [1024, 768, true]].filter(([, , b]) => b || !FIREFOX_LAEUFT);
+        for (const [breite, hoehe, beruehrung] of faelle) {
             const p = await w.seite();
             await p.setViewport({ width: breite, height: hoehe, hasTouch: beruehrung,
                                   isMobile: beruehrung });

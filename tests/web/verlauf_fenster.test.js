@@ -4,12 +4,13 @@
 // The history window on the screen: it scales with the main window (on a 4K screen beside it,
 // on a small one below it), opens at its top with its close button in view, draws its charts
 // for the device pixels they cover, and keeps its table's head in view while the rows scroll.
+// On a phone's touch screen: finger.test.js.
 'use strict';
 
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
 
-const { FIREFOX_LAEUFT, mitBrowser } = require('./browser.js');
+const { mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const w = mitBrowser(h.SEITE);
@@ -104,30 +105,3 @@ test('a small screen: below the main window, the page scrolled to its top', asyn
     assert.equal(await p.$('.verlauf'), null);
     await p.close();
 });
-
-test('a phone: over the whole screen, at its top, its close button a finger\'s size',
-    { skip: FIREFOX_LAEUFT && 'WebDriver BiDi emulates no touch screen' }, async () => {
-        for (const [breite, hoehe] of [[740, 360], [360, 740]]) {
-            const p = await mitVerlauf({ width: breite, height: hoehe, hasTouch: true,
-                                         isMobile: true, deviceScaleFactor: 2 }, 2);
-            const l = await lage(p);
-            const was = `${breite} x ${hoehe}`;
-            assert.ok(l.finger, was);
-            assert.deepEqual([l.verlauf.left, l.verlauf.top, l.verlauf.width, l.verlauf.height],
-                             [0, 0, breite, hoehe], was);
-            assert.equal(await p.$eval('.verlauf', (f) => f.scrollTop), 0, was);
-            zuSichtbar(l, was);
-            assert.ok(l.zu.width >= 44 - 0.5 && l.zu.height >= 44 - 0.5, JSON.stringify(l.zu));
-            // Its text (11 pixels at its own size) grown to 14 pixels at least.
-            assert.ok(11 * l.verlauf.width / l.eigen >= 14, `${l.verlauf.width} for ${l.eigen}`);
-            assert.ok(l.titel.height >= 44 - 0.5, `caption ${l.titel.height}`);
-            scharf(l, was);
-            // Scrolled down, its caption stays at the top.
-            await p.$eval('.verlauf', (f) => { f.scrollTop = 400; });
-            const oben = await p.$eval('.verlauf .fenstertitel', (t) => t.getBoundingClientRect().top);
-            assert.equal(oben, 0, was);
-            await p.tap('.verlauf .schliessen');
-            assert.equal(await p.$('.verlauf'), null, was);
-            await p.close();
-        }
-    });

@@ -116,7 +116,10 @@ const SudkoSeite = (() => {
         const inhalt = element('div', 'inhalt', f);
         const zu = () => {
             schicht.remove();
-            if (vorher && vorher.isConnected && !document.querySelector('.schicht')) vorher.focus();
+            if (document.querySelector('.schicht')) return;
+            if (vorher && vorher.isConnected) vorher.focus();
+            // The layout the screen has now, which an open window kept as it was.
+            if (finger !== fingerJetzt()) einpassen(kartenbild());
         };
         if (breite !== undefined) {
             inhalt.style.width = breite + 'px';
@@ -1339,6 +1342,20 @@ const SudkoSeite = (() => {
     //
     // A small touch screen (the module's rule) shows the layout for fingers instead: the map
     // and the commands fill the screen, every window covers it.
+    // Whether the screen gets the layout for fingers now (the module's rule), for the window
+    // at its own size `breite` x `hoehe` (measured here when not given).
+    function fingerJetzt(breite, hoehe) {
+        if (breite === undefined) {
+            const haupt = $('hauptfenster'), war = finger;
+            document.body.classList.remove('finger');
+            [breite, hoehe] = [haupt.offsetWidth, haupt.offsetHeight];
+            document.body.classList.toggle('finger', war);
+        }
+        return aufruf('sudko_fingeransicht', 'number', [
+            document.documentElement.clientWidth, window.innerHeight, breite + 2 * RAND,
+            hoehe + 2 * RAND, matchMedia('(pointer: coarse)').matches ? 1 : 0]) === 1;
+    }
+
     function einpassen(bild) {
         const haupt = $('hauptfenster');
         const geraet = window.devicePixelRatio || 1;
@@ -1347,9 +1364,10 @@ const SudkoSeite = (() => {
         // The window at its own size decides the layout.
         document.body.classList.remove('finger');
         const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
-        finger = aufruf('sudko_fingeransicht', 'number', [
-            raum.clientWidth, window.innerHeight, breite + 2 * RAND, hoehe + 2 * RAND,
-            matchMedia('(pointer: coarse)').matches ? 1 : 0]) === 1;
+        const fuerFinger = fingerJetzt(breite, hoehe);
+        // An open dialog keeps the layout it was made for (a screen keyboard may shrink the
+        // viewport under it); the next fitting after it applies the rule again.
+        if (!document.querySelector('.schicht')) finger = fuerFinger;
         document.body.classList.toggle('finger', finger);
         if (finger) {
             fingerEinpassen(bild, geraet, stufe);

@@ -75,6 +75,8 @@ for (const [breite, hoehe, lage] of [[740, 360, 'across'], [360, 740, 'upright']
             p = await w.seite();
             await p.setViewport({ width: breite, height: hoehe, hasTouch: true, isMobile: true,
                                   deviceScaleFactor: 2 });
+            // Saving asks for the name in the page's own window.
+            await h.ohneDateizugriff(p);
             await h.oeffnen(p, w.url, 1);
             await h.neuesSpiel(p, 'Hans Meier');
         });
@@ -148,14 +150,16 @@ for (const [breite, hoehe, lage] of [[740, 360, 'across'], [360, 740, 'upright']
                 ['Brauerei erweitern', () => p.tap('button.befehl[data-id="2"]'), 10],
                 ['Statistik', () => h.menue(p, 106), 8],
                 ['Neues Spiel', () => h.menue(p, 101), 1],
+                ['Speichern als', () => h.menue(p, 104), '.speichern'],
             ];
             for (const [was, oeffnen, vorlage] of faelle) {
                 await oeffnen();
-                await h.dialog(p, vorlage);
+                if (typeof vorlage === 'number') await h.dialog(p, vorlage);
+                else await p.waitForSelector(vorlage, { timeout: 5000 });
                 await deckt(p, was);
                 pruefen(await befund(p, '.schicht'), was);
                 // Its buttons in view at the bottom, without scrolling.
-                const unten = await p.$$eval('.vorlage .knopfleiste button',
+                const unten = await p.$$eval('.schicht .modal .inhalt button',
                     (bs) => bs.map((b) => b.getBoundingClientRect().bottom));
                 assert.ok(unten.length && unten.every((u) => u <= hoehe), `${was}: ${unten}`);
                 await p.keyboard.press('Escape');
@@ -248,3 +252,26 @@ test('the manual says how to play with a finger, naming the button as the page d
             await p.close();
         }
     });
+
+test('the layout follows the screen, but not under an open window', async () => {
+    const p = await w.seite();
+    const tablet = { width: 1024, height: 768, hasTouch: true, isMobile: true };
+    await p.setViewport(tablet);
+    await h.oeffnen(p, w.url, 1);
+    const finger = () => p.$eval('body', (b) => b.classList.contains('finger'));
+    assert.equal(await finger(), false);
+    // The viewport shrinks (a screen keyboard, a split screen) while "Info" is open: the
+    // window stays as it was made.
+    await h.menue(p, 108);
+    await h.dialog(p, 9);
+    await p.setViewport({ ...tablet, width: 740, height: 360 });
+    await h.warte(100);
+    assert.equal(await finger(), false, 'under the open window');
+    await p.keyboard.press('Escape');
+    await h.ruhig(p);
+    assert.equal(await finger(), true, 'once it is closed');
+    await p.setViewport(tablet);
+    await h.warte(100);
+    assert.equal(await finger(), false, 'the tablet again');
+    await p.close();
+});

@@ -37,6 +37,10 @@ int anfangsfokus(const vorlagen::Dialogvorlage& v) {
         if (istEingabe(e) && !(e.stil & vorlagen::MEHRZEILIG)) return e.id;
     for (const vorlagen::Steuerelement& e : v.elemente)
         if (e.art == Art::Liste) return e.id;
+    // A window that only shows the rules' lines opens on its first line, so that a screen
+    // reader reads it first.
+    for (const vorlagen::Steuerelement& e : v.elemente)
+        if (e.art == Art::Edit) return e.id;
     return IDOK;
 }
 

@@ -4,6 +4,7 @@
 
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/vorlesen.h"
 #include "game/oberflaeche.h"
 #include "resources/beschriftung.h"
 #include "ui/dialogeinheiten.h"
@@ -26,6 +27,13 @@ namespace sudko::ui {
 using vorlagen::Art;
 
 namespace {
+
+// Whether a text control shows a text of the rules, read-only.
+bool istAnzeige(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLineEdit*>(w)) return l->isReadOnly();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->isReadOnly();
+    return false;
+}
 
 // Texts the rules fill in are shown read-only on the dialog's background, like a label
 // that the player can still select and copy from.
@@ -233,6 +241,11 @@ void VorlagenDialog::hineinKopieren() {
             const Textfeld& feld = **t;
             const QString text = QString::fromStdString(feld.text());
             const int grenze = static_cast<int>(feld.maxZeichen());
+            if (istAnzeige(b.widget))
+                b.widget->setProperty(
+                    VORGELESEN,
+                    QString::fromStdString(darstellung::vorgelesen(
+                        vorlage_.id, b.widget->property("steuerId").toInt(), feld.text())));
             if (auto* l = qobject_cast<QLineEdit*>(b.widget)) {
                 l->setMaxLength(grenze);
                 l->setText(text);
@@ -291,9 +304,10 @@ void VorlagenDialog::hineinKopieren() {
 void VorlagenDialog::zurueckKopieren() {
     for (const Bindung& b : bindungen_) {
         if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
-            // A read-only field still holds the record's text: nothing to copy back (its
-            // lines are broken for the eye only).
-            if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget); m && m->isReadOnly()) continue;
+            // A read-only field still holds the record's text: nothing to copy back (a
+            // multi-line one's lines are broken for the eye only), whatever a screen reader
+            // may have tried to set.
+            if (istAnzeige(b.widget)) continue;
             QString text;
             if (auto* l = qobject_cast<QLineEdit*>(b.widget))
                 text = l->text();
@@ -326,7 +340,10 @@ void VorlagenDialog::beschriften() {
         const vorlagen::Beschriftung b = vorlagen::beschriftung(vorlage_, static_cast<int>(i));
         QWidget* feld = inVorlage_[i];
         if (b.name >= 0) {
-            feld->setAccessibleName(text(b.name).simplified());
+            // A field the rules left without a line before it (the prices of brands the
+            // company does not have) is named by the window's caption, as on the page.
+            const QString name = text(b.name).simplified();
+            feld->setAccessibleName(name.isEmpty() ? windowTitle() : name);
             if (auto* l = qobject_cast<QLabel*>(inVorlage_[static_cast<std::size_t>(b.name)]))
                 l->setBuddy(feld);
         }
@@ -340,7 +357,7 @@ void VorlagenDialog::setzeAnfangsfokus() {
     w->setFocus();
     // The text selected, the cursor at its start, so that a long pre-filled name shows its
     // beginning.
-    if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
         const int n = static_cast<int>(l->text().size());
         l->setSelection(n, -n);
     }

@@ -411,7 +411,7 @@ const SudkoSeite = (() => {
                 erstes.focus();
                 // The text selected with the cursor at its start, so that a long pre-filled
                 // name shows its beginning.
-                if (erstes.setSelectionRange)
+                if (erstes.setSelectionRange && !erstes.readOnly)
                     erstes.setSelectionRange(0, erstes.value.length, 'backward');
             }
         });

@@ -170,22 +170,23 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
     case Art::Edit:
         if (e.stil & vorlagen::MEHRZEILIG) {
             auto* t = new QPlainTextEdit(this);
+            // Read-only before anything asks for its accessibility interface (see zugang).
+            t->setReadOnly(e.stil & vorlagen::GESPERRT);
             t->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             t->document()->setDocumentMargin(0);
             if (e.stil & vorlagen::GESPERRT) {
-                t->setReadOnly(true);
                 alsAnzeige(t);
                 alsAnzeige(t->viewport());
             }
             w = t;
         } else {
             auto* l = new QLineEdit(this);
+            l->setReadOnly(e.stil & vorlagen::GESPERRT);
             l->setFrame(e.stil & vorlagen::RAHMEN);
             if (e.stil & vorlagen::GESPERRT) {
-                l->setReadOnly(true);
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 l->setTextMargins(0, 0, 0, 0);
                 l->setContentsMargins(0, 0, 0, 0);

@@ -45,6 +45,19 @@ void alsAnzeige(QWidget* w) {
     w->setAutoFillBackground(false);
 }
 
+// A read-only line: taking the focus, as the city window's first line does when it opens,
+// selects nothing, so that the line looks as it did.
+class Anzeigezeile : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        deselect();
+    }
+};
+
 // A list box's lines start at its inner border, as the page draws them, so that a header
 // above the box stands over its columns: the style's margin before an item's text is taken
 // away.
@@ -183,8 +196,9 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
             }
             w = t;
         } else {
-            auto* l = new QLineEdit(this);
-            l->setReadOnly(e.stil & vorlagen::GESPERRT);
+            const bool gesperrt = e.stil & vorlagen::GESPERRT;
+            auto* l = gesperrt ? new Anzeigezeile(this) : new QLineEdit(this);
+            l->setReadOnly(gesperrt);
             l->setFrame(e.stil & vorlagen::RAHMEN);
             if (e.stil & vorlagen::GESPERRT) {
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -28,13 +28,6 @@ using vorlagen::Art;
 
 namespace {
 
-// Whether a text control shows a text of the rules, read-only.
-bool istAnzeige(const QWidget* w) {
-    if (const auto* l = qobject_cast<const QLineEdit*>(w)) return l->isReadOnly();
-    if (const auto* m = qobject_cast<const QPlainTextEdit*>(w)) return m->isReadOnly();
-    return false;
-}
-
 // Texts the rules fill in are shown read-only on the dialog's background, like a label
 // that the player can still select and copy from.
 void alsAnzeige(QWidget* w) {
@@ -119,6 +112,13 @@ protected:
 
 } // namespace
 
+bool VorlagenDialog::istAnzeige(const QObject* o) {
+    if (!o || !qobject_cast<const VorlagenDialog*>(o->parent())) return false;
+    if (const auto* l = qobject_cast<const QLineEdit*>(o)) return l->isReadOnly();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(o)) return m->isReadOnly();
+    return false;
+}
+
 VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfersatz* satz,
                                std::string_view titel, QWidget* besitzer)
     : QDialog(besitzer, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -200,7 +200,7 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
             auto* l = gesperrt ? new Anzeigezeile(this) : new QLineEdit(this);
             l->setReadOnly(gesperrt);
             l->setFrame(e.stil & vorlagen::RAHMEN);
-            if (e.stil & vorlagen::GESPERRT) {
+            if (gesperrt) {
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 l->setTextMargins(0, 0, 0, 0);
                 l->setContentsMargins(0, 0, 0, 0);

@@ -175,13 +175,6 @@ class AnzeigeZugang : public QAccessibleWidget, public QAccessibleTextInterface 
 public:
     explicit AnzeigeZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
 
-    static bool istAnzeige(QObject* o) {
-        if (!o || !qobject_cast<VorlagenDialog*>(o->parent())) return false;
-        if (auto* l = qobject_cast<QLineEdit*>(o)) return l->isReadOnly();
-        if (auto* m = qobject_cast<QPlainTextEdit*>(o)) return m->isReadOnly();
-        return false;
-    }
-
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return inhalt();
         return QAccessibleWidget::text(t);
@@ -268,7 +261,7 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         return new DialogZugang(static_cast<VorlagenDialog*>(o));
     if ((klasse == QLatin1String(QLineEdit::staticMetaObject.className()) ||
          klasse == QLatin1String(QPlainTextEdit::staticMetaObject.className())) &&
-        AnzeigeZugang::istAnzeige(o))
+        VorlagenDialog::istAnzeige(o))
         return new AnzeigeZugang(static_cast<QWidget*>(o));
     // The windows of their own are windows to a screen reader, not panes of another.
     if (klasse == QLatin1String(Verlaufsfenster::staticMetaObject.className()) ||

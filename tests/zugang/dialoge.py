@@ -6,8 +6,9 @@
     dialoge.py PROGRAM
 
 Under an open dialog no other command starts, whatever the bridge presses; a read-only
-line takes no text; what is set into a field is what OK reads; the city window opens on
-its first line and reads no empty ones, its brewery lines with the words of their header.
+line offers no editable text, so that the first editable text of a dialog is its field, and
+what is set into it is what OK reads; the city window opens on its first line and reads no
+empty ones, its brewery lines with the words of their header.
 """
 import os
 import re

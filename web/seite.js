@@ -351,7 +351,8 @@ const SudkoSeite = (() => {
         v.elemente.forEach((e, i) => {
             const c = steuerListe[i];
             if (e.art === 'edit' && (e.stil & res.stile.gesperrt)) {
-                c.setAttribute('aria-labelledby', w.kopf.id);
+                if (c.dataset.vorgelesen) c.setAttribute('aria-label', c.dataset.vorgelesen);
+                else c.setAttribute('aria-labelledby', w.kopf.id);
                 return;
             }
             if (e.name >= 0) {
@@ -399,6 +400,12 @@ const SudkoSeite = (() => {
                 const c = steuer.get(sid);
                 const f = felder[i];
                 if (!c || !f) return;
+                // What a screen reader reads of a read-only line is the module's: nothing
+                // of an empty one, the words of its header in a brewery's line.
+                if ('vorgelesen' in f) {
+                    if (!f.vorgelesen) c.setAttribute('aria-hidden', 'true');
+                    else if (f.vorgelesen !== f.text) c.dataset.vorgelesen = f.vorgelesen;
+                }
                 if ('text' in f && c.tagName === 'TEXTAREA' && c.readOnly) {
                     // The rules' text, broken into lines by the module's rule, measured in
                     // the dialog's font; the record keeps it as it was.

@@ -944,9 +944,10 @@ const SudkoSeite = (() => {
         try {
             await chartLaden();
         } catch (fehler) {
-            // A page built without its chart library (npm ci not run) has no charts.
-            console.error('chart.umd.js fehlt');
+            // The chart library did not come: a cache that lost it and no network, or a page
+            // built without it (npm ci not run).
             chartGeladen = null;
+            await meldung(res.texte.seiteFehlt.replace('%s', 'chart.umd.js'), 'SUDKO!', 0x30);
             return;
         }
         if (verlauf) return;
@@ -1511,8 +1512,13 @@ const SudkoSeite = (() => {
         document.body.dataset.bereit = '1';
         // The page's files are kept for visits without a network (not where the browser
         // offers no service workers, or not for this address).
-        if ('serviceWorker' in navigator)
-            navigator.serviceWorker.register('sw.js').catch(() => {});
+        // Once started, the tab that this one replaced is gone: the worker may drop the
+        // files of a version no tab uses any more.
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('sw.js').then(() => {
+                navigator.serviceWorker.controller?.postMessage({ frage: 'aufraeumen' });
+            }).catch(() => {});
+        }
     }
 
     return {

@@ -1487,6 +1487,10 @@ const SudkoSeite = (() => {
             document.fonts.load('11px "Liberation Sans"'),
             document.fonts.load('11px "Liberation Mono"'),
         ]);
+        // Without its fonts the page would lay out its dialogs in others: a font that did
+        // not come (a cache that lost it, no network) stops the start, and the loading line
+        // says what is missing.
+        if ([...document.fonts].some((f) => f.status === 'error')) throw new Error('Schrift fehlt');
         $('hinweis').textContent = res.texte.geraetDrehen;
         menueAufbauen();
         knoepfeAufbauen();

@@ -44,7 +44,8 @@ async function ersterBesuch() {
             const r = await navigator.serviceWorker.ready;
             return r.active.state;
         }).then(() => fs.readFileSync(path.join(h.SEITE, 'sw.js'), 'utf8'))
-            .then((t) => [...t.matchAll(/\['([^']+)', '[0-9a-f]{64}'\]/g)].length);
+            .then((t) => t.match(/const DATEIEN = .*/)[0].match(/'[^']+'/g)
+                .filter((d) => !/^'[0-9a-f]{64}'$/.test(d)).length);
         await p.waitForFunction(async (n) => {
             for (const name of await caches.keys())
                 if (!name.endsWith(' tabs') && (await (await caches.open(name)).keys()).length === n)

@@ -250,8 +250,17 @@ test('two copies of the page on one origin keep their own caches', async () => {
     const s = await server(k.wurzel);
     try {
         const a = await tab();
+        // Caches of the old naming, one for each copy: a's worker drops a's alone.
+        await a.goto(`${s.url}a/ende.html`);
+        await a.evaluate(async () => {
+            for (const [name, u] of [['sudko-00000000000000aa', 'a'], ['sudko-00000000000000bb', 'b']])
+                await (await caches.open(name)).put(`/${u}/index.html`, new Response('alt'));
+        });
         await h.oeffnen(a, `${s.url}a/`, 1);
         await bereit(a);
+        await a.waitForFunction(async () => !(await caches.has('sudko-00000000000000aa')),
+                                { timeout: 10000 });
+        assert.ok(await a.evaluate(() => caches.has('sudko-00000000000000bb')));
         const b = await tab();
         await h.oeffnen(b, `${s.url}b/`, 2);
         const namen = await bereit(b);

@@ -169,6 +169,7 @@ std::string ressourcenJson() {
         {"verlauf", Text::Verlauf},
         {"geraetDrehen", Text::GeraetDrehen},
         {"nichtAufbewahrt", Text::NichtAufbewahrt},
+        {"seiteFehlt", Text::SeiteFehlt},
         {"verlaufInZahlen", Text::VerlaufInZahlen},
         {"menueleiste", Text::Menueleiste},
     };

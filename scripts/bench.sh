@@ -28,7 +28,7 @@ cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUDKO_BENCH=ON -DSUDKO_
     -DSUDKO_TESTS=ON >/dev/null
 ziele=(sudko-bench sudko-runden sudko-runden-x87 sudko-sim sudko-sim-x87 allokation_test)
 grep -q '^sudko:' <(cmake --build "$bau" --target help | sed 's/^\.\.\. //; s/ .*//; s/$/:/') &&
-    ziele+=(sudko)
+    ziele+=(sudko sudko-bench-verlauf)
 cmake --build "$bau" -j"$jobs" --target "${ziele[@]}" >/dev/null
 
 tmp=$(mktemp -d)
@@ -136,6 +136,17 @@ zeile "sudko-sim neu + weiter 100000: Spitzenspeicher" "$(awk -v k="$kb" 'BEGIN 
 info "sudko-sim: Ausgabe" "$(awk -v b="$(wc -c <"$tmp/ausgabe.txt")" 'BEGIN { printf "%.1f", b / 1048576 }')" MB
 
 # The desktop program, offscreen, until its first paint: the median of seven starts.
+# A round with the desktop history window open after 1200 rounds, against one with it closed.
+if [ -x "$bau/bench/sudko-bench-verlauf" ]; then
+    QT_QPA_PLATFORM=offscreen "$bau/bench/sudko-bench-verlauf" \
+        --benchmark_repetitions="$wiederholungen" --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv >"$tmp/verlauf.csv" 2>/dev/null
+    verlauf_zu=$(median BM_RundeVerlaufZu 1000 "$tmp/verlauf.csv")
+    info "Runde, Verlauf geschlossen (1200 Runden)" "$verlauf_zu" ms
+    zeile "Runde mit offenem Verlauf (1200 Runden)" \
+        "$(median BM_RundeVerlaufOffen 1000 "$tmp/verlauf.csv")" ms 2
+fi
+
 if [ -x "$bau/ui/sudko" ]; then
     for _ in 1 2 3 4 5 6 7; do
         anfang=$(date +%s%N)

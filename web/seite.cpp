@@ -390,8 +390,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
 // Which of a line's n points, at the pixel positions px and py the page has laid out, carry a
 // marker, as the desktop chooses them: their indices go to `aus` (room for n), their count
 // is returned.
-EMSCRIPTEN_KEEPALIVE int sudko_verlauf_marken(const double* px, const double* py, int n,
-                                              int* aus) {
+EMSCRIPTEN_KEEPALIVE int sudko_verlauf_marken(const double* px, const double* py, int n, int* aus) {
     if (n <= 0) return 0;
     const auto m = static_cast<std::size_t>(n);
     const std::vector<std::size_t> wahl = darstellung::verlaufsbild::markenPunkte(

@@ -387,6 +387,19 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
     return aus.c_str();
 }
 
+// Which of a line's n points (rounds x, values y) the chart draws across `spalten` pixel
+// columns from round `von` to `bis`, as the desktop chooses them: their indices go to `aus`
+// (room for n), their count is returned.
+EMSCRIPTEN_KEEPALIVE int sudko_verlauf_linie(const double* x, const double* y, int n, double von,
+                                             double bis, int spalten, int* aus) {
+    if (n <= 0) return 0;
+    const auto m = static_cast<std::size_t>(n);
+    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::linienPunkte(
+        std::span<const double>(x, m), std::span<const double>(y, m), von, bis, spalten);
+    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
+    return static_cast<int>(wahl.size());
+}
+
 // Which of a line's n points, at the pixel positions px and py the page has laid out, carry a
 // marker, as the desktop chooses them: their indices go to `aus` (room for n), their count
 // is returned.

@@ -864,27 +864,34 @@ const SudkoSeite = (() => {
         return chartGeladen;
     }
 
-    // Which of a line's laid-out points carry a marker: the module's choice, where the
-    // markers do not overlap. The points' pixels go to it in a buffer kept between frames.
-    let markenPuffer = { zeiger: 0, platz: 0 };
-    function markenWahl(punkte) {
+    // Points go to the module's choices in a buffer kept between frames: two columns of
+    // numbers and room for the indices it returns.
+    let auswahlPuffer = { zeiger: 0, platz: 0 };
+    function auswahl(punkte, aufrufen) {
         const n = punkte.length;
-        if (n > markenPuffer.platz) {
-            if (markenPuffer.zeiger) Module._free(markenPuffer.zeiger);
-            markenPuffer = { zeiger: Module._malloc(n * 20), platz: n };
+        if (n > auswahlPuffer.platz) {
+            if (auswahlPuffer.zeiger) Module._free(auswahlPuffer.zeiger);
+            auswahlPuffer = { zeiger: Module._malloc(n * 20), platz: n };
         }
-        const z = markenPuffer.zeiger;
+        const z = auswahlPuffer.zeiger;
         const xs = new Float64Array(Module.HEAPU8.buffer, z, n);
         const ys = new Float64Array(Module.HEAPU8.buffer, z + n * 8, n);
         for (let i = 0; i < n; ++i) {
             xs[i] = punkte[i].x;
             ys[i] = punkte[i].y;
         }
-        const anzahl = Module.ccall('sudko_verlauf_marken', 'number',
-                                    ['number', 'number', 'number', 'number'],
-                                    [z, z + n * 8, n, z + n * 16]);
+        const anzahl = aufrufen(z, z + n * 8, n, z + n * 16);
         return new Int32Array(Module.HEAPU8.buffer, z + n * 16, anzahl).slice();
     }
+    // Which of a line's laid-out points carry a marker: where the markers do not overlap.
+    const markenWahl = (punkte) => auswahl(punkte, (x, y, n, aus) => Module.ccall(
+        'sudko_verlauf_marken', 'number', ['number', 'number', 'number', 'number'],
+        [x, y, n, aus]));
+    // Which rows a line draws across the chart's pixel columns.
+    const linienWahl = (zeilen, von, bis, spalten) => auswahl(zeilen, (x, y, n, aus) =>
+        Module.ccall('sudko_verlauf_linie', 'number',
+                     ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
+                     [x, y, n, von, bis, spalten, aus]));
 
     // A long history has thousands of points, and a marker drawn on its own costs a fill and
     // an outline each, most of a round's time. Only markers that do not overlap are drawn,
@@ -982,6 +989,12 @@ const SudkoSeite = (() => {
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
+                // Another width shows another number of points: chosen again once laid out.
+                onResize: (d) => requestAnimationFrame(() => {
+                    if (!d.canvas || d.$sudkoSpalten === plotSpalten(d)) return;
+                    linienSetzen(d);
+                    d.update('none');
+                }),
                 // Drawn for the device pixels the window covers at its scale.
                 devicePixelRatio: verlaufAufloesung(),
                 interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
@@ -1010,10 +1023,32 @@ const SudkoSeite = (() => {
         });
     }
 
+    // The pixel columns of a chart's plot, as it was laid out last.
+    const plotSpalten = (d) => (d.chartArea ? Math.ceil(d.chartArea.width) : 0);
+    // Each company's line draws the rows the module chooses for the chart's pixel columns;
+    // returns the columns chosen for.
+    function linienSetzen(d) {
+        const r = d.$sudkoReihen, runden = d.$sudkoAchsen && d.$sudkoAchsen.runden;
+        if (!r || !runden) return 0;
+        const spalten = plotSpalten(d);
+        for (let c = 0; c < r.length; ++c) {
+            const ds = d.data.datasets[c];
+            const wahl = linienWahl(r[c], runden.von, runden.bis, spalten);
+            const alle = wahl.length === r[c].length;
+            ds.data = alle ? r[c].slice() : Array.from(wahl, (i) => r[c][i]);
+            ds.$sudkoZeilen = alle ? null : wahl;
+        }
+        d.$sudkoSpalten = spalten;
+        return spalten;
+    }
+
     // Title and line of the text under the pointer at a point of a company's line.
     function hinweis(wert, t) {
+        // A line of many rows draws some of them: the point's row.
+        const zeilen = t.dataset.$sudkoZeilen;
         return aufruf('sudko_verlauf_hinweis', 'string',
-                      [wert ? 1 : 0, t.datasetIndex, t.dataIndex]).split('\n');
+                      [wert ? 1 : 0, t.datasetIndex,
+                       zeilen ? zeilen[t.dataIndex] : t.dataIndex]).split('\n');
     }
 
     // The device pixels per pixel of the history window.
@@ -1074,6 +1109,7 @@ const SudkoSeite = (() => {
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
             fenster: f, breite, stand: -1, beginn: -1, erste: 0, anzahl: 0, namen: '',
+            reihen: { wert: [], anteil: [] },
             diagramme: [diagramm(inhalt, res.verlauf.wertTitel, res.verlauf.wertAchse, true),
                         diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
             // The charts' numbers as a table below them.
@@ -1132,10 +1168,12 @@ const SudkoSeite = (() => {
         const [werte, anteile] = verlauf.diagramme;
         const firmen = res.verlauf.farben.length;
         const tabelle = verlauf.tabelle;
+        // Every row of each company's lines; the charts draw those the module chooses.
+        const reihen = verlauf.reihen;
         if (v.beginn !== verlauf.beginn) {
             for (let c = 0; c < firmen; ++c) {
-                werte.data.datasets[c].data = [];
-                anteile.data.datasets[c].data = [];
+                reihen.wert[c] = [];
+                reihen.anteil[c] = [];
             }
             tabelle.leeren();
             verlauf.beginn = v.beginn;
@@ -1145,7 +1183,7 @@ const SudkoSeite = (() => {
         // The oldest rows the history has dropped.
         const weg = Math.min(v.erste - verlauf.erste, verlauf.anzahl);
         for (let c = 0; c < firmen; ++c) {
-            for (const d of [werte, anteile]) d.data.datasets[c].data.splice(0, weg);
+            for (const r of [reihen.wert, reihen.anteil]) r[c].splice(0, weg);
         }
         tabelle.abschneiden(weg);
         verlauf.erste = v.erste;
@@ -1161,8 +1199,8 @@ const SudkoSeite = (() => {
                     ? [res.verlauf.strich * breite, res.verlauf.luecke * breite] : [];
             }
             for (const z of v.zeilen) {
-                werte.data.datasets[c].data.push({ x: z.runde, y: z.wert[c] });
-                anteile.data.datasets[c].data.push({ x: z.runde, y: z.anteil[c] });
+                reihen.wert[c].push({ x: z.runde, y: z.wert[c] });
+                reihen.anteil[c].push({ x: z.runde, y: z.anteil[c] });
             }
         }
         // The victory line inside the share axis; above it, only its legend entry.
@@ -1185,7 +1223,14 @@ const SudkoSeite = (() => {
             d.options.scales.x.max = v.runden.bis;
             d.options.scales.y.min = y.von;
             d.options.scales.y.max = y.bis;
+            d.$sudkoReihen = d === werte ? reihen.wert : reihen.anteil;
+            const spalten = linienSetzen(d);
             d.update('none');
+            // A chart laid out for the first time, or anew, has found its width only now.
+            if (plotSpalten(d) !== spalten) {
+                linienSetzen(d);
+                d.update('none');
+            }
         }
     }
 

@@ -184,6 +184,8 @@ test('the window stands beside the main window and Escape closes it', async () =
 const gezeigt = () => p.evaluate(() => ({
     linien: [...document.querySelectorAll('.verlauf canvas')].map((c) => Chart.getChart(c).data
         .datasets.map((ds) => ds.data.map((q) => [q.x, q.y]))),
+    spalten: [...document.querySelectorAll('.verlauf canvas')]
+        .map((c) => Math.ceil(Chart.getChart(c).chartArea.width)),
     kopf: [...document.querySelectorAll('.verlauf [role="columnheader"]')].map((e) => e.textContent),
     zeilen: [...document.querySelectorAll('.verlauf .rumpf [role="row"]')]
         .map((z) => [...z.children].map((e) => e.getAttribute('aria-label') || e.textContent)),
@@ -227,9 +229,15 @@ test('a full history drops its oldest row for a new one, as the window opened an
         assert.equal(v.zeilen.length, 1200);
         assert.deepEqual([v.zeilen[0][0], v.zeilen.at(-1)[0]], ['2', '1201']);
         assert.match(v.zeilen.at(-2)[1], /^-?\d{4933} Taler$/);
-        for (const linien of v.linien) {
-            assert.deepEqual(linien.slice(0, 10).map((l) => [l.length, l[0][0], l.at(-1)[0]]),
-                             Array(10).fill([1200, 2, 1201]));
+        // A line of 1200 rows in a chart narrower than that draws the points the module
+        // chooses for its pixel columns: the first and the last row among them, each a row's.
+        for (const [art, linien] of v.linien.entries()) {
+            assert.deepEqual(linien.slice(0, 10).map((l) => [l[0][0], l.at(-1)[0]]),
+                             Array(10).fill([2, 1201]));
+            for (const l of linien.slice(0, 10)) {
+                assert.ok(l.length <= 4 * v.spalten[art], `${l.length} points`);
+                assert.ok(l.every((q, i) => i === 0 || q[0] > l[i - 1][0]));
+            }
         }
         // The rows in view show their long values, and they fit their columns.
         await p.waitForFunction(() => [...document.querySelectorAll('.verlauf .rumpf .lang')]

@@ -168,6 +168,9 @@ std::string ressourcenJson() {
         {"verlauf", Text::Verlauf},
         {"geraetDrehen", Text::GeraetDrehen},
         {"nichtAufbewahrt", Text::NichtAufbewahrt},
+        {"speicherGesperrt", Text::SpeicherGesperrt},
+        {"stattdessenHeruntergeladen", Text::StattdessenHeruntergeladen},
+        {"dateifehler", Text::Dateifehler},
         {"verlaufInZahlen", Text::VerlaufInZahlen},
         {"menueleiste", Text::Menueleiste},
     };

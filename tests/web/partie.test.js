@@ -230,12 +230,17 @@ test('damaged and unusual files: the page does what the runner does with them', 
 });
 
 test('the page stored only the game in play and loaded nothing from elsewhere', async () => {
+    // The game under the tab's key, which the tab's session holds, with its details.
     const gespeichert = await p.evaluate(() => ({
         cookie: document.cookie, lokal: Object.keys(localStorage).sort(),
-        sitzung: sessionStorage.length,
+        sitzung: Object.keys(sessionStorage).sort(),
+        tab: sessionStorage.getItem('sudko:/tab'),
     }));
-    assert.deepEqual(gespeichert,
-        { cookie: '', lokal: ['sudko-spiel', 'sudko-spiel-datei'], sitzung: 0 });
+    assert.deepEqual(gespeichert, {
+        cookie: '', tab: gespeichert.tab,
+        lokal: [`sudko:/angaben:${gespeichert.tab}`, `sudko:/spiel:${gespeichert.tab}`],
+        sitzung: ['sudko:/offen', 'sudko:/tab'],
+    });
     const fremd = p.anfragen.filter((u) => !u.startsWith(w.url) && !u.startsWith('blob:'));
     assert.deepEqual(fremd, []);
     assert.ok(p.anfragen.some((u) => u.endsWith('/sudko.wasm')));

@@ -89,6 +89,29 @@ describe('each tab its own game', () => {
             for (const p of [a, b, c]) await p.close();
         });
 
+    test('a tab told that another wrote under its key keeps its game under a key of its own',
+        async () => {
+            const a = await w.seite();
+            await h.oeffnen(a, w.url, 1);
+            await h.neuesSpiel(a, 'Anna');
+            const anna = await h.titel(a);
+            const b = await zweiterTab(w.url);
+            await h.neuesSpiel(b, 'Bert');
+            const alt = await a.evaluate(() => sessionStorage.getItem('sudko:/tab'));
+            // Tab b writes its game under a's key, as a copy of a not told apart would.
+            await b.evaluate((k) => {
+                const eigen = sessionStorage.getItem('sudko:/tab');
+                localStorage.setItem(`sudko:/spiel:${k}`, localStorage.getItem(`sudko:/spiel:${eigen}`));
+                localStorage.setItem(`sudko:/angaben:${k}`, JSON.stringify({ datei: '', genau: '',
+                    zeit: Date.now(), besuch: 'ein anderer' }));
+            }, alt);
+            await a.bringToFront();
+            await a.waitForFunction((k) => sessionStorage.getItem('sudko:/tab') !== k, {}, alt);
+            assert.equal(await neuGeladen(a), anna);
+            await a.close();
+            await b.close();
+        });
+
     test('only the five games kept last stay, the tab\'s own among them', async () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);

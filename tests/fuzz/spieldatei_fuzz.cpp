@@ -81,10 +81,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         pruefe(neu.spieler >= 0 && neu.spieler < FIRMEN, "spieler außerhalb");
         pruefe(neu.instadt >= 0 && neu.instadt < STAEDTE, "instadt außerhalb");
         // The rest of the text as the exact values a kept game holds beside its file: taken
-        // or refused, the game writes the file it was read from; refused, it is unchanged.
+        // or refused, the file the game then writes reads as the file it was read from (the
+        // human's money in lines 6 to 15, which reading passes over, may say more); refused,
+        // the game is unchanged.
         Spielstand genau = neu;
         const bool gesetzt = genaueWerteSetzen(text.substr(ende), genau);
-        pruefe(spielstandText(genau) == spielstandText(neu), "genaue Werte ändern die Datei");
+        Spielstand wieder;
+        Namen(wieder);
+        pruefe(spielstandLesen(spielstandText(genau), wieder) &&
+                   spielstandText(wieder) == spielstandText(neu),
+               "genaue Werte ändern die Datei");
         if (!gesetzt) pruefe(genau == neu, "abgelehnte genaue Werte ändern das Spiel");
     }
 

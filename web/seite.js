@@ -740,10 +740,10 @@ const SudkoSeite = (() => {
     // or blocked is said once, and the game goes on.
 
     // What the names of this copy of the page's stored data begin with: its folder on the
-    // server, which is also the scope of its service worker ("sudko:/a/"). Two copies of the
-    // page on one origin keep their games apart.
+    // server, which is the scope of its service worker, as the worker's caches are named
+    // ("sudko https://host/a/ "). Two copies of the page on one origin keep their games apart.
     function ablagePraefix() {
-        return 'sudko:' + new URL('.', window.location.href).pathname;
+        return `sudko ${new URL('.', window.location.href).href} `;
     }
     const PRAEFIX = ablagePraefix();
     const SPIEL = PRAEFIX + 'spiel:', ANGABEN = PRAEFIX + 'angaben:';

@@ -172,7 +172,7 @@ describe('no game lost', () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);
         await p.evaluate(() => {
-            const praefix = 'sudko:' + new URL('.', location.href).pathname;
+            const praefix = `sudko ${new URL('.', location.href).href} `;
             localStorage.setItem(`${praefix}spiel:${sessionStorage.getItem(praefix + 'tab')}`,
                                  '1\n2\nkaputt\n');
         });
@@ -196,7 +196,7 @@ describe('no game lost', () => {
             window.angeboten = [];
             const setzen = Storage.prototype.setItem;
             Storage.prototype.setItem = function (k, v) {
-                if (k.includes('/spiel:')) window.angeboten.push(v.length);
+                if (k.includes(' spiel:')) window.angeboten.push(v.length);
                 if (v.length > window.platz) throw new DOMException('full', 'QuotaExceededError');
                 return setzen.call(this, k, v);
             };

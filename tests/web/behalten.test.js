@@ -97,16 +97,18 @@ describe('each tab its own game', () => {
             const anna = await h.titel(a);
             const b = await zweiterTab(w.url);
             await h.neuesSpiel(b, 'Bert');
-            const alt = await a.evaluate(() => sessionStorage.getItem('sudko:/tab'));
+            const praefix = await h.praefix(a);
+            const alt = await a.evaluate((v) => sessionStorage.getItem(`${v}tab`), praefix);
             // Tab b writes its game under a's key, as a copy of a not told apart would.
-            await b.evaluate((k) => {
-                const eigen = sessionStorage.getItem('sudko:/tab');
-                localStorage.setItem(`sudko:/spiel:${k}`, localStorage.getItem(`sudko:/spiel:${eigen}`));
-                localStorage.setItem(`sudko:/angaben:${k}`, JSON.stringify({ datei: '', genau: '',
+            await b.evaluate((v, k) => {
+                const eigen = sessionStorage.getItem(`${v}tab`);
+                localStorage.setItem(`${v}spiel:${k}`, localStorage.getItem(`${v}spiel:${eigen}`));
+                localStorage.setItem(`${v}angaben:${k}`, JSON.stringify({ datei: '', genau: '',
                     zeit: Date.now(), besuch: 'ein anderer' }));
-            }, alt);
+            }, praefix, alt);
             await a.bringToFront();
-            await a.waitForFunction((k) => sessionStorage.getItem('sudko:/tab') !== k, {}, alt);
+            await a.waitForFunction((v, k) => sessionStorage.getItem(`${v}tab`) !== k, {},
+                praefix, alt);
             assert.equal(await neuGeladen(a), anna);
             await a.close();
             await b.close();
@@ -118,7 +120,7 @@ describe('each tab its own game', () => {
         await h.neuesSpiel(p, 'Hans Meier');
         // Six older games of other tabs, kept one after the other.
         await p.evaluate((text) => {
-            const praefix = 'sudko:' + new URL('.', location.href).pathname;
+            const praefix = `sudko ${new URL('.', location.href).href} `;
             for (let i = 0; i < 6; ++i) {
                 localStorage.setItem(`${praefix}spiel:alt${i}`, text);
                 localStorage.setItem(`${praefix}angaben:alt${i}`,
@@ -126,9 +128,10 @@ describe('each tab its own game', () => {
             }
         }, await h.behalten(p));
         await runden(p, 1);
-        const tab = await p.evaluate(() => sessionStorage.getItem('sudko:/tab'));
-        const spiele = (await schluessel(p)).filter((k) => k.startsWith('sudko:/spiel:'))
-            .map((k) => k.slice('sudko:/spiel:'.length)).sort();
+        const praefix = await h.praefix(p);
+        const tab = await p.evaluate((v) => sessionStorage.getItem(`${v}tab`), praefix);
+        const spiele = (await schluessel(p)).filter((k) => k.startsWith(`${praefix}spiel:`))
+            .map((k) => k.slice(`${praefix}spiel:`.length)).sort();
         assert.deepEqual(spiele, ['alt2', 'alt3', 'alt4', 'alt5', tab].sort());
         assert.equal((await schluessel(p)).length, 10, 'each with its details, nothing else');
         await p.close();
@@ -149,10 +152,11 @@ describe('each tab its own game', () => {
             const q = await zweiterTab(w.url);
             assert.equal(await h.titel(q), titel);
             // The old names are gone; the new tab plays a copy of its own.
-            const tab = await q.evaluate(() => sessionStorage.getItem('sudko:/tab'));
+            const praefix = await h.praefix(q);
+            const tab = await q.evaluate((v) => sessionStorage.getItem(`${v}tab`), praefix);
             const namen = await schluessel(q);
             assert.equal(namen.filter((k) => k.startsWith('sudko-')).length, 0, namen.join(' '));
-            assert.ok(namen.includes(`sudko:/spiel:${tab}`), namen.join(' '));
+            assert.ok(namen.includes(`${praefix}spiel:${tab}`), namen.join(' '));
             // It saves under its old name, without asking.
             await h.menue(q, 103);
             await h.ruhig(q);
@@ -184,7 +188,7 @@ test('two copies of the page on one server keep their games apart', async () => 
         await Promise.all([b.waitForNavigation(), h.menue(b, 105)]);
         assert.equal(await neuGeladen(a), anna);
         const namen = (await schluessel(a)).map((k) => k.slice(0, k.lastIndexOf(':')));
-        assert.deepEqual(namen, ['sudko:/a/angaben', 'sudko:/a/spiel']);
+        assert.deepEqual(namen, [`sudko ${s.url}a/ angaben`, `sudko ${s.url}a/ spiel`]);
         await a.close();
         await b.close();
     } finally {
@@ -204,7 +208,7 @@ test('money beyond the save file\'s range comes back after every reload, uncut',
     // The human's account in city 0 beyond what a file holds: the file's largest number
     // there, and the money itself beside it.
     const setzen = (mitGenau) => p.evaluate((viel, mit) => {
-        const praefix = 'sudko:' + new URL('.', location.href).pathname;
+        const praefix = `sudko ${new URL('.', location.href).href} `;
         const tab = sessionStorage.getItem(praefix + 'tab');
         const zeilen = localStorage.getItem(`${praefix}spiel:${tab}`).split('\n');
         const geld = 96 + 2 * 10 * Number(zeilen[2]); // geld[spieler][0], counted from 0
@@ -236,7 +240,7 @@ test('money beyond the save file\'s range comes back after every reload, uncut',
     await runden(p, 1);
     const danach = await werte();
     const genau = await p.evaluate(() => {
-        const praefix = 'sudko:' + new URL('.', location.href).pathname;
+        const praefix = `sudko ${new URL('.', location.href).href} `;
         const tab = sessionStorage.getItem(praefix + 'tab');
         return JSON.parse(localStorage.getItem(`${praefix}angaben:${tab}`)).genau;
     });

@@ -120,10 +120,13 @@ async function neuesSpiel(p, name) {
     await ruhig(p);
 }
 
+// What the names of the page's stored data begin with: its folder, the worker's scope.
+const praefix = (p) => p.evaluate(() => `sudko ${new URL('.', location.href).href} `);
+
 // The game the tab keeps (its save file's bytes, one character per byte), or null. Each copy
 // of the page on a server keeps its games under its folder's name, each tab under its key.
 const behalten = (p) => p.evaluate(() => {
-    const praefix = 'sudko:' + new URL('.', location.href).pathname;
+    const praefix = `sudko ${new URL('.', location.href).href} `;
     const tab = sessionStorage.getItem(praefix + 'tab');
     return tab && localStorage.getItem(praefix + 'spiel:' + tab);
 });
@@ -163,5 +166,5 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 
 module.exports = {
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, neuesSpiel, behalten, download, simSpielen,
+    titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

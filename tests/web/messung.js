@@ -141,7 +141,7 @@ async function ersterBesuch() {
                 SudkoSeite.behalten();
             }
             return [ohne, performance.now() - mit, (() => {
-                const praefix = 'sudko:' + new URL('.', location.href).pathname;
+                const praefix = `sudko ${new URL('.', location.href).href} `;
                 const tab = sessionStorage.getItem(praefix + 'tab');
                 return localStorage.getItem(praefix + 'spiel:' + tab).length;
             })()];

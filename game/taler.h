@@ -23,6 +23,18 @@ template <char... Z> consteval Taler operator""_tl() {
 }
 } // namespace literale
 
+// The bits of an amount as the x87 unit stores them, sign and exponent and the significand,
+// and the amount of given bits: the exact values a save file keeps beside its text.
+constexpr std::uint16_t vorzeichenExponent(Taler wert) {
+    return wert.vorzeichenExponent();
+}
+constexpr std::uint64_t mantisse(Taler wert) {
+    return wert.mantisse();
+}
+constexpr Taler talerAusBits(std::uint16_t vorzeichenExponent, std::uint64_t mantisse) {
+    return Erweitert::ausBits(vorzeichenExponent, mantisse);
+}
+
 // A real stored into a 32-bit integer (litres) is truncated toward zero. Values beyond the
 // range of the integer saturate and NaN gives 0, so no typed or computed number can put an
 // undefined value into a table. Read off the bits in one pass.

@@ -511,7 +511,7 @@ std::string dateiWort(float wert) {
 }
 
 bool gleicheBits(Taler a, Taler b) {
-    return a.vorzeichenExponent() == b.vorzeichenExponent() && a.mantisse() == b.mantisse();
+    return vorzeichenExponent(a) == vorzeichenExponent(b) && mantisse(a) == mantisse(b);
 }
 
 void hexAnhaengen(std::string& text, std::uint64_t wert, int ziffern) {
@@ -565,8 +565,8 @@ std::string genaueWerte(const Spielstand& st) {
                 return true;
             ganzeZahlAnhaengen(text, n);
             text += ' ';
-            hexAnhaengen(text, wert.vorzeichenExponent(), 4);
-            hexAnhaengen(text, wert.mantisse(), 16);
+            hexAnhaengen(text, vorzeichenExponent(wert), 4);
+            hexAnhaengen(text, mantisse(wert), 16);
             text += '\n';
         }
         return true;
@@ -602,12 +602,13 @@ bool genaueWerteSetzen(std::string_view text, Spielstand& st) {
             const auto unten =
                 hexLesen(bitsWort.substr(std::min<std::size_t>(4, bitsWort.size())), 16);
             if (!oben || !unten) return false;
-            const Taler wert = Erweitert::ausBits(static_cast<std::uint16_t>(*oben), *unten);
+            const Taler wert = talerAusBits(static_cast<std::uint16_t>(*oben), *unten);
             Taler& ziel = an<Taler>(f, neu, o.c, o.s, o.k);
             // No encoding the arithmetic refuses, and an amount the file writes as the one it
             // replaces.
             bool gekuerzt = false;
-            if ((wert.exponent() != 0 && !(wert.mantisse() & Erweitert::J)) ||
+            if (((vorzeichenExponent(wert) & Erweitert::EXP_MAX) != 0 &&
+                 !(mantisse(wert) & Erweitert::J)) ||
                 dateiZahl(f.art, wert, gekuerzt) != dateiZahl(f.art, ziel, gekuerzt))
                 return false;
             ziel = wert;

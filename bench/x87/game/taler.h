@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace sudko {
@@ -28,6 +29,24 @@ constexpr Taler operator""_tl(unsigned long long wert) {
     return static_cast<Taler>(wert);
 }
 } // namespace literale
+
+inline std::uint16_t vorzeichenExponent(Taler wert) {
+    std::uint16_t se;
+    std::memcpy(&se, reinterpret_cast<const char*>(&wert) + 8, sizeof se);
+    return se;
+}
+inline std::uint64_t mantisse(Taler wert) {
+    std::uint64_t m;
+    std::memcpy(&m, &wert, sizeof m);
+    return m;
+}
+inline Taler talerAusBits(std::uint16_t vorzeichenExponent, std::uint64_t mantisse) {
+    Taler wert = 0;
+    std::memset(&wert, 0, sizeof wert);
+    std::memcpy(&wert, &mantisse, sizeof mantisse);
+    std::memcpy(reinterpret_cast<char*>(&wert) + 8, &vorzeichenExponent, sizeof vorzeichenExponent);
+    return wert;
+}
 
 inline Taler absolut(Taler wert) {
     return std::fabs(wert);

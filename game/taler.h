@@ -9,6 +9,7 @@
 // Taler too, and its constants carry the suffix _tl (0.95_tl).
 #include "game/erweitert.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -154,13 +155,14 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
                                           const float& preis) {
     if ((kapazitaet | verkauf) == 0) [[likely]] {
         const ReellFelder<float> l(lohn), f(faktor), p(preis);
-        const bool endlich = static_cast<unsigned>(l.endlich()) &
-                             static_cast<unsigned>(f.endlich()) &
-                             static_cast<unsigned>(p.endlich());
+        // A float is infinite or NaN where its exponent field is all ones: its bits shifted
+        // past the sign are 0xFF000000 or more.
+        const std::uint32_t oben = std::max(std::max(l.bits << 1, f.bits << 1), p.bits << 1);
+        const bool endlich = oben < 0xFF000000u;
         const bool geordnet = static_cast<unsigned>(geld.istNormaleZahl()) |
                               static_cast<unsigned>(geld.istNullwert());
         if (endlich && geordnet) [[likely]] {
-            const bool kostenNegativ = l.negativ() != f.negativ();
+            const bool kostenNegativ = ((l.bits ^ f.bits) >> 31) != 0;
             kosten = kostenNegativ ? -Taler() : Taler();
             // Only a negative zero account can change: to +0 unless the cost is +0 and the
             // revenue -0.

@@ -73,7 +73,8 @@ TEST(Sprache, DerSeiteAusAdresseOderBrowser) {
             << f.gewuenscht << " / " << f.liste;
 }
 
-// The printf conversions of a text, in order: flags, width, precision, length, conversion.
+// The printf conversions of a text, in order: precision, length and conversion. Flags and
+// width only pad, and a translation may leave the padding out.
 std::vector<std::string> umwandlungen(std::string_view text) {
     const auto folgen = [&](std::size_t& i, std::string_view zeichen) {
         while (i < text.size() && zeichen.find(text[i]) != std::string_view::npos) ++i;
@@ -84,6 +85,7 @@ std::vector<std::string> umwandlungen(std::string_view text) {
         std::size_t j = i + 1;
         folgen(j, "-+ #0");
         folgen(j, "0123456789*");
+        const std::size_t anfang = j;
         if (j < text.size() && text[j] == '.') {
             ++j;
             folgen(j, "0123456789*");
@@ -91,7 +93,7 @@ std::vector<std::string> umwandlungen(std::string_view text) {
         folgen(j, "hlL");
         if (j < text.size() &&
             std::string_view("diouxXeEfFgGcs%").find(text[j]) != std::string_view::npos) {
-            aus.emplace_back(text.substr(i, j + 1 - i));
+            aus.emplace_back(text.substr(anfang, j + 1 - anfang));
             i = j;
         }
     }

@@ -28,8 +28,8 @@ if(NOT _aenderung MATCHES "^sudko \\(${PROJECT_VERSION}\\) ")
 endif()
 
 # The manual is compiled into the program; the installed copy is for reading in a browser.
-# The English one and the German one.
-foreach(_h handbuch.en.html handbuch.html)
+# German and every language of po/LINGUAS that has a manual of its own.
+foreach(_h IN LISTS SUDKO_HANDBUECHER)
     if(EXISTS ${PROJECT_SOURCE_DIR}/resources/${_h})
         install(FILES ${PROJECT_SOURCE_DIR}/resources/${_h} DESTINATION ${CMAKE_INSTALL_DOCDIR})
     else()

@@ -1,10 +1,13 @@
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DEIN=page.html -DAUS=out.html -DSPRACHE=de|en -DTABELLE=texte.def -DPO=en.po
-#       -P SeiteUebersetzen.cmake
+# cmake -DEIN=page.html -DAUS=out.html -DSPRACHE=LL -DTABELLE=texte.def
+#       "-DSPRACHEN=en;fr" -DPO_ORDNER=po -P SeiteUebersetzen.cmake
 # Writes a static page of the browser version with the string table's texts: @KEY@ becomes
-# the text of KEY in SPRACHE, @de:KEY@ and @en:KEY@ the text in that language, and
-# @SPRACHE@ the language's short name. Pages that run no script get their words this way.
+# the text of KEY in SPRACHE, @LL:KEY@ the text in language LL, and @SPRACHE@ the language's
+# code as HTML writes it ("pt-BR"). What stands between <!-- jede-sprache "SEP" --> and
+# <!-- /jede-sprache --> is written once for German and once for every language of SPRACHEN,
+# SEP between them, with @KEY@ and @SPRACHE@ of that language. Pages that run no script get
+# their words this way. A text the catalog lacks stays German.
 cmake_minimum_required(VERSION 3.25)
 
 # A C string literal's content as text (the escapes the table and the catalog use).
@@ -24,16 +27,20 @@ foreach(_e IN LISTS _eintraege)
     endif()
 endforeach()
 
-# The catalog's translations, by context and German text; continued strings joined.
-file(READ ${PO} _po)
-string(REGEX REPLACE "\"\n\"" "" _po "${_po}")
-string(REGEX MATCHALL "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" _paare "${_po}")
-foreach(_p IN LISTS _paare)
-    string(REGEX MATCH "^(msgctxt \"([^\n]*)\"\n)?msgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" _ "${_p}")
-    entschluesseln("${CMAKE_MATCH_3}" _id)
-    entschluesseln("${CMAKE_MATCH_4}" _str)
-    string(MD5 _schluessel "${CMAKE_MATCH_2}|${_id}")
-    set(_en_${_schluessel} "${_str}")
+# Each catalog's translations, by context and German text; continued strings joined.
+foreach(_c IN LISTS SPRACHEN)
+    file(READ ${PO_ORDNER}/${_c}.po _po)
+    string(REGEX REPLACE "\"\n\"" "" _po "${_po}")
+    string(REGEX MATCHALL "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" _paare
+        "${_po}")
+    foreach(_p IN LISTS _paare)
+        string(REGEX MATCH "^(msgctxt \"([^\n]*)\"\n)?msgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" _
+            "${_p}")
+        entschluesseln("${CMAKE_MATCH_3}" _id)
+        entschluesseln("${CMAKE_MATCH_4}" _str)
+        string(MD5 _schluessel "${CMAKE_MATCH_2}|${_id}")
+        set(_${_c}_${_schluessel} "${_str}")
+    endforeach()
 endforeach()
 
 function(text sprache name var)
@@ -41,10 +48,13 @@ function(text sprache name var)
         message(FATAL_ERROR "${EIN}: ${name} is no key of ${TABELLE}")
     endif()
     set(_t "${_de_${name}}")
-    if(sprache STREQUAL "en")
+    if(NOT sprache STREQUAL "de")
+        if(NOT sprache IN_LIST SPRACHEN)
+            message(FATAL_ERROR "${EIN}: ${sprache} is no language of po/LINGUAS")
+        endif()
         string(MD5 _schluessel "${_ctxt_${name}}|${_de_${name}}")
-        if(DEFINED _en_${_schluessel} AND NOT _en_${_schluessel} STREQUAL "")
-            set(_t "${_en_${_schluessel}}")
+        if(DEFINED _${sprache}_${_schluessel} AND NOT _${sprache}_${_schluessel} STREQUAL "")
+            set(_t "${_${sprache}_${_schluessel}}")
         endif()
     endif()
     string(REPLACE "&" "&amp;" _t "${_t}")
@@ -53,17 +63,53 @@ function(text sprache name var)
     set(${var} "${_t}" PARENT_SCOPE)
 endfunction()
 
+# Part of a page in language `sprache`.
+function(uebersetzen teil sprache var)
+    string(REPLACE "_" "-" _html ${sprache})
+    string(REPLACE "@SPRACHE@" "${_html}" teil "${teil}")
+    string(REGEX MATCHALL "@(([a-z][a-z][a-z]?(_[A-Z][A-Z])?):)?[A-Za-z0-9_]+@" _stellen "${teil}")
+    list(REMOVE_DUPLICATES _stellen)
+    foreach(_s IN LISTS _stellen)
+        string(REGEX MATCH "^@(([a-z_A-Z]+):)?([A-Za-z0-9_]+)@$" _ "${_s}")
+        set(_sprache "${CMAKE_MATCH_2}")
+        if(_sprache STREQUAL "")
+            set(_sprache ${sprache})
+        endif()
+        text(${_sprache} ${CMAKE_MATCH_3} _t)
+        string(REPLACE "${_s}" "${_t}" teil "${teil}")
+    endforeach()
+    set(${var} "${teil}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${EIN} _seite)
-string(REPLACE "@SPRACHE@" "${SPRACHE}" _seite "${_seite}")
-string(REGEX MATCHALL "@((de|en):)?[A-Za-z0-9_]+@" _stellen "${_seite}")
-list(REMOVE_DUPLICATES _stellen)
-foreach(_s IN LISTS _stellen)
-    string(REGEX MATCH "^@((de|en):)?([A-Za-z0-9_]+)@$" _ "${_s}")
-    set(_sprache "${CMAKE_MATCH_2}")
-    if(_sprache STREQUAL "")
-        set(_sprache ${SPRACHE})
+set(_aus "")
+set(_zu "<!-- /jede-sprache -->")
+string(LENGTH "${_zu}" _zu_laenge)
+while(_seite MATCHES "<!-- jede-sprache (\"[^\"]*\" )?-->")
+    set(_auf "${CMAKE_MATCH_0}")
+    string(REGEX REPLACE "^\"(.*)\" $" "\\1" _trenner "${CMAKE_MATCH_1}")
+    string(FIND "${_seite}" "${_auf}" _anfang)
+    string(LENGTH "${_auf}" _auf_laenge)
+    string(SUBSTRING "${_seite}" 0 ${_anfang} _vorher)
+    uebersetzen("${_vorher}" ${SPRACHE} _vorher)
+    string(APPEND _aus "${_vorher}")
+    math(EXPR _innen_anfang "${_anfang} + ${_auf_laenge}")
+    string(SUBSTRING "${_seite}" ${_innen_anfang} -1 _seite)
+    string(FIND "${_seite}" "${_zu}" _ende)
+    if(_ende EQUAL -1)
+        message(FATAL_ERROR "${EIN}: ${_auf} without ${_zu}")
     endif()
-    text(${_sprache} ${CMAKE_MATCH_3} _t)
-    string(REPLACE "${_s}" "${_t}" _seite "${_seite}")
-endforeach()
-file(WRITE ${AUS} "${_seite}")
+    string(SUBSTRING "${_seite}" 0 ${_ende} _vorlage)
+    set(_teile)
+    foreach(_c IN ITEMS de LISTS SPRACHEN)
+        uebersetzen("${_vorlage}" ${_c} _t)
+        list(APPEND _teile "${_t}")
+    endforeach()
+    list(JOIN _teile "${_trenner}" _t)
+    string(APPEND _aus "${_t}")
+    math(EXPR _nach "${_ende} + ${_zu_laenge}")
+    string(SUBSTRING "${_seite}" ${_nach} -1 _seite)
+endwhile()
+uebersetzen("${_seite}" ${SPRACHE} _seite)
+string(APPEND _aus "${_seite}")
+file(WRITE ${AUS} "${_aus}")

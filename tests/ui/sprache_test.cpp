@@ -63,8 +63,10 @@ QSet<QString> fremdeWoerter(Sprache eigen) {
     QSet<QString> fremd = woerterIn(Sprache::Deutsch) + woerterIn(*spracheZumNamen("en"));
     Spielstand namen;
     Namen(namen);
-    QSet<QString> gleich = {"in",    "name",    "ok",         "sko",        "sudko",
-                            "taler", "version", "javascript", "webassembly"};
+    QSet<QString> gleich = {"in", "name", "ok", "sko", "sudko", "taler", "version", "javascript",
+                            "webassembly",
+                            // the page's address parameter, which the manuals name
+                            "sprache"};
     for (int k = 0; k < STAEDTE; ++k) gleich += woerter(QString::fromStdString(namen.stadt[k]));
     for (int c = 0; c < FIRMEN; ++c) {
         gleich += woerter(QString::fromStdString(namen.name[c]));

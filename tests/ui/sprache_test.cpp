@@ -37,7 +37,7 @@ using namespace sudko::test;
 namespace {
 
 QSet<QString> woerter(const QString& text) {
-    static const QRegularExpression wort(QStringLiteral("[A-Za-zÄÖÜäöüß]{2,}"));
+    static const QRegularExpression wort(QStringLiteral("\\p{L}{2,}"));
     QSet<QString> aus;
     for (auto it = wort.globalMatch(text); it.hasNext();)
         aus.insert(it.next().captured().toLower());
@@ -48,10 +48,10 @@ QString qs(std::string_view t) {
     return QString::fromUtf8(t.data(), qsizetype(t.size()));
 }
 
-// The words of the German and the English texts, their formats left out, that are no name,
-// not one of the few words every language writes alike, and no word of language `eigen`'s
-// own texts.
-QSet<QString> fremdeWoerter(Sprache eigen) {
+// The words of the German texts and, with `englisch`, the English ones, their formats left
+// out, that are no name, not one of the few words every language writes alike, and no word
+// of language `eigen`'s own texts.
+QSet<QString> fremdeWoerter(Sprache eigen, bool englisch) {
     static const QRegularExpression umwandlung(QStringLiteral("%[-+ #0-9.*]*[a-zA-Z]+"));
     const auto woerterIn = [](Sprache s) {
         QSet<QString> w;
@@ -60,7 +60,8 @@ QSet<QString> fremdeWoerter(Sprache eigen) {
                 w += woerter(qs(uebersetzung(e.schluessel, s, f)).remove(umwandlung));
         return w;
     };
-    QSet<QString> fremd = woerterIn(Sprache::Deutsch) + woerterIn(*spracheZumNamen("en"));
+    QSet<QString> fremd = woerterIn(Sprache::Deutsch);
+    if (englisch) fremd += woerterIn(*spracheZumNamen("en"));
     Spielstand namen;
     Namen(namen);
     QSet<QString> gleich = {"in", "name", "ok", "sko", "sudko", "taler", "version", "javascript",
@@ -313,9 +314,10 @@ private slots:
         QVERIFY(!ueberschrift.isEmpty());
         QVERIFY2(handbuch.contains(ueberschrift), qPrintable(ueberschrift));
         if (erwartet == Sprache::Deutsch) QCOMPARE(ueberschrift, QStringLiteral("Ziel des Spiels"));
-        // A language without a manual of its own shows the English one.
-        if (handbuchDatei() != "handbuch.en.html" || erwartet == *spracheZumNamen("en"))
-            sammle(handbuch);
+        // A language without a manual of its own shows the English one. The manual's prose is
+        // checked for German words only: an English word is often a French one too.
+        const bool eigenesHandbuch =
+            handbuchDatei() != "handbuch.en.html" || erwartet == *spracheZumNamen("en");
         f->hilfe()->close();
 
         // The name, seven windows in each city, the company values and the About box.
@@ -323,13 +325,17 @@ private slots:
         QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
 
         if (erwartet != Sprache::Deutsch) {
-            const QSet<QString> deutsch = fremdeWoerter(erwartet);
-            QVERIFY(deutsch.contains(QStringLiteral("brauerei")));
+            const QSet<QString> fremd = fremdeWoerter(erwartet, true);
+            QVERIFY(fremd.contains(QStringLiteral("brauerei")));
+            if (erwartet != *spracheZumNamen("en"))
+                QVERIFY(fremd.contains(QStringLiteral("brewery")));
             QStringList funde;
-            for (const QString& t : gesehen) {
-                const QSet<QString> w = woerter(t) & deutsch;
+            const auto pruefe = [&](const QString& t, const QSet<QString>& woerterFremd) {
+                const QSet<QString> w = woerter(t) & woerterFremd;
                 if (!w.isEmpty()) funde << QStringList(w.values()).join(',') + ": " + t;
-            }
+            };
+            for (const QString& t : gesehen) pruefe(t, fremd);
+            if (eigenesHandbuch) pruefe(handbuch, fremdeWoerter(erwartet, false));
             QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
         }
     }

@@ -7,6 +7,10 @@
 # Sets SUDKO_SPRACHEN (the codes of po/LINGUAS in their order), SUDKO_HANDBUCH_<LL> (the
 # file name of each language's manual), SUDKO_HANDBUECHER (the manuals there are, German
 # first) and SUDKO_SPRACHEN_TEXT ("de | en | ..." for the manual pages).
+#
+# With SUDKO_PSEUDO (on with the tests) the string table also has the pseudo-language qps,
+# written from the template at build time (cmake/Pseudo.cmake): SUDKO_KATALOGE lists the
+# catalogs the table is compiled from, SUDKO_PO_<LL> the file of each. Nothing installed has it.
 set(_linguas ${PROJECT_SOURCE_DIR}/po/LINGUAS)
 if(NOT EXISTS ${_linguas})
     message(FATAL_ERROR "po/LINGUAS is missing: it lists the languages, one code a line")
@@ -55,6 +59,16 @@ foreach(_c IN LISTS SUDKO_SPRACHEN)
 endforeach()
 if(NOT EXISTS ${PROJECT_SOURCE_DIR}/resources/handbuch.en.html)
     message(FATAL_ERROR "resources/handbuch.en.html is missing")
+endif()
+option(SUDKO_PSEUDO "Compile the tests' pseudo-language qps into the string table" ${SUDKO_TESTS})
+set(SUDKO_KATALOGE ${SUDKO_SPRACHEN})
+foreach(_c IN LISTS SUDKO_SPRACHEN)
+    set(SUDKO_PO_${_c} ${PROJECT_SOURCE_DIR}/po/${_c}.po)
+endforeach()
+if(SUDKO_PSEUDO)
+    list(APPEND SUDKO_KATALOGE qps)
+    set(SUDKO_PO_qps ${PROJECT_BINARY_DIR}/po/qps.po)
+    set(SUDKO_HANDBUCH_qps handbuch.en.html)
 endif()
 list(JOIN SUDKO_SPRACHEN ", " _liste)
 message(STATUS "Languages: de (source), ${_liste}")

@@ -36,6 +36,9 @@ SUDKO_PAKETE=(
     reuse
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11
 )
+# What CI's package check (paket.sh) adds to those: building the .deb, lintian, and the
+# validators of the desktop entry, the metainfo and the file type.
+SUDKO_PAKETE_PAKET=(dpkg-dev desktop-file-utils appstream libglib2.0-bin lintian)
 
 # sudko_fehlende_installieren PAKET...: installs those of the packages that are missing.
 sudko_fehlende_installieren() {

@@ -424,6 +424,9 @@ const SudkoSeite = (() => {
     // saved as is kept by its handle, under its path in the module's file system: a save
     // to that path writes back into the file. Elsewhere every save is a download.
     const dateiGriffe = new Map();
+    // The file "Öffnen" chose, its handle (null without one) and the history's stand before
+    // the rules read it: the handle becomes the game's only if they load the file.
+    let gewaehlt = null;
     // The pickers' file types: for saving from the rules' filter of "description|pattern|"
     // pairs ("Bier-Daten (*.SKO)", "*.sko"), for opening the ending alone.
     function dateitypen(filter) {
@@ -468,7 +471,7 @@ const SudkoSeite = (() => {
         try { datei = await griff.getFile(); } catch (fehler) { /* unreadable: refused below */ }
         const pfad = ordner + '/' + (datei ? datei.name : griff.name).replace(/[/\\]/g, '_');
         if (datei) await kopieren(datei, pfad);
-        dateiGriffe.set(pfad, griff);
+        gewaehlt = { pfad, griff, stand: aufruf('sudko_verlauf_stand', 'number', []) };
         geoeffneteDatei = pfad;
         return pfad;
     }
@@ -491,7 +494,7 @@ const SudkoSeite = (() => {
                 if (!datei) return ende('');
                 const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
                 await kopieren(datei, pfad);
-                dateiGriffe.delete(pfad);
+                gewaehlt = { pfad, griff: null, stand: aufruf('sudko_verlauf_stand', 'number', []) };
                 geoeffneteDatei = pfad;
                 ende(pfad);
             });
@@ -1078,6 +1081,16 @@ const SudkoSeite = (() => {
             try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
             geoeffneteDatei = '';
         }
+        // A loaded game comes with a history of its own; a refused file leaves the game in
+        // play, with its file and that file's handle.
+        if (gewaehlt && aufruf('sudko_verlauf_stand', 'number', []) !== gewaehlt.stand) {
+            if (gewaehlt.griff) dateiGriffe.set(gewaehlt.pfad, gewaehlt.griff);
+            else dateiGriffe.delete(gewaehlt.pfad);
+        }
+        gewaehlt = null;
+        // Only the file the game saves under keeps its handle: a new game has none.
+        const name = aufruf('sudko_dateiname', 'string', []);
+        for (const pfad of [...dateiGriffe.keys()]) if (pfad !== name) dateiGriffe.delete(pfad);
         if (!speichern) return;
         const gespeichert = aufruf('sudko_gespeichert', 'string', []);
         if (gespeichert) {

@@ -76,6 +76,8 @@ function firefoxStarten(profil, downloads) {
     });
 }
 
+let sandboxGemeldet = false;
+
 // The browser with a fresh profile; downloads land in the returned folder.
 async function browser() {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
@@ -108,9 +110,13 @@ async function browser() {
             defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
         });
     } catch (e) {
-        if (!ohneSandbox && /sandbox/i.test(String(e && e.message))) {
-            e.message += '\nChromium findet keine nutzbare Sandbox (ein Container ohne ' +
-                'User-Namespaces?): SUDKO_OHNE_SANDBOX=1 startet es ohne.';
+        fs.rmSync(profil, { recursive: true, force: true });
+        fs.rmSync(downloads, { recursive: true, force: true });
+        // Said once, not with the error of every test that needed the browser.
+        if (!ohneSandbox && !sandboxGemeldet && /sandbox/i.test(String(e && e.message))) {
+            sandboxGemeldet = true;
+            console.error('Chromium findet keine nutzbare Sandbox (ein Container ohne ' +
+                'User-Namespaces?): SUDKO_OHNE_SANDBOX=1 startet es ohne.');
         }
         throw e;
     }

@@ -73,10 +73,21 @@ const gezeigt = (p) => p.evaluate(() => [document.title, (() => {
         .flatMap((e) => [e.getAttribute('aria-label') || '', e.getAttribute('title') || ''])]
     .join('\n'));
 
-// The texts of the open template dialog that do not fit their controls.
-const zuGross = (p) => p.$eval('.vorlage', (d) => [...d.querySelectorAll('button, .text, input')]
-    .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
-    .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`));
+// The texts of the open template dialog that do not fit their controls. An entry field
+// scrolls its text and reports no overflow, so its text is measured in its font.
+const zuGross = (p) => p.$eval('.vorlage', (d) => {
+    const messer = document.createElement('canvas').getContext('2d');
+    const zuBreit = (e) => {
+        if (e.tagName !== 'INPUT')
+            return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight;
+        const stil = getComputedStyle(e);
+        messer.font = stil.font;
+        const innen = e.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        return messer.measureText(e.value).width > innen + 0.5;
+    };
+    return [...d.querySelectorAll('button, .text, input')].filter(zuBreit)
+        .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`);
+});
 
 // Answers every window the last action opened: the name dialog with a name, the city
 // window with its sales figures, questions with No, the rest with Cancel where there is one,

@@ -34,10 +34,11 @@ async function bereit(p) {
 // The window's scale on the screen: screen pixels per pixel of the window.
 const massstab = (p) => p.$eval('body', (b) => Number(b.dataset.massstab));
 
-// A point of the client window in its own pixels, on the screen.
+// A point of the map in its own pixels (the client window's in the program's window), on
+// the screen: at the window's scale, or for fingers at the map's own.
 async function imClient(p, x, y) {
-    const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
-    const s = await massstab(p);
+    const r = await p.$eval('#karte', (e) => e.getBoundingClientRect().toJSON());
+    const s = await p.$eval('body', (b) => Number(b.dataset.karte));
     return [r.left + (x + 0.5) * s, r.top + (y + 0.5) * s];
 }
 

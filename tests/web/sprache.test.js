@@ -63,10 +63,11 @@ function fremdeWoerter(eigen, englisch) {
 }
 
 // Everything the page shows now: its text, hidden menus included, and the names and tips of
-// its elements. The line for a browser without scripts is in both languages and not shown.
+// its elements. The line for a browser without scripts is in every language and not shown,
+// and a script's text is no text of the page.
 const gezeigt = (p) => p.evaluate(() => [document.title, (() => {
     const kopie = document.body.cloneNode(true);
-    for (const n of kopie.querySelectorAll('noscript')) n.remove();
+    for (const n of kopie.querySelectorAll('noscript, script')) n.remove();
     return kopie.textContent;
 })(),
     ...[...document.querySelectorAll('[aria-label], [title]')]

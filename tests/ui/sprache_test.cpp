@@ -86,6 +86,15 @@ QString ersteUeberschrift(const QString& datei) {
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+// Qt's "Cancel" as its own translation into a language gives it, "Cancel" without one.
+QString qtsAbbrechen(Sprache s) {
+    QTranslator qt;
+    const bool hatEine = qt.load(QStringLiteral("qtbase_") + qs(kuerzel(s)),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString t = hatEine ? qt.translate("QPlatformTheme", "Cancel") : QString();
+    return t.isEmpty() ? QStringLiteral("Cancel") : t;
+}
+
 QString ohneMnemonic(QString t) {
     return t.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove('&').replace('\x01', '&');
 }
@@ -96,8 +105,9 @@ class SpracheTest : public QObject, public Testfenster {
     Q_OBJECT
 
     Sprache erwartet = Sprache::Deutsch;
-    QStringList gesehen; // every text a window showed
-    QStringList zuBreit; // texts that do not fit their control
+    bool qtUebersetzt = false; // Qt has a translation of its own texts into the language
+    QStringList gesehen;       // every text a window showed
+    QStringList zuBreit;       // texts that do not fit their control
     int dialoge = 0;
 
     Spielstand& st() { return f->client()->regelwerk().st; }
@@ -163,7 +173,8 @@ class SpracheTest : public QObject, public Testfenster {
     // Cancel where there is one.
     void naechstes() {
         helfer->dann([this](QWidget* w) {
-            sammleFenster(w);
+            // Qt's file dialog speaks Qt's language: English where Qt has no translation.
+            if (qtUebersetzt || !qobject_cast<QFileDialog*>(w)) sammleFenster(w);
             if (auto* datei = qobject_cast<QFileDialog*>(w)) {
                 datei->reject();
                 return;
@@ -223,6 +234,8 @@ private slots:
         std::setlocale(LC_NUMERIC, "C");
         QCOMPARE(ui::spracheEinrichten(*qApp), erwartet);
         ui::schriftEinrichten();
+        qtUebersetzt = qtsAbbrechen(erwartet) != QStringLiteral("Cancel") ||
+                       erwartet == *spracheZumNamen("en");
     }
     void init() { fensterOeffnen(5); }
     void cleanup() { fensterSchliessen(); }
@@ -230,11 +243,7 @@ private slots:
     // Qt's own texts follow: its translation into the language where it has one ("Abbrechen"
     // in German), its English source text where not.
     void qtsEigeneTexte() {
-        QTranslator qt;
-        const bool hatEine = qt.load(QStringLiteral("qtbase_") + qs(kuerzel(erwartet)),
-                                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        QString erwartetesAbbrechen = hatEine ? qt.translate("QPlatformTheme", "Cancel") : "";
-        if (erwartetesAbbrechen.isEmpty()) erwartetesAbbrechen = QStringLiteral("Cancel");
+        const QString erwartetesAbbrechen = qtsAbbrechen(erwartet);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), erwartetesAbbrechen);
         if (erwartet == Sprache::Deutsch)
             QCOMPARE(erwartetesAbbrechen, QStringLiteral("Abbrechen"));
@@ -322,7 +331,13 @@ private slots:
 
         // The name, seven windows in each city, the company values and the About box.
         QCOMPARE(dialoge, 1 + 10 * 7 + 2);
-        QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
+        // The pseudo-language's texts are longer than the original's templates were made
+        // for: there the texts without room are listed for the translators, not refused.
+        if (qEnvironmentVariable("SUDKO_TEST_PASSUNG") == QStringLiteral("auflisten")) {
+            for (const QString& t : zuBreit) qWarning("no room: %s", qPrintable(t));
+        } else {
+            QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
+        }
 
         if (erwartet != Sprache::Deutsch) {
             const QSet<QString> fremd = fremdeWoerter(erwartet, true);

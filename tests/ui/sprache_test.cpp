@@ -64,8 +64,8 @@ QSet<QString> fremdeWoerter(Sprache eigen, bool englisch) {
     if (englisch) fremd += woerterIn(*spracheZumNamen("en"));
     Spielstand namen;
     Namen(namen);
-    QSet<QString> gleich = {"in", "name", "ok", "sko", "sudko", "taler", "version", "javascript",
-                            "webassembly",
+    QSet<QString> gleich = {"in", "name", "ok", "sko", "sudko", "taler", "version", "browser",
+                            "javascript", "webassembly",
                             // the page's address parameter, which the manuals name
                             "sprache"};
     for (int k = 0; k < STAEDTE; ++k) gleich += woerter(QString::fromStdString(namen.stadt[k]));

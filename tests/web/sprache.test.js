@@ -54,8 +54,8 @@ function fremdeWoerter(eigen, englisch) {
     }
     const welt = fs.readFileSync(path.join(WURZEL, 'game', 'welt.cpp'), 'utf8');
     // "sprache" is the address parameter the manuals name.
-    const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'javascript',
-        'webassembly', 'sprache']);
+    const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'browser',
+        'javascript', 'webassembly', 'sprache']);
     for (const m of welt.matchAll(/"([^"]*)"/g)) for (const x of woerter(m[1])) gleich.add(x);
     for (const [, t] of eintraege(eigen)) for (const x of woerter(ohneFormate(t))) gleich.add(x);
     for (const x of gleich) fremd.delete(x);

@@ -30,7 +30,7 @@ int ausgabeFehlt() {
 }
 
 int aufruf() {
-    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache de|en] [SKRIPT]\n");
+    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache de|en] [--bericht] [SKRIPT]\n");
     return 2;
 }
 
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     using namespace sudko;
     std::uint32_t saat = static_cast<std::uint32_t>(std::time(nullptr));
     const char* datei = nullptr;
+    bool bericht = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
             const std::string name = argv[++i];
             if (name != "de" && name != "en") return aufruf();
             spracheSetzen(*spracheZumNamen(name));
+        } else if (arg == "--bericht") {
+            // The month's report after every "Nächste Runde"; without it the transcript is
+            // the game's own lines only.
+            bericht = true;
         } else if (datei == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) {
             datei = argv[i];
         } else {
@@ -83,6 +88,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     sim::SimOberflaeche ui(stdout);
     Regelwerk regeln(ui, saat);
+    regeln.monat.an = bericht;
     sim::Skriptspieler spieler(regeln, ui);
 
     std::string text;

@@ -51,10 +51,10 @@ void geldLesen(Monatsbericht& b, const Monatsaufnahme& a, const Spielstand& st) 
         konto.stadt = k;
         bool taetig = false;
         for (int s = 0; s < SORTEN; ++s) {
-            // The booking's revenue, the product it adds to the account; the production
-            // cost is what the booking keeps in prokost.
+            // The booking's takings as it adds them to the account; the production cost is
+            // what the booking keeps in prokost.
             if (st.verkauf[c][s][k] != 0)
-                konto.einnahmen += static_cast<Taler>(st.verkauf[c][s][k]) * st.preis[c][s][k];
+                konto.einnahmen += erloes(st.verkauf[c][s][k], st.preis[c][s][k]);
             if (st.kapazitaet[c][s][k] != 0) konto.produktion += st.prokost[c][s][k];
             taetig = taetig || st.verkauf[c][s][k] != 0 || st.kapazitaet[c][s][k] != 0;
         }

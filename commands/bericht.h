@@ -15,8 +15,10 @@ namespace sudko {
 // What the month keeps for its report while the report is asked for: the state at the start
 // of "Nächste Runde" and the companies that went bankrupt in it.
 struct Monatsaufnahme {
-    bool an = false;     // the front end asks for the report
-    bool fertig = false; // the last month ran to its end (no victory ended it)
+    bool an = false; // the front end asks for the report
+    // The last "Nächste Runde" ran to its end (no victory ended it): a front end reads the
+    // report right after it, before a command, a load or a new game changes the state.
+    bool fertig = false;
     Spielstand anfang;
     std::vector<std::int16_t> pleiten;
 };
@@ -25,7 +27,7 @@ struct Monatsaufnahme {
 struct BerichtSorte {
     int sorte = 0;
     std::int32_t angebot = 0, verkauf = 0;
-    float anteil = 0; // of the city's demand, in percent
+    float anteil = 0; // the litres sold as a part of the city's demand, in percent
     float preis = 0;
     bool konkurrenz = false; // another company's beer was on sale there
     float billigster = 0, teuerster = 0;

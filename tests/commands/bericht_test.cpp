@@ -218,9 +218,9 @@ TEST_F(Bericht, ZahlenWieInDenFensternDesMonats) {
         EXPECT_EQ(imBericht, gemeldet);
         pleiten += static_cast<int>(gemeldet.size());
 
-        // Every line of the report is a text of the table, in both languages.
-        for (Sprache sp : {Sprache::Deutsch, Sprache::Englisch}) {
-            spracheSetzen(sp);
+        // Every line of the report is a text of the table, in every language.
+        for (std::size_t i = 0; i < sprachen().size(); ++i) {
+            spracheSetzen(static_cast<Sprache>(i));
             for (const std::string& z : berichtZeilen(b, st)) EXPECT_FALSE(z.empty());
         }
         spracheSetzen(Sprache::Deutsch);
@@ -267,7 +267,7 @@ TEST_F(Bericht, NachrichtenZeilen) {
         const char* erweitert;
     } faelle[] = {
         {Sprache::Deutsch, " ist pleite.", " bringt die Sorte ", " um 1300 l."},
-        {Sprache::Englisch, " has gone bankrupt.", " launches the brand ", " by 1300 l."},
+        {*spracheZumNamen("en"), " has gone bankrupt.", " launches the brand ", " by 1300 l."},
     };
     for (const auto& f : faelle) {
         spracheSetzen(f.sprache);

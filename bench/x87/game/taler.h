@@ -83,6 +83,10 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(static_cast<Taler>(a) - b) < grenze;
 }
 
+inline Taler erloes(std::int32_t verkauf, float preis) {
+    return static_cast<Taler>(verkauf) * preis;
+}
+
 [[gnu::always_inline]] inline void buchen(Taler& geld, Taler& kosten,
                                           const std::int32_t& kapazitaet, const float& lohn,
                                           const float& faktor, const std::int32_t& verkauf,

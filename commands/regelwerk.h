@@ -5,6 +5,7 @@
 // needs the user-interface services. The desktop program's client window and the headless
 // runner forward their menu items, buttons and mouse clicks to these operations.
 #include "commands/befehlstabelle.h"
+#include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/transfer.h"
@@ -58,7 +59,17 @@ public:
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
     std::string dateiText(bool* gekuerzt = nullptr) const;
 
-    // The eight command buttons.
+    // A player command in two steps (commands/zug.h), neither of which shows anything:
+    // what the player is asked when the command is given in city `stadt`, and the record
+    // of the answers applied to the game. A command that goes no such way, a city that is
+    // none, or no game in progress gives an empty refusal.
+    Frage frage(Befehl b, std::int16_t stadt) const;
+    Ergebnis anwenden(const Zug& zug);
+    // Whether `b` is one of the player commands that go as records.
+    static bool alsZug(Befehl b);
+
+    // The eight command buttons. Except "Nächste Runde" each asks, shows the question and
+    // applies the answers in the selected city.
     void CmBrBauen();
     void CmBrErweitern();
     void CmLagerhaus();
@@ -85,6 +96,9 @@ public:
     Oberflaeche& ui() { return ui_; }
 
 private:
+    // Gives a command as a record in the selected city: shows what it asks through the
+    // user interface, applies the answers and shows the messages that follow.
+    void fuehreZug(Befehl b);
     // Loads the file fileDaten names; false when it is refused and the game stays as it was.
     bool ladeGewaehlteDatei();
 

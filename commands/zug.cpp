@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player commands as records: the dispatch of their two steps, the answers a dialog
+// gives, and the driver that takes a command through the user interface.
+#include "commands/zug.h"
+
+#include "commands/regelwerk.h"
+#include "commands/schritte.h"
+#include "game/oberflaeche.h"
+
+#include <algorithm>
+
+namespace sudko {
+
+namespace schritte {
+
+Ablehnung ablehnung(Text t) {
+    return Ablehnung{std::string(text(t))};
+}
+
+Ergebnis abgelehnt(const Ablehnung& a) {
+    return Ergebnis{true, {Nachricht{a.text, "", MB_WARNUNG}}};
+}
+
+Nachricht warnung(Text t) {
+    return Nachricht{std::string(text(t)), "", MB_WARNUNG};
+}
+
+} // namespace schritte
+
+namespace {
+
+struct Schritte {
+    Befehl befehl;
+    Frage (*frage)(const Spielstand&, const Zufall&, int);
+    Ergebnis (*anwenden)(Spielstand&, Zufall&, int, const Antwort&);
+};
+
+constexpr Schritte zuege[] = {
+    {Befehl::BrauereiBauen, schritte::bauenFrage, schritte::bauenAnwenden},
+    {Befehl::BrauereiErweitern, schritte::erweiternFrage, schritte::erweiternAnwenden},
+    {Befehl::Lagerhaus, schritte::lagerhausFrage, schritte::lagerhausAnwenden},
+    {Befehl::Geld, schritte::geldFrage, schritte::geldAnwenden},
+    {Befehl::BierTransport, schritte::transportFrage, schritte::transportAnwenden},
+    {Befehl::SorteNeu, schritte::sorteFrage, schritte::sorteAnwenden},
+    {Befehl::Preise, schritte::preiseFrage, schritte::preiseAnwenden},
+};
+
+const Schritte* schritteVon(Befehl b) {
+    for (const Schritte& s : zuege)
+        if (s.befehl == b) return &s;
+    return nullptr;
+}
+
+} // namespace
+
+Transfersatz& Dialogfrage::transfersatz() {
+    return std::visit([](auto& s) -> Transfersatz& { return s; }, satz);
+}
+
+Antwort antwortAus(int knopf, Transfersatz& satz) {
+    Antwort a;
+    a.knopf = knopf;
+    if (knopf != IDOK) return a;
+    for (Feld f : satz.felder()) {
+        if (auto* t = std::get_if<Textfeld*>(&f)) {
+            a.felder.push_back((*t)->text());
+        } else {
+            const ListenDaten& l = *std::get<ListenDaten*>(f);
+            const bool gueltig = !l.auswahl.empty() && l.auswahl.front() >= 0 &&
+                                 static_cast<std::size_t>(l.auswahl.front()) < l.eintraege.size();
+            a.gewaehlt.push_back(gueltig ? l.eintraege[l.auswahl.front()] : std::string());
+        }
+    }
+    return a;
+}
+
+bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
+    if (antwort.knopf != IDOK) return false;
+    std::size_t textNr = 0, listeNr = 0;
+    for (Feld f : satz.felder()) {
+        if (auto* t = std::get_if<Textfeld*>(&f)) {
+            if (textNr < antwort.felder.size()) (*t)->setze(antwort.felder[textNr]);
+            ++textNr;
+        } else {
+            ListenDaten& l = *std::get<ListenDaten*>(f);
+            if (listeNr < antwort.gewaehlt.size()) {
+                const std::string& eintrag = antwort.gewaehlt[listeNr];
+                const auto it = std::find(l.eintraege.begin(), l.eintraege.end(), eintrag);
+                if (eintrag.empty() || it == l.eintraege.end())
+                    l.auswahl.clear();
+                else
+                    l.waehle(static_cast<int>(it - l.eintraege.begin()));
+            }
+            ++listeNr;
+        }
+    }
+    return true;
+}
+
+bool Regelwerk::alsZug(Befehl b) {
+    return schritteVon(b) != nullptr;
+}
+
+Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
+    const Schritte* s = schritteVon(b);
+    if (!s || stadt < 0 || stadt >= STAEDTE || !CmEnable()) return Ablehnung{};
+    return s->frage(st, zufall, stadt);
+}
+
+Ergebnis Regelwerk::anwenden(const Zug& zug) {
+    const Schritte* s = schritteVon(zug.befehl);
+    if (!s || zug.stadt < 0 || zug.stadt >= STAEDTE || !CmEnable()) return Ergebnis{true, {}};
+    return s->anwenden(st, zufall, zug.stadt, zug.antwort);
+}
+
+void Regelwerk::fuehreZug(Befehl b) {
+    Zug zug{b, st.instadt, {}};
+    Frage f = frage(b, zug.stadt);
+    if (const auto* nein = std::get_if<Ablehnung>(&f)) {
+        if (!nein->text.empty()) ui().meldung(nein->text, "", MB_WARNUNG);
+        return;
+    }
+    if (auto* d = std::get_if<Dialogfrage>(&f)) {
+        Transfersatz& satz = d->transfersatz();
+        zug.antwort = antwortAus(ui().dialog(d->vorlage, &satz, ""), satz);
+    } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
+        zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
+    }
+    for (const Nachricht& n : anwenden(zug).meldungen) ui().meldung(n.text, n.titel, n.stil);
+}
+
+} // namespace sudko

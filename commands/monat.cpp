@@ -4,6 +4,7 @@
 // theirs, the markets, the booking.
 #include "ai/computer.h"
 #include "commands/regelwerk.h"
+#include "commands/schritte.h"
 #include "game/regeln.h"
 
 #include <limits>
@@ -17,19 +18,24 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 } // namespace
 
 void Regelwerk::CmWeiter() {
-    if (wertung(st, st.spieler) < 0) pleite(st.spieler);
+    schritte::Anzeige ziel(ui_);
+    if (monat(ziel)) titelSetzen();
+}
+
+bool Regelwerk::monat(Meldungsziel& ziel) {
+    if (wertung(st, st.spieler) < 0) pleite(st.spieler, ziel);
     if (gewonnen(st, st.spieler)) {
-        gewinn(st.spieler);
-        return;
+        gewinn(st.spieler, ziel);
+        return false;
     }
     for (std::int16_t c = 0; c < FIRMEN; ++c)
         if (c != st.spieler) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         if (c == st.spieler) continue;
-        if (wertung(st, c) < 0) pleite(c);
+        if (wertung(st, c) < 0) pleite(c, ziel);
         if (gewonnen(st, c)) {
-            gewinn(c);
-            return;
+            gewinn(c, ziel);
+            return false;
         }
     }
     for (int k = 0; k < STAEDTE; ++k) markt(st, k);
@@ -38,7 +44,7 @@ void Regelwerk::CmWeiter() {
     if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
     st.SorteAngeboten = 0;
     verlauf.aufnehmen(st);
-    titelSetzen();
+    return true;
 }
 
 } // namespace sudko

@@ -68,8 +68,8 @@ public:
     // Whether `b` is one of the player commands that go as records.
     static bool alsZug(Befehl b);
 
-    // The eight command buttons. Except "Nächste Runde" each asks, shows the question and
-    // applies the answers in the selected city.
+    // The eight command buttons. Each asks, shows the question and applies the answers in
+    // the selected city; "Nächste Runde" asks nothing and shows its messages as they come.
     void CmBrBauen();
     void CmBrErweitern();
     void CmLagerhaus();
@@ -85,7 +85,7 @@ public:
     // Drawing the window keeps the buttons disabled while no game exists.
     void Paint();
 
-    // Company value, bankruptcy, victory.
+    // Company value, bankruptcy, victory; their messages are shown at once.
     void pleite(std::int16_t nr);
     void gewinn(std::int16_t nr);
     void loeschen();
@@ -99,6 +99,10 @@ private:
     // Gives a command as a record in the selected city: shows what it asks through the
     // user interface, applies the answers and shows the messages that follow.
     void fuehreZug(Befehl b);
+    // The month, its messages sent to `ziel`; false when a victory has ended it early.
+    bool monat(Meldungsziel& ziel);
+    void pleite(std::int16_t nr, Meldungsziel& ziel);
+    void gewinn(std::int16_t nr, Meldungsziel& ziel);
     // Loads the file fileDaten names; false when it is refused and the game stays as it was.
     bool ladeGewaehlteDatei();
 

@@ -6,11 +6,36 @@
 // copy of the generator where it must preview an offer), the apply step asks again first,
 // so that a check the answers have outdated refuses the record with its own message.
 #include "commands/zug.h"
+#include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/zufall.h"
 #include "resources/texte.h"
 
 namespace sudko::schritte {
+
+// Shows every message at once.
+class Anzeige final : public Meldungsziel {
+public:
+    explicit Anzeige(Oberflaeche& ui) : ui_(ui) {}
+    void melde(std::string_view text, std::string_view titel, int stil) override {
+        ui_.meldung(text, titel, stil);
+    }
+
+private:
+    Oberflaeche& ui_;
+};
+
+// Collects the messages for the result of a record.
+class Sammlung final : public Meldungsziel {
+public:
+    explicit Sammlung(std::vector<Nachricht>& meldungen) : meldungen_(meldungen) {}
+    void melde(std::string_view text, std::string_view titel, int stil) override {
+        meldungen_.push_back({std::string(text), std::string(titel), stil});
+    }
+
+private:
+    std::vector<Nachricht>& meldungen_;
+};
 
 // A refusal with the warning `t`, and the same refusal as the result of applying.
 Ablehnung ablehnung(Text t);

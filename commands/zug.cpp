@@ -99,19 +99,26 @@ bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
 }
 
 bool Regelwerk::alsZug(Befehl b) {
-    return schritteVon(b) != nullptr;
+    return b == Befehl::Weiter || schritteVon(b) != nullptr;
 }
 
 Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
-    const Schritte* s = schritteVon(b);
-    if (!s || stadt < 0 || stadt >= STAEDTE || !CmEnable()) return Ablehnung{};
-    return s->frage(st, zufall, stadt);
+    if (!alsZug(b) || stadt < 0 || stadt >= STAEDTE || !CmEnable()) return Ablehnung{};
+    // "Nächste Runde" asks nothing.
+    if (b == Befehl::Weiter) return OhneFrage{};
+    return schritteVon(b)->frage(st, zufall, stadt);
 }
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
-    const Schritte* s = schritteVon(zug.befehl);
-    if (!s || zug.stadt < 0 || zug.stadt >= STAEDTE || !CmEnable()) return Ergebnis{true, {}};
-    return s->anwenden(st, zufall, zug.stadt, zug.antwort);
+    if (!alsZug(zug.befehl) || zug.stadt < 0 || zug.stadt >= STAEDTE || !CmEnable())
+        return Ergebnis{true, {}};
+    if (zug.befehl == Befehl::Weiter) {
+        Ergebnis e;
+        schritte::Sammlung ziel(e.meldungen);
+        e.titelNeu = monat(ziel);
+        return e;
+    }
+    return schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
 }
 
 void Regelwerk::fuehreZug(Befehl b) {
@@ -127,7 +134,9 @@ void Regelwerk::fuehreZug(Befehl b) {
     } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
         zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
     }
-    for (const Nachricht& n : anwenden(zug).meldungen) ui().meldung(n.text, n.titel, n.stil);
+    const Ergebnis e = anwenden(zug);
+    for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
+    if (e.titelNeu) titelSetzen();
 }
 
 } // namespace sudko

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -72,10 +73,22 @@ struct Nachricht {
 
 // What applying a record gave: the messages that follow, in order. `abgelehnt` says that
 // the record was refused as it stood (a check failed, the command or the city is none the
-// player can give); the game is then unchanged.
+// player can give); the game is then unchanged. `titelNeu` says that the title line is to
+// be set again after the messages (a month that has run to its end).
 struct Ergebnis {
     bool abgelehnt = false;
     std::vector<Nachricht> meldungen;
+    bool titelNeu = false;
+};
+
+// Where applying sends the messages that follow, one by one as they come: a button shows
+// them at once (so that a month allocates nothing), a record applied directly collects them.
+class Meldungsziel {
+public:
+    virtual void melde(std::string_view text, std::string_view titel, int stil) = 0;
+
+protected:
+    ~Meldungsziel() = default;
 };
 
 // The answers a dialog gives back when it is closed with `knopf`: on OK its fields as

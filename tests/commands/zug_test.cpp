@@ -364,7 +364,7 @@ TEST_F(ZugTest, UnmoeglicheAntwortenAendernNichts) {
           {IDOK, {"", "10"}, {"1. Fotzinger Bier, 1000 l", "Fotzingfors, 0 Taler/100l"}}},
          false},
         {"abgebrochen", {Befehl::Preise, SP, {IDCANCEL, {"", "", "", "", "9"}, {}}}, false},
-        {"nächste Runde", {Befehl::Weiter, SP, {IDOK, {}, {}}}, true},
+        {"statistik", {Befehl::Statistik, SP, {IDOK, {}, {}}}, true},
         {"neu", {Befehl::Neu, SP, {IDOK, {}, {}}}, true},
         {"stadt 10", {Befehl::Preise, STAEDTE, {IDOK, {"", "", "", "", "9"}, {}}}, true},
         {"stadt -1", {Befehl::Preise, -1, {IDOK, {"", "", "", "", "9"}, {}}}, true},
@@ -389,6 +389,48 @@ TEST_F(ZugTest, UnmoeglicheAntwortenAendernNichts) {
     const Spielstand ohneSpiel = st;
     EXPECT_TRUE(rw.anwenden({Befehl::Preise, SP, {IDOK, {"", "", "", "", "9"}, {}}}).abgelehnt);
     EXPECT_TRUE(st == ohneSpiel);
+}
+
+// "Nächste Runde" as a record: month after month of a game, in which companies go bankrupt
+// and a computer company wins, and at last the player, the month applied directly leaves the same
+// game and gives the same messages as the button, and it asks for the title line exactly when the
+// button sets it.
+TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Hans"); }));
+    rw.CmNeu();
+    gleichStellen();
+    direkt.verlauf = rw.verlauf;
+    EXPECT_TRUE(std::holds_alternative<OhneFrage>(direkt.frage(Befehl::Weiter, st.instadt)));
+
+    int pleiten = 0, siege = 0;
+    for (int runde = 0; runde < 200; ++runde) {
+        SCOPED_TRACE(runde);
+        // The player's victory ends the month at once: no title, no further draw.
+        if (runde == 199)
+            st.verkauf[st.spieler][0][0] = direkt.st.verkauf[st.spieler][0][0] = 68400;
+        ui.meldungen.clear();
+        ui.titelZeilen.clear();
+        rw.CmWeiter();
+        const Ergebnis e = direkt.anwenden({Befehl::Weiter, st.instadt, {}});
+
+        erwarteStumm();
+        EXPECT_TRUE(stumm.titelZeilen.empty());
+        EXPECT_FALSE(e.abgelehnt);
+        EXPECT_EQ(e.meldungen, gezeigt(ui));
+        EXPECT_EQ(e.titelNeu, !ui.titelZeilen.empty());
+        ASSERT_EQ(direkt.dateiText(), rw.dateiText());
+        ASSERT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
+        for (const Nachricht& n : e.meldungen)
+            pleiten += n.text.find("Pleite") != std::string::npos;
+        siege += runde < 199 && !e.titelNeu;
+        if (runde == 199) {
+            ASSERT_EQ(e.meldungen.size(), 1u);
+            EXPECT_EQ(e.meldungen[0].titel, "SIEG");
+        }
+    }
+    EXPECT_GT(pleiten, 0) << "no company went bankrupt: the messages were not compared";
+    EXPECT_GT(siege, 0) << "no computer company won";
 }
 
 // The answers a dialog gives back: its text fields in order and the chosen entry of each

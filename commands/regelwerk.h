@@ -59,13 +59,13 @@ public:
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
     std::string dateiText(bool* gekuerzt = nullptr) const;
 
-    // A player command in two steps (commands/zug.h), neither of which shows anything:
-    // what the player is asked when the command is given in city `stadt`, and the record
-    // of the answers applied to the game. A command that goes no such way, a city that is
-    // none, or no game in progress gives an empty refusal.
+    // A command in two steps (commands/zug.h), neither of which shows anything: what the
+    // player is asked when the command is given in city `stadt`, and the record of the
+    // answers applied to the game. A command that goes no such way or cannot be chosen now
+    // (the buttons without a game), or a city that is none, gives an empty refusal.
     Frage frage(Befehl b, std::int16_t stadt) const;
     Ergebnis anwenden(const Zug& zug);
-    // Whether `b` is one of the player commands that go as records.
+    // Whether `b` is one of the commands that go as records: the eight buttons and "Neu".
     static bool alsZug(Befehl b);
 
     // The eight command buttons. Each asks, shows the question and applies the answers in
@@ -99,6 +99,9 @@ private:
     // Gives a command as a record in the selected city: shows what it asks through the
     // user interface, applies the answers and shows the messages that follow.
     void fuehreZug(Befehl b);
+    // The two steps of "Neu": the name asked for, and the game begun with the name given.
+    Frage neuFrage() const;
+    Ergebnis neuAnwenden(const Antwort& a);
     // The month, its messages sent to `ziel`; false when a victory has ended it early.
     bool monat(Meldungsziel& ziel);
     void pleite(std::int16_t nr, Meldungsziel& ziel);

@@ -99,19 +99,30 @@ bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
 }
 
 bool Regelwerk::alsZug(Befehl b) {
-    return b == Befehl::Weiter || schritteVon(b) != nullptr;
+    return b == Befehl::Weiter || b == Befehl::Neu || schritteVon(b) != nullptr;
 }
 
+namespace {
+// Only the player commands act in a city; the month and a new game are the same in any.
+bool stadtFehlt(Befehl b, std::int16_t stadt) {
+    return schritteVon(b) && (stadt < 0 || stadt >= STAEDTE);
+}
+} // namespace
+
 Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
-    if (!alsZug(b) || stadt < 0 || stadt >= STAEDTE || !CmEnable()) return Ablehnung{};
+    if (!alsZug(b) || !verfuegbar(b) || stadtFehlt(b, stadt)) return Ablehnung{};
+    if (b == Befehl::Neu) return neuFrage();
     // "Nächste Runde" asks nothing.
     if (b == Befehl::Weiter) return OhneFrage{};
     return schritteVon(b)->frage(st, zufall, stadt);
 }
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
-    if (!alsZug(zug.befehl) || zug.stadt < 0 || zug.stadt >= STAEDTE || !CmEnable())
-        return Ergebnis{true, {}};
+    Ergebnis abgelehnt;
+    abgelehnt.abgelehnt = true;
+    if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt))
+        return abgelehnt;
+    if (zug.befehl == Befehl::Neu) return neuAnwenden(zug.antwort);
     if (zug.befehl == Befehl::Weiter) {
         Ergebnis e;
         schritte::Sammlung ziel(e.meldungen);
@@ -122,21 +133,28 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
 }
 
 void Regelwerk::fuehreZug(Befehl b) {
-    Zug zug{b, st.instadt, {}};
-    Frage f = frage(b, zug.stadt);
-    if (const auto* nein = std::get_if<Ablehnung>(&f)) {
-        if (!nein->text.empty()) ui().meldung(nein->text, "", MB_WARNUNG);
-        return;
+    for (;;) {
+        Zug zug{b, st.instadt, {}};
+        Frage f = frage(b, zug.stadt);
+        if (const auto* nein = std::get_if<Ablehnung>(&f)) {
+            if (!nein->text.empty()) ui().meldung(nein->text, "", MB_WARNUNG);
+            return;
+        }
+        if (auto* d = std::get_if<Dialogfrage>(&f)) {
+            Transfersatz& satz = d->transfersatz();
+            zug.antwort = antwortAus(ui().dialog(d->vorlage, &satz, ""), satz);
+        } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
+            zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
+        }
+        const Ergebnis e = anwenden(zug);
+        if (e.begonnen) {
+            ui().knoepfe(true);
+            titelSetzen();
+        }
+        for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
+        if (e.titelNeu) titelSetzen();
+        if (!e.nochmal) return;
     }
-    if (auto* d = std::get_if<Dialogfrage>(&f)) {
-        Transfersatz& satz = d->transfersatz();
-        zug.antwort = antwortAus(ui().dialog(d->vorlage, &satz, ""), satz);
-    } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
-        zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
-    }
-    const Ergebnis e = anwenden(zug);
-    for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
-    if (e.titelNeu) titelSetzen();
 }
 
 } // namespace sudko

@@ -22,8 +22,9 @@ struct Ablehnung {
     std::string text;
 };
 
-// Every transfer record a player command fills.
-using Dialogsatz = std::variant<TraBauPu, TraErwPu, TraBierTraPu, PreisTraPu, TraGeldPu>;
+// Every transfer record a command of the game fills.
+using Dialogsatz =
+    std::variant<TraBauPu, TraErwPu, TraBierTraPu, PreisTraPu, TraGeldPu, TDiaUeTraPu>;
 
 // A dialog on a template, its record filled as the dialog opens.
 struct Dialogfrage {
@@ -73,12 +74,17 @@ struct Nachricht {
 
 // What applying a record gave: the messages that follow, in order. `abgelehnt` says that
 // the record was refused as it stood (a check failed, the command or the city is none the
-// player can give); the game is then unchanged. `titelNeu` says that the title line is to
-// be set again after the messages (a month that has run to its end).
+// player can give); the game is then unchanged. `begonnen` says that a new game has begun:
+// the command buttons are enabled and the title line is set, before the messages.
+// `titelNeu` says that the title line is to be set again after the messages (a month that
+// has run to its end). `nochmal` says that the answers did not do and the same question is
+// asked again (a new game without a name).
 struct Ergebnis {
     bool abgelehnt = false;
     std::vector<Nachricht> meldungen;
+    bool begonnen = false;
     bool titelNeu = false;
+    bool nochmal = false;
 };
 
 // Where applying sends the messages that follow, one by one as they come: a button shows

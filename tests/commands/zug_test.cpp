@@ -365,7 +365,7 @@ TEST_F(ZugTest, UnmoeglicheAntwortenAendernNichts) {
          false},
         {"abgebrochen", {Befehl::Preise, SP, {IDCANCEL, {"", "", "", "", "9"}, {}}}, false},
         {"statistik", {Befehl::Statistik, SP, {IDOK, {}, {}}}, true},
-        {"neu", {Befehl::Neu, SP, {IDOK, {}, {}}}, true},
+        {"laden", {Befehl::Laden, SP, {IDOK, {}, {}}}, true},
         {"stadt 10", {Befehl::Preise, STAEDTE, {IDOK, {"", "", "", "", "9"}, {}}}, true},
         {"stadt -1", {Befehl::Preise, -1, {IDOK, {"", "", "", "", "9"}, {}}}, true},
     };
@@ -431,6 +431,61 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
     }
     EXPECT_GT(pleiten, 0) << "no company went bankrupt: the messages were not compared";
     EXPECT_GT(siege, 0) << "no computer company won";
+}
+
+// "Neu" as records: a name left empty is asked for again, and the game begun with the
+// records "" and "Hans" is the one the dialog begins with the same answers, down to the
+// generator, the kept name and the file name it forgets; cancelled, it leaves all as it was.
+TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
+    TestOberflaeche leer;
+    Regelwerk knopf{leer, 7};
+    Regelwerk satz{stumm, 7};
+    knopf.fileDaten.dateiname = satz.fileDaten.dateiname = "ALT.SKO";
+    knopf.uebertragung.neuname.setze("Erna");
+    satz.uebertragung.neuname.setze("Erna");
+    const std::string ohneSpiel = satz.dateiText();
+
+    const Frage f = satz.frage(Befehl::Neu, 0);
+    ASSERT_TRUE(std::holds_alternative<Dialogfrage>(f));
+    EXPECT_EQ(std::get<Dialogfrage>(f).vorlage, Vorlage::NeuesSpiel);
+    EXPECT_EQ(std::get<TDiaUeTraPu>(std::get<Dialogfrage>(f).satz).neuname.text(), "Erna");
+
+    const Ergebnis abbruch = satz.anwenden({Befehl::Neu, 0, {IDCANCEL, {"Otto"}, {}}});
+    EXPECT_FALSE(abbruch.abgelehnt || abbruch.nochmal || abbruch.begonnen);
+    EXPECT_EQ(satz.uebertragung.neuname.text(), "Erna");
+    EXPECT_EQ(satz.dateiText(), ohneSpiel);
+
+    leer.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze(""); }));
+    leer.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Hans"); }));
+    knopf.CmNeu();
+
+    const Ergebnis ohneName = satz.anwenden({Befehl::Neu, 0, {IDOK, {""}, {}}});
+    EXPECT_TRUE(ohneName.nochmal);
+    EXPECT_FALSE(ohneName.begonnen);
+    EXPECT_EQ(satz.dateiText(), ohneSpiel);
+    EXPECT_EQ(satz.uebertragung.neuname.text(), "");
+    const Ergebnis begonnen = satz.anwenden({Befehl::Neu, 0, {IDOK, {"Hans"}, {}}});
+    EXPECT_TRUE(begonnen.begonnen);
+    EXPECT_FALSE(begonnen.nochmal || begonnen.titelNeu || begonnen.abgelehnt);
+
+    erwarteStumm();
+    EXPECT_TRUE(stumm.titelZeilen.empty());
+    EXPECT_TRUE(stumm.knopfWechsel.empty());
+    ASSERT_EQ(leer.dialoge.size(), 2u);
+    std::vector<Nachricht> beide = ohneName.meldungen;
+    beide.insert(beide.end(), begonnen.meldungen.begin(), begonnen.meldungen.end());
+    EXPECT_EQ(beide, gezeigt(leer));
+    EXPECT_EQ(leer.knopfWechsel, std::vector<bool>{true});
+    EXPECT_EQ(leer.titelZeilen.size(), 1u);
+    EXPECT_EQ(satz.dateiText(), knopf.dateiText());
+    EXPECT_NE(satz.dateiText(), ohneSpiel);
+    EXPECT_TRUE(satz.st == knopf.st);
+    EXPECT_EQ(satz.zufall.zustand(), knopf.zufall.zustand());
+    EXPECT_EQ(satz.uebertragung.neuname.text(), "Hans");
+    EXPECT_EQ(satz.fileDaten.dateiname, "");
+    EXPECT_EQ(knopf.fileDaten.dateiname, "");
 }
 
 // The answers a dialog gives back: its text fields in order and the chosen entry of each

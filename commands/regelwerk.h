@@ -65,7 +65,8 @@ public:
     // (the buttons without a game), or a city that is none, gives an empty refusal.
     Frage frage(Befehl b, std::int16_t stadt) const;
     Ergebnis anwenden(const Zug& zug);
-    // Whether `b` is one of the commands that go as records: the eight buttons and "Neu".
+    // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
+    // "Öffnen".
     static bool alsZug(Befehl b);
 
     // The eight command buttons. Each asks, shows the question and applies the answers in
@@ -106,8 +107,14 @@ private:
     bool monat(Meldungsziel& ziel);
     void pleite(std::int16_t nr, Meldungsziel& ziel);
     void gewinn(std::int16_t nr, Meldungsziel& ziel);
-    // Loads the file fileDaten names; false when it is refused and the game stays as it was.
-    bool ladeGewaehlteDatei();
+    // Loads the file fileDaten names; false when it is refused and the game stays as it was,
+    // its message then in `e`.
+    bool ladeGewaehlteDatei(Ergebnis& e);
+    // Loading as a record: the file named in the answers replaces the game, or the game stays
+    // with its own file name.
+    Ergebnis ladenAnwenden(const Antwort& a);
+    // Shows what applying gave, in the order the rules show it.
+    void zeige(const Ergebnis& e);
 
     Oberflaeche& ui_;
 };

@@ -99,7 +99,8 @@ bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
 }
 
 bool Regelwerk::alsZug(Befehl b) {
-    return b == Befehl::Weiter || b == Befehl::Neu || schritteVon(b) != nullptr;
+    return b == Befehl::Weiter || b == Befehl::Neu || b == Befehl::Laden ||
+           schritteVon(b) != nullptr;
 }
 
 namespace {
@@ -112,6 +113,7 @@ bool stadtFehlt(Befehl b, std::int16_t stadt) {
 Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
     if (!alsZug(b) || !verfuegbar(b) || stadtFehlt(b, stadt)) return Ablehnung{};
     if (b == Befehl::Neu) return neuFrage();
+    if (b == Befehl::Laden) return Dateifrage{fileDaten};
     // "Nächste Runde" asks nothing.
     if (b == Befehl::Weiter) return OhneFrage{};
     return schritteVon(b)->frage(st, zufall, stadt);
@@ -123,6 +125,7 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
     if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt))
         return abgelehnt;
     if (zug.befehl == Befehl::Neu) return neuAnwenden(zug.antwort);
+    if (zug.befehl == Befehl::Laden) return ladenAnwenden(zug.antwort);
     if (zug.befehl == Befehl::Weiter) {
         Ergebnis e;
         schritte::Sammlung ziel(e.meldungen);
@@ -145,16 +148,23 @@ void Regelwerk::fuehreZug(Befehl b) {
             zug.antwort = antwortAus(ui().dialog(d->vorlage, &satz, ""), satz);
         } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
             zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
+        } else if (auto* datei = std::get_if<Dateifrage>(&f)) {
+            zug.antwort.knopf = ui().dateiOeffnen(datei->daten) ? IDOK : IDCANCEL;
+            if (zug.antwort.knopf == IDOK) zug.antwort.felder = {datei->daten.dateiname};
         }
         const Ergebnis e = anwenden(zug);
-        if (e.begonnen) {
-            ui().knoepfe(true);
-            titelSetzen();
-        }
-        for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
-        if (e.titelNeu) titelSetzen();
+        zeige(e);
         if (!e.nochmal) return;
     }
+}
+
+void Regelwerk::zeige(const Ergebnis& e) {
+    if (e.begonnen) {
+        ui().knoepfe(true);
+        titelSetzen();
+    }
+    for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
+    if (e.titelNeu) titelSetzen();
 }
 
 } // namespace sudko

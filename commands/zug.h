@@ -6,6 +6,7 @@
 // then the answers applied to the game, which gives the messages that follow. The rules
 // never wait for an answer: a front end shows the question and hands the answers back.
 #include "commands/befehlstabelle.h"
+#include "game/oberflaeche.h"
 #include "game/transfer.h"
 #include "game/vorlage.h"
 
@@ -38,10 +39,16 @@ struct JaNeinFrage {
     std::string text, titel;
 };
 
+// The open-file dialog on the file-dialog settings. Confirmed, its answer holds the chosen
+// name as its one field.
+struct Dateifrage {
+    FileDaten daten;
+};
+
 // Nothing to ask: the command is applied at once (the answers are not read).
 struct OhneFrage {};
 
-using Frage = std::variant<Ablehnung, Dialogfrage, JaNeinFrage, OhneFrage>;
+using Frage = std::variant<Ablehnung, Dialogfrage, JaNeinFrage, Dateifrage, OhneFrage>;
 
 // The player's answers, as plain values. `felder` holds a dialog's text fields in the
 // record's order, `gewaehlt` the chosen entry of each of its lists (empty when none is
@@ -73,9 +80,10 @@ struct Nachricht {
 };
 
 // What applying a record gave: the messages that follow, in order. `abgelehnt` says that
-// the record was refused as it stood (a check failed, the command or the city is none the
-// player can give); the game is then unchanged. `begonnen` says that a new game has begun:
-// the command buttons are enabled and the title line is set, before the messages.
+// the record was refused as it stood (a check failed, a file could not be loaded, the
+// command or the city is none the player can give); the game is then unchanged.
+// `begonnen` says that a game has begun or been loaded: the command buttons are enabled
+// and the title line is set, before the messages.
 // `titelNeu` says that the title line is to be set again after the messages (a month that
 // has run to its end). `nochmal` says that the answers did not do and the same question is
 // asked again (a new game without a name).

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player commands as records, applied with no user interface in between.
 #include "befehl_fixture.h"
+#include "tests/savegame/testordner.h"
 
 #include <bit>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace sudko::test {
@@ -365,7 +368,7 @@ TEST_F(ZugTest, UnmoeglicheAntwortenAendernNichts) {
          false},
         {"abgebrochen", {Befehl::Preise, SP, {IDCANCEL, {"", "", "", "", "9"}, {}}}, false},
         {"statistik", {Befehl::Statistik, SP, {IDOK, {}, {}}}, true},
-        {"laden", {Befehl::Laden, SP, {IDOK, {}, {}}}, true},
+        {"speichern", {Befehl::Speichern, SP, {IDOK, {}, {}}}, true},
         {"stadt 10", {Befehl::Preise, STAEDTE, {IDOK, {"", "", "", "", "9"}, {}}}, true},
         {"stadt -1", {Befehl::Preise, -1, {IDOK, {"", "", "", "", "9"}, {}}}, true},
     };
@@ -486,6 +489,71 @@ TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
     EXPECT_EQ(satz.uebertragung.neuname.text(), "Hans");
     EXPECT_EQ(satz.fileDaten.dateiname, "");
     EXPECT_EQ(knopf.fileDaten.dateiname, "");
+}
+
+// "Öffnen" as records: the file dialog is asked on the game's file settings; a file that
+// cannot be read is refused with the dialog's message and the game keeps its own name, a
+// good one replaces the game as the dialog's answer does, and a cancelled one changes
+// nothing.
+TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
+    rw.CmWeiter(); // the game in the file: the fixture's, a month on
+    const Testordner ordner("sudko-zug");
+    const std::string datei = ordner.pfad("SPIEL.SKO"), kaputt = ordner.pfad("KAPUTT.SKO");
+    ordner.schreibe("SPIEL.SKO", rw.dateiText());
+    ordner.schreibe("KAPUTT.SKO", "kein Spiel\n");
+
+    TestOberflaeche leer;
+    Regelwerk knopf{leer, 5};
+    Regelwerk satz{stumm, 5};
+    knopf.fileDaten.dateiname = satz.fileDaten.dateiname = "ALT.SKO";
+    const std::string ohneSpiel = satz.dateiText();
+
+    const Frage f = satz.frage(Befehl::Laden, 0);
+    ASSERT_TRUE(std::holds_alternative<Dateifrage>(f));
+    EXPECT_EQ(std::get<Dateifrage>(f).daten.dateiname, "ALT.SKO");
+    EXPECT_EQ(std::get<Dateifrage>(f).daten.filter, satz.fileDaten.filter);
+
+    leer.dateiAntworten.push_back(kaputt);
+    knopf.CmLaden();
+    const Ergebnis nein = satz.anwenden({Befehl::Laden, 0, {IDOK, {kaputt}, {}}});
+    EXPECT_TRUE(nein.abgelehnt);
+    EXPECT_FALSE(nein.begonnen);
+    ASSERT_EQ(nein.meldungen.size(), 1u);
+    EXPECT_EQ(nein.meldungen, gezeigt(leer));
+    EXPECT_EQ(satz.fileDaten.dateiname, "ALT.SKO");
+    EXPECT_EQ(knopf.fileDaten.dateiname, "ALT.SKO");
+    EXPECT_FALSE(satz.lesefehler.empty());
+    EXPECT_EQ(satz.lesefehler, knopf.lesefehler);
+    EXPECT_EQ(satz.dateiText(), ohneSpiel);
+    EXPECT_TRUE(leer.knopfWechsel.empty());
+
+    leer.meldungen.clear();
+    leer.dateiAntworten.push_back(datei);
+    knopf.CmLaden();
+    const Ergebnis ja = satz.anwenden({Befehl::Laden, 0, {IDOK, {datei}, {}}});
+    EXPECT_FALSE(ja.abgelehnt);
+    EXPECT_TRUE(ja.begonnen);
+    EXPECT_TRUE(ja.meldungen.empty());
+    EXPECT_TRUE(leer.meldungen.empty());
+    EXPECT_EQ(leer.knopfWechsel, std::vector<bool>{true});
+    EXPECT_EQ(leer.titelZeilen.size(), 1u);
+    EXPECT_EQ(satz.dateiText(), knopf.dateiText());
+    EXPECT_EQ(satz.dateiText(), rw.dateiText());
+    EXPECT_TRUE(satz.st == knopf.st);
+    EXPECT_EQ(satz.fileDaten.dateiname, datei);
+    EXPECT_EQ(knopf.fileDaten.dateiname, datei);
+    EXPECT_TRUE(satz.lesefehler.empty());
+
+    const Spielstand geladen = satz.st;
+    const Ergebnis abbruch = satz.anwenden({Befehl::Laden, 0, {IDCANCEL, {kaputt}, {}}});
+    EXPECT_FALSE(abbruch.abgelehnt || abbruch.begonnen);
+    EXPECT_TRUE(satz.st == geladen);
+    EXPECT_EQ(satz.fileDaten.dateiname, datei);
+
+    erwarteStumm();
+    EXPECT_TRUE(stumm.titelZeilen.empty());
+    EXPECT_TRUE(stumm.knopfWechsel.empty());
+    EXPECT_EQ(stumm.dateidialoge, 0);
 }
 
 // The answers a dialog gives back: its text fields in order and the chosen entry of each

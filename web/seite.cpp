@@ -7,9 +7,11 @@
 // settled. Every menu item, button, click and key ends in the same Regelwerk operation
 // the desktop program calls.
 #include "commands/regelwerk.h"
+#include "darstellung/befehlslauf.h"
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fingeransicht.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/verlaufsbild.h"
@@ -17,6 +19,7 @@
 #include "game/verlauf.h"
 #include "resources/texte.h"
 #include "savegame/dateien.h"
+#include "savegame/spieldatei.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -149,6 +152,8 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 }
 
 SeitenOberflaeche oberflaeche;
+// Every command and click enters here, one at a time, as on the desktop.
+darstellung::Befehlslauf lauf;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
 std::string ressourcen;
@@ -191,7 +196,7 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
-    if (const auto b = befehlMitNummer(id)) regeln->ausfuehren(*b);
+    if (const auto b = befehlMitNummer(id)) lauf.ausfuehren([b] { regeln->ausfuehren(*b); });
 }
 
 // Whether the command of the id can be chosen now: 1 or 0.
@@ -205,10 +210,12 @@ EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
 EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
     const auto px = static_cast<std::int16_t>(darstellung::kartenpixel(x));
     const auto py = static_cast<std::int16_t>(darstellung::kartenpixel(y));
-    if (rechts)
-        regeln->EvRButtonDown(px, py);
-    else
-        regeln->EvLButtonDown(px, py);
+    lauf.ausfuehren([px, py, rechts] {
+        if (rechts)
+            regeln->EvRButtonDown(px, py);
+        else
+            regeln->EvLButtonDown(px, py);
+    });
 }
 
 // The keyboard's way to the map: a click at the middle of city k's area; k = -1 stands
@@ -317,6 +324,15 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_fensterplatz(int x, int y, int b, int h, 
     return aus.c_str();
 }
 
+// Whether a viewport `breite` x `hoehe` shows the layout for fingers: 1 or 0. The window with
+// its margin is `fensterBreite` x `fensterHoehe` at its own size; `finger` is 1 where a finger
+// is the screen's pointer.
+EMSCRIPTEN_KEEPALIVE int sudko_fingeransicht(double breite, double hoehe, double fensterBreite,
+                                             double fensterHoehe, int finger) {
+    return darstellung::fingerAnsicht(breite, hoehe, fensterBreite, fensterHoehe, finger != 0) ? 1
+                                                                                               : 0;
+}
+
 namespace {
 
 bool verfuegbar(int befehl) {
@@ -384,6 +400,15 @@ EMSCRIPTEN_KEEPALIVE double sudko_spieltext_laenge() {
     return static_cast<double>(spieltextLaenge);
 }
 
+// What the file holds less exactly than the game in play (money beyond the file's range
+// among it), kept beside the file's bytes so that the game comes back to the bit; empty
+// without a game.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spielgenau() {
+    static std::string text;
+    text = regeln->CmEnable() ? genaueWerte(regeln->st) : std::string();
+    return text.c_str();
+}
+
 // The name the game in play saves under, "" when "Speichern" would ask for one.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
     return regeln->fileDaten.dateiname.c_str();
@@ -392,10 +417,14 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
 // Brings back a kept game, at the start before any game exists, from the file `pfad` as
 // "Öffnen" loads a chosen file: a file the rules refuse gets the usual message and no game
 // is made. The game then saves under `dateiname` as before, or asks for a name when that
-// is empty. 1 when the game is back.
-EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname) {
+// is empty. `genau` holds what the file held less exactly, as sudko_spielgenau gave it; lines
+// that are no exact form of the file's values are passed over, all of them, and the game
+// stays as the file gives it. 1 when the game is back.
+EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname,
+                                                const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
+    if (geladen && genau) genaueWerteSetzen(genau, regeln->st);
     regeln->fileDaten.dateiname = geladen ? dateiname : "";
     return geladen ? 1 : 0;
 }

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "darstellung/fingeransicht.h"
 #include "darstellung/kartenpixel.h"
 
 #include <gtest/gtest.h>
@@ -70,4 +71,26 @@ TEST(Kartenpixel, ZeigerpositionFaelltInsPixelDarunter) {
     for (const Fall& f : {Fall{69.5, 69}, Fall{69.6, 69}, Fall{69.0, 69}, Fall{69.99, 69},
                           Fall{0.4, 0}, Fall{-0.5, -1}})
         EXPECT_EQ(kartenpixel(f.logisch), f.pixel) << f.logisch;
+}
+
+TEST(Fingeransicht, KleineBeruehrungsschirmeBekommenSieGrosseBehaltenDasFenster) {
+    struct Fall {
+        const char* name;
+        double breite, hoehe;
+        bool finger, erwartet;
+    };
+    // The window with its margin is 558 x 370 at its own size.
+    for (const Fall& f : {
+             Fall{"phone held across", 740, 360, true, true},
+             Fall{"phone held upright", 360, 740, true, true},
+             Fall{"large phone held across", 915, 412, true, true},
+             Fall{"tablet held across", 1024, 768, true, false},
+             Fall{"tablet held upright", 768, 1024, true, true},
+             Fall{"just below one and a half", 836, 554, true, true},
+             Fall{"exactly one and a half", 837, 555, true, false},
+             Fall{"small browser window with a mouse", 740, 360, false, false},
+             Fall{"4K screen with a mouse", 3840, 2160, false, false},
+         })
+        EXPECT_EQ(fingerAnsicht(f.breite, f.hoehe, 558, 370, f.finger), f.erwartet) << f.name;
+    EXPECT_FALSE(fingerAnsicht(740, 360, 0, 0, true)) << "a window not measured yet";
 }

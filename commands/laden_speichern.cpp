@@ -55,7 +55,7 @@ void Regelwerk::CmLaden() {
 void Regelwerk::CmLadenDatei(const std::string& name) {
     // The name is remembered as the dialog would remember it, so "Speichern" writes back
     // there; a file that is refused leaves the game in play with its own name.
-    zeige(ladenAnwenden(Antwort{IDOK, {name}, {}}));
+    zeige(anwenden(Zug{Befehl::Laden, st.instadt, Antwort{IDOK, {name}, {}}}));
 }
 
 Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {

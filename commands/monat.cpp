@@ -18,8 +18,11 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 } // namespace
 
 void Regelwerk::CmWeiter() {
+    const Zug zug{Befehl::Weiter, st.instadt, {}};
     schritte::Anzeige ziel(ui_);
-    if (monat(ziel)) titelSetzen();
+    const bool ganz = monat(ziel);
+    logbuch_.anhaengen(zug);
+    if (ganz) titelSetzen();
 }
 
 bool Regelwerk::monat(Meldungsziel& ziel) {

@@ -5,6 +5,7 @@
 // needs the user-interface services. The desktop program's client window and the headless
 // runner forward their menu items, buttons and mouse clicks to these operations.
 #include "commands/befehlstabelle.h"
+#include "commands/logbuch.h"
 #include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
@@ -65,6 +66,14 @@ public:
     // (the buttons without a game), or a city that is none, gives an empty refusal.
     Frage frage(Befehl b, std::int16_t stadt) const;
     Ergebnis anwenden(const Zug& zug);
+    // The game's log: begun by every game begun or loaded, and every record applied since,
+    // from a button or directly, that was not refused.
+    const Logbuch& logbuch() const { return logbuch_; }
+    // Plays a log from its start: the game becomes the log's start state, and its records
+    // are applied in order, each in the city it was given in (the selected city then). False
+    // at the first record that is refused, where the game stops.
+    bool nachspielen(const Logbuch& log);
+
     // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
     // "Öffnen".
     static bool alsZug(Befehl b);
@@ -117,6 +126,7 @@ private:
     void zeige(const Ergebnis& e);
 
     Oberflaeche& ui_;
+    Logbuch logbuch_;
 };
 
 } // namespace sudko

@@ -120,19 +120,38 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
 }
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
-    Ergebnis abgelehnt;
-    abgelehnt.abgelehnt = true;
-    if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt))
-        return abgelehnt;
-    if (zug.befehl == Befehl::Neu) return neuAnwenden(zug.antwort);
-    if (zug.befehl == Befehl::Laden) return ladenAnwenden(zug.antwort);
-    if (zug.befehl == Befehl::Weiter) {
-        Ergebnis e;
-        schritte::Sammlung ziel(e.meldungen);
-        e.titelNeu = monat(ziel);
+    Ergebnis e;
+    if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt)) {
+        e.abgelehnt = true;
         return e;
     }
-    return schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
+    if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
+        e = zug.befehl == Befehl::Neu ? neuAnwenden(zug.antwort) : ladenAnwenden(zug.antwort);
+        // A game begun or loaded is where its log starts.
+        if (e.begonnen) logbuch_.beginnen(st, zufall.zustand(), verlauf);
+        return e;
+    }
+    if (zug.befehl == Befehl::Weiter) {
+        schritte::Sammlung ziel(e.meldungen);
+        e.titelNeu = monat(ziel);
+    } else {
+        e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
+    }
+    if (!e.abgelehnt) logbuch_.anhaengen(zug);
+    return e;
+}
+
+bool Regelwerk::nachspielen(const Logbuch& log) {
+    st = log.anfang();
+    zufall.saat(log.zufall());
+    verlauf = log.verlauf();
+    logbuch_.beginnen(st, zufall.zustand(), verlauf);
+    for (const Logeintrag& eintrag : log.eintraege())
+        for (std::uint32_t i = 0; i < eintrag.mal; ++i) {
+            st.instadt = eintrag.zug.stadt;
+            if (anwenden(eintrag.zug).abgelehnt) return false;
+        }
+    return true;
 }
 
 void Regelwerk::fuehreZug(Befehl b) {

@@ -4,6 +4,7 @@
 #include "befehl_fixture.h"
 #include "tests/savegame/testordner.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
@@ -554,6 +555,99 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     EXPECT_TRUE(stumm.titelZeilen.empty());
     EXPECT_TRUE(stumm.knopfWechsel.empty());
     EXPECT_EQ(stumm.dateidialoge, 0);
+}
+
+// The game's log: a game played through the dialogs, with refused, cancelled and declined
+// commands, city changes and months, then saved and loaded and played on, is played again
+// from its log to the same bytes and generator; an edited record gives another game.
+TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Hans"); }));
+    rw.CmNeu();
+    const int heim = st.spieler;
+    // A command refused before its question leaves its scripted answers unused.
+    auto geben = [&](void (Regelwerk::*befehl)()) {
+        (rw.*befehl)();
+        ui.dialogAntworten.clear();
+        ui.fragenAntworten.clear();
+    };
+    auto spieleMonate = [&](int von, int bis) {
+        for (int m = von; m < bis; ++m) {
+            st.instadt = static_cast<std::int16_t>(heim); // a click on the map
+            const std::string preis = m % 2 ? "3.15" : "3.00";
+            antworte<PreisTraPu>([preis](PreisTraPu& s) { s.text5.setze(preis); });
+            geben(&Regelwerk::CmPreise);
+            ui.fragenAntworten.push_back(m % 2 ? IDYES : IDNO);
+            geben(&Regelwerk::CmSorteNeu); // too dear at first, refused later in the month
+            geben(&Regelwerk::CmSorteNeu);
+            antworte<TraErwPu>([](TraErwPu& s) { s.text3.setze("1"); });
+            geben(&Regelwerk::CmBrErweitern);
+            ui.fragenAntworten.push_back(IDYES);
+            geben(&Regelwerk::CmLagerhaus); // built once, then refused
+            const int ziel = (heim + 1 + m % 9) % STAEDTE;
+            antworte<TraGeldPu>([&, ziel](TraGeldPu& s) {
+                waehle(s.stadtname, st.stadt[ziel]);
+                s.menge.setze("300.25");
+            });
+            geben(&Regelwerk::CmGeld);
+            antworte<TraBierTraPu>([&, ziel](TraBierTraPu& s) {
+                waehleAnfang(s.stadtname, st.stadt[ziel] + ",");
+                waehleAnfang(s.braunamen, "1.");
+                s.menge.setze("100");
+            });
+            geben(&Regelwerk::CmBierTrans);
+            st.instadt = static_cast<std::int16_t>(ziel);
+            ui.dialogAntworten.push_back(TestOberflaeche::ok());
+            geben(&Regelwerk::CmBrBauen);
+            antworte<PreisTraPu>([](PreisTraPu& s) { s.text5.setze("4"); });
+            geben(&Regelwerk::CmPreise);
+            ui.dialogAntworten.push_back(TestOberflaeche::abbruch());
+            geben(&Regelwerk::CmGeld);
+            for (int i = 0; i <= m % 3; ++i) geben(&Regelwerk::CmWeiter);
+        }
+    };
+    spieleMonate(0, 12);
+    EXPECT_GT(rw.logbuch().eintraege().size(), 50u);
+    const bool mehrmals =
+        std::any_of(rw.logbuch().eintraege().begin(), rw.logbuch().eintraege().end(),
+                    [](const Logeintrag& e) { return e.mal > 1; });
+    EXPECT_TRUE(mehrmals) << "months in a row are one entry";
+
+    Regelwerk wieder{stumm, 0};
+    ASSERT_TRUE(wieder.nachspielen(rw.logbuch()));
+    EXPECT_EQ(wieder.dateiText(), rw.dateiText());
+    EXPECT_TRUE(wieder.st == st);
+    EXPECT_EQ(wieder.zufall.zustand(), rw.zufall.zustand());
+    EXPECT_TRUE(wieder.logbuch().eintraege() == rw.logbuch().eintraege());
+
+    // One price changed in the log is another game.
+    Logbuch geaendert;
+    geaendert.beginnen(rw.logbuch().anfang(), rw.logbuch().zufall(), rw.logbuch().verlauf());
+    bool einmal = false;
+    for (Logeintrag e : rw.logbuch().eintraege()) {
+        if (!einmal && e.zug.befehl == Befehl::Preise && e.zug.antwort.felder.size() > 4) {
+            e.zug.antwort.felder[4] = "9.99";
+            einmal = true;
+        }
+        for (std::uint32_t i = 0; i < e.mal; ++i) geaendert.anhaengen(e.zug);
+    }
+    ASSERT_TRUE(einmal);
+    Regelwerk anders{stumm, 0};
+    ASSERT_TRUE(anders.nachspielen(geaendert));
+    EXPECT_NE(anders.dateiText(), wieder.dateiText());
+
+    // Loaded, the game logs from the loaded state on.
+    const Testordner ordner("sudko-zug");
+    ordner.schreibe("SPIEL.SKO", rw.dateiText());
+    ui.dateiAntworten.push_back(ordner.pfad("SPIEL.SKO"));
+    rw.CmLaden();
+    EXPECT_TRUE(rw.logbuch().eintraege().empty());
+    spieleMonate(12, 20);
+    Regelwerk weiter{stumm, 0};
+    ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
+    EXPECT_EQ(weiter.dateiText(), rw.dateiText());
+    EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+    erwarteStumm();
 }
 
 // The answers a dialog gives back: its text fields in order and the chosen entry of each

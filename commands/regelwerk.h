@@ -71,7 +71,8 @@ public:
     const Logbuch& logbuch() const { return logbuch_; }
     // Plays a log from its start: the game becomes the log's start state, and its records
     // are applied in order, each in the city it was given in (the selected city then). False
-    // at the first record that is refused, where the game stops.
+    // at the first record that is refused, where the game stops, and for a log not begun,
+    // which leaves the game as it was.
     bool nachspielen(const Logbuch& log);
 
     // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and

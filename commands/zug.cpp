@@ -104,7 +104,8 @@ bool Regelwerk::alsZug(Befehl b) {
 }
 
 namespace {
-// Only the player commands act in a city; the month and a new game are the same in any.
+// Only the player commands act in a city; the month, a new game and loading are the same
+// in any.
 bool stadtFehlt(Befehl b, std::int16_t stadt) {
     return schritteVon(b) && (stadt < 0 || stadt >= STAEDTE);
 }
@@ -142,6 +143,7 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
 }
 
 bool Regelwerk::nachspielen(const Logbuch& log) {
+    if (!log.begonnen()) return false;
     st = log.anfang();
     zufall.saat(log.zufall());
     verlauf = log.verlauf();

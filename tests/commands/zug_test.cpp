@@ -614,6 +614,9 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     EXPECT_TRUE(mehrmals) << "months in a row are one entry";
 
     Regelwerk wieder{stumm, 0};
+    const Spielstand leer = wieder.st;
+    EXPECT_FALSE(wieder.nachspielen(Logbuch{}));
+    EXPECT_TRUE(wieder.st == leer);
     ASSERT_TRUE(wieder.nachspielen(rw.logbuch()));
     EXPECT_EQ(wieder.dateiText(), rw.dateiText());
     EXPECT_TRUE(wieder.st == st);
@@ -635,6 +638,17 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     Regelwerk anders{stumm, 0};
     ASSERT_TRUE(anders.nachspielen(geaendert));
     EXPECT_NE(anders.dateiText(), wieder.dateiText());
+
+    // A record the game refuses on the way stops the replay there.
+    Logbuch doppelt;
+    doppelt.beginnen(rw.logbuch().anfang(), rw.logbuch().zufall(), rw.logbuch().verlauf());
+    const Zug lager{Befehl::Lagerhaus, static_cast<std::int16_t>(heim), {IDYES, {}, {}}};
+    doppelt.anhaengen(lager);
+    doppelt.anhaengen(lager);
+    doppelt.anhaengen({Befehl::Weiter, static_cast<std::int16_t>(heim), {}});
+    EXPECT_FALSE(anders.nachspielen(doppelt));
+    EXPECT_EQ(anders.st.lagerhaus[heim][heim], 1);
+    EXPECT_EQ(anders.st.runde, 1) << "the month after the refused record is not played";
 
     // Loaded, the game logs from the loaded state on.
     const Testordner ordner("sudko-zug");

@@ -20,13 +20,18 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 void Regelwerk::CmWeiter() {
     const Zug zug{Befehl::Weiter, st.instadt, {}};
     schritte::Anzeige ziel(ui_);
-    const bool ganz = monat(ziel);
+    const bool ganz = monatSpielen(ziel);
     logbuch_.anhaengen(zug);
     if (ganz) titelSetzen();
 }
 
-bool Regelwerk::monat(Meldungsziel& ziel) {
-    if (wertung(st, st.spieler) < 0) pleite(st.spieler, ziel);
+bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
+    monat.fertig = false;
+    if (monat.an) {
+        monat.anfang = st;
+        monat.pleiten.clear();
+    }
+    if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler, ziel);
     if (gewonnen(st, st.spieler)) {
         gewinn(st.spieler, ziel);
         return false;
@@ -35,7 +40,7 @@ bool Regelwerk::monat(Meldungsziel& ziel) {
         if (c != st.spieler) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         if (c == st.spieler) continue;
-        if (wertung(st, c) < 0) pleite(c, ziel);
+        if (wertung(st, c) < 0) pleiteImMonat(c, ziel);
         if (gewonnen(st, c)) {
             gewinn(c, ziel);
             return false;
@@ -47,7 +52,13 @@ bool Regelwerk::monat(Meldungsziel& ziel) {
     if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
     st.SorteAngeboten = 0;
     verlauf.aufnehmen(st);
+    monat.fertig = monat.an;
     return true;
+}
+
+void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {
+    if (monat.an) monat.pleiten.push_back(nr);
+    pleite(nr, ziel);
 }
 
 } // namespace sudko

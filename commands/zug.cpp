@@ -134,7 +134,7 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
     }
     if (zug.befehl == Befehl::Weiter) {
         schritte::Sammlung ziel(e.meldungen);
-        e.titelNeu = monat(ziel);
+        e.titelNeu = monatSpielen(ziel);
     } else {
         e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
     }

@@ -405,6 +405,7 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
     rw.CmNeu();
     gleichStellen();
     direkt.verlauf = rw.verlauf;
+    rw.monat.an = direkt.monat.an = true; // the month's report is kept on both ways
     EXPECT_TRUE(std::holds_alternative<OhneFrage>(direkt.frage(Befehl::Weiter, st.instadt)));
 
     int pleiten = 0, siege = 0;
@@ -425,6 +426,10 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         EXPECT_EQ(e.titelNeu, !ui.titelZeilen.empty());
         ASSERT_EQ(direkt.dateiText(), rw.dateiText());
         ASSERT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
+        EXPECT_EQ(direkt.monat.fertig, e.titelNeu);
+        EXPECT_EQ(direkt.monat.fertig, rw.monat.fertig);
+        EXPECT_EQ(direkt.monat.pleiten, rw.monat.pleiten);
+        EXPECT_TRUE(direkt.monat.anfang == rw.monat.anfang);
         for (const Nachricht& n : e.meldungen)
             pleiten += n.text.find("Pleite") != std::string::npos;
         siege += runde < 199 && !e.titelNeu;

@@ -10,6 +10,7 @@
 #include "ui/meldungen.h"
 #include "ui/vorlagendialog.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <optional>
 
 namespace sudko::ui {
 
@@ -99,7 +101,8 @@ void Client::ausfuehren(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
     if (!e) return;
     if (e->ausfuehrung == Ausfuehrung::Regeln) {
-        regeln_.ausfuehren(b);
+        if (darstellung::ersetztSpiel(b) && regeln_.verfuegbar(b) && !darfGehen()) return;
+        regelnAusfuehren(b);
         emit zustandGeaendert();
         return;
     }
@@ -120,8 +123,41 @@ void Client::ausfuehren(Befehl b) {
     }
 }
 
+std::string Client::spieltext() const {
+    return regeln_.CmEnable() ? regeln_.dateiText() : std::string();
+}
+
+bool Client::ungesichert() const {
+    return sicherung_.ungesichert(spieltext());
+}
+
+void Client::regelnAusfuehren(Befehl b) {
+    if (!darstellung::beruehrtSicherung(b)) return regeln_.ausfuehren(b);
+    const std::string vorher = spieltext();
+    regeln_.ausfuehren(b);
+    std::optional<std::string> datei;
+    const std::string& name = regeln_.fileDaten.dateiname;
+    if ((b == Befehl::Speichern || b == Befehl::SpeichernAls) && !name.empty()) {
+        QFile f(QString::fromStdString(name));
+        if (f.open(QIODevice::ReadOnly)) datei = f.readAll().toStdString();
+    }
+    sicherung_.nachBefehl(b, vorher, spieltext(), datei);
+}
+
+bool Client::darfGehen() {
+    if (!ungesichert()) return true;
+    const darstellung::Antwort a = frageUngesichert(this);
+    if (a == darstellung::Antwort::Speichern) {
+        regelnAusfuehren(Befehl::Speichern);
+        emit zustandGeaendert();
+    }
+    return darstellung::weiterNach(a, !ungesichert());
+}
+
 void Client::ladeDatei(const std::string& name) {
+    const std::string vorher = spieltext();
     regeln_.CmLadenDatei(name);
+    sicherung_.nachBefehl(Befehl::Laden, vorher, spieltext(), std::nullopt);
     emit zustandGeaendert();
 }
 

@@ -5,6 +5,7 @@
 // is their user interface: every button, menu command and mouse click goes to the rules,
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
+#include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
 
 #include <QWidget>
@@ -50,8 +51,14 @@ public:
     void titel(std::string_view text) override;
 
     // A command of a button or the menu: the rules carry it out, or the signal for the
-    // window of its own is sent.
+    // window of its own is sent. Before New and Open replace a game with changes that are
+    // not saved, the player is asked.
     void ausfuehren(Befehl b);
+    // Whether the game in play has changes since it was last saved, loaded or begun.
+    bool ungesichert() const;
+    // Asks whether to save a game with changes that are not saved, and saves it when told
+    // to: true when the game may go (saved, not to be saved, or nothing to lose).
+    bool darfGehen();
 
 public slots:
     // A menu item's or a command button's command by the id it carries.
@@ -83,12 +90,17 @@ protected:
 
 private:
     void klick(QPoint p, Qt::MouseButton taste);
+    // The rules' handler of `b`, with what counts as saved kept up to date.
+    void regelnAusfuehren(Befehl b);
+    // The game as "Speichern" writes it, "" without one.
+    std::string spieltext() const;
     void tastenEinrichten();
 
     Regelwerk regeln_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
     QString titel_;
+    darstellung::Sicherungsstand sicherung_;
 };
 
 } // namespace sudko::ui

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hauptfenster.h"
 
+#include "darstellung/sicherung.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/client.h"
 #include "ui/hilfefenster.h"
@@ -48,11 +49,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
     connect(client_, &Client::verlaufGewuenscht, verlauf_.get(), &Verlaufsfenster::zeigen);
     connect(client_, &Client::zustandGeaendert, verlauf_.get(), &Verlaufsfenster::aktualisieren);
-    connect(client_, &Client::endeGewuenscht, this, [this] {
-        hilfe_->close();
-        verlauf_->close();
-        close();
-    });
+    // The windows of its own go with the main window, once it closes.
+    connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);
     // The menu bar above the client area, and nothing below it.
     resize(Client::BREITE, menuBar()->sizeHint().height() + Client::HOEHE);
@@ -126,6 +124,9 @@ void Hauptfenster::menueAufbauen() {
         a->setEnabled(!p.anfangsGrau);
         const int id = p.id;
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
+        for (const darstellung::Kuerzel& k : darstellung::kuerzel)
+            if (nummer(k.befehl) == id)
+                a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(k.buchstabe)));
         aktionen_.insert(id, a);
     }
 }
@@ -137,7 +138,9 @@ void Hauptfenster::menueAktualisieren() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    // Nothing is asked and nothing is saved; the manual's window goes with the program.
+    // A game with changes that are not saved is asked about first; the manual's window goes
+    // with the program.
+    if (!client_->darfGehen()) return e->ignore();
     hilfe_->close();
     verlauf_->close();
     e->accept();

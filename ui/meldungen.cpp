@@ -62,4 +62,26 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
     return IDOK;
 }
 
+darstellung::Antwort frageUngesichert(QWidget* besitzer) {
+    QMessageBox box(besitzer);
+    box.setObjectName(QStringLiteral("ungesichert"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QStringLiteral("SUDKO!"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qText(Text::UngesichertFrage));
+    box.setIcon(QMessageBox::Question);
+    QPushButton* speichern = box.addButton(qText(Text::KnopfSpeichern), QMessageBox::AcceptRole);
+    QPushButton* nicht = box.addButton(qText(Text::NichtSpeichern), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(qText(Text::Abbrechen), QMessageBox::RejectRole);
+    speichern->setObjectName(QStringLiteral("speichern"));
+    nicht->setObjectName(QStringLiteral("nichtSpeichern"));
+    abbrechen->setObjectName(QStringLiteral("abbrechen"));
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern) return darstellung::Antwort::Speichern;
+    if (box.clickedButton() == nicht) return darstellung::Antwort::NichtSpeichern;
+    return darstellung::Antwort::Abbrechen;
+}
+
 } // namespace sudko::ui

@@ -101,7 +101,7 @@ void Client::ausfuehren(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
     if (!e) return;
     if (e->ausfuehrung == Ausfuehrung::Regeln) {
-        if (darstellung::ersetztSpiel(b) && regeln_.verfuegbar(b) && !darfGehen()) return;
+        if (darstellung::ersetztSpiel(nummer(b)) && regeln_.verfuegbar(b) && !darfGehen()) return;
         regelnAusfuehren(b);
         emit zustandGeaendert();
         return;
@@ -132,7 +132,7 @@ bool Client::ungesichert() const {
 }
 
 void Client::regelnAusfuehren(Befehl b) {
-    if (!darstellung::beruehrtSicherung(b)) return regeln_.ausfuehren(b);
+    if (!darstellung::Sicherungsstand::beruehrt(nummer(b))) return regeln_.ausfuehren(b);
     const std::string vorher = spieltext();
     regeln_.ausfuehren(b);
     std::optional<std::string> datei;
@@ -141,7 +141,7 @@ void Client::regelnAusfuehren(Befehl b) {
         QFile f(QString::fromStdString(name));
         if (f.open(QIODevice::ReadOnly)) datei = f.readAll().toStdString();
     }
-    sicherung_.nachBefehl(b, vorher, spieltext(), datei);
+    sicherung_.nachBefehl(nummer(b), vorher, spieltext(), datei);
 }
 
 bool Client::darfGehen() {
@@ -157,7 +157,7 @@ bool Client::darfGehen() {
 void Client::ladeDatei(const std::string& name) {
     const std::string vorher = spieltext();
     regeln_.CmLadenDatei(name);
-    sicherung_.nachBefehl(Befehl::Laden, vorher, spieltext(), std::nullopt);
+    sicherung_.nachBefehl(nummer(Befehl::Laden), vorher, spieltext(), std::nullopt);
     emit zustandGeaendert();
 }
 

@@ -125,7 +125,7 @@ void Hauptfenster::menueAufbauen() {
         const int id = p.id;
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
         for (const darstellung::Kuerzel& k : darstellung::kuerzel)
-            if (nummer(k.befehl) == id)
+            if (darstellung::befehlsId(k.befehl) == id)
                 a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(k.buchstabe)));
         aktionen_.insert(id, a);
     }

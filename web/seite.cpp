@@ -12,6 +12,7 @@
 #include "darstellung/fensterplatz.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
+#include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
@@ -26,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -151,6 +153,14 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 SeitenOberflaeche oberflaeche;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
+// What the game was when last saved, loaded or begun. A game brought back from the
+// browser's storage counts as not saved: whether it was is not known.
+darstellung::Sicherungsstand sicherung;
+
+// The game as "Speichern" writes it, "" without one.
+std::string spielText() {
+    return regeln->CmEnable() ? regeln->dateiText() : std::string();
+}
 std::string ressourcen;
 
 } // namespace
@@ -191,7 +201,28 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
-    if (const auto b = befehlMitNummer(id)) regeln->ausfuehren(*b);
+    const auto b = befehlMitNummer(id);
+    if (!b) return;
+    if (!darstellung::Sicherungsstand::beruehrt(id)) return regeln->ausfuehren(*b);
+    // What counts as saved follows the game: the file a save wrote is still in the folder.
+    const std::string vorher = spielText();
+    regeln->ausfuehren(*b);
+    std::optional<std::string> datei;
+    const std::string& name = regeln->fileDaten.dateiname;
+    if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
+        datei = dateiLesen(name, LESEGRENZE);
+    sicherung.nachBefehl(id, vorher, spielText(), datei);
+}
+
+// 1 when command `id` would replace or close a game with changes since its last save, so
+// that the page asks first.
+EMSCRIPTEN_KEEPALIVE int sudko_ungesichert(int id) {
+    return darstellung::ersetztSpiel(id) && sicherung.ungesichert(spielText()) ? 1 : 0;
+}
+
+// The command id of a key with Ctrl (Ctrl+N, Ctrl+O, Ctrl+S), 0 for any other.
+EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int umschalt) {
+    return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);
 }
 
 // Whether the command of the id can be chosen now: 1 or 0.

@@ -12,6 +12,9 @@
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
     const MB_YESNO = 0x04, MB_ICONMASKE = 0xf0;
+    // The question before a game with changes since its last save goes: Save, Don't Save,
+    // Cancel.
+    const MB_SPEICHERN = 0x03;
     const KARTE_BREITE = 550, KARTE_HOEHE = 270;
     const LANGER_DRUCK_MS = 500;
 
@@ -184,10 +187,14 @@ const SudkoSeite = (() => {
                 return { b, m, wert };
             };
             const frage = (stil & 0x0f) === MB_YESNO;
+            const sichern = (stil & 0x0f) === MB_SPEICHERN;
             const t = res.texte;
-            const tasten = frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
-                                  : [knopf(t.ok, IDOK, 'ok')];
-            const abbruch = frage ? IDNO : IDOK;
+            const tasten = sichern ? [knopf(t.knopfSpeichern, IDYES, 'speichern'),
+                                      knopf(t.nichtSpeichern, IDNO, 'nichtSpeichern'),
+                                      knopf(t.abbrechen, IDCANCEL, 'abbrechen')]
+                : frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
+                        : [knopf(t.ok, IDOK, 'ok')];
+            const abbruch = sichern ? IDCANCEL : frage ? IDNO : IDOK;
             function schliessen(wert) {
                 w.zu();
                 fertig(wert);
@@ -1094,8 +1101,19 @@ const SudkoSeite = (() => {
         return res.befehle.find((b) => b.id === id) || { ausfuehrung: '', speichert: false };
     }
 
-    function kommando(id) {
+    // Before New, Open or Exit replaces a game with changes since its last save, the player
+    // is asked; true when the command may go on.
+    async function darfGehen(id) {
+        if (beschaeftigt || !aufruf('sudko_ungesichert', 'number', [id])) return true;
+        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', MB_SPEICHERN | 0x20);
+        if (a === IDCANCEL) return false;
+        if (a === IDYES) await ausfuehren('sudko_befehl', [res.speichernId]);
+        return a === IDNO || !aufruf('sudko_ungesichert', 'number', [id]);
+    }
+
+    async function kommando(id) {
         menueSchliessen();
+        if (!(await darfGehen(id))) return;
         const art = befehlsart(id).ausfuehrung;
         if (art === 'beenden') {
             // The manual's window goes with the game, as on the desktop; so does the kept
@@ -1380,6 +1398,15 @@ const SudkoSeite = (() => {
             return;
         }
         if (beschaeftigt) return;
+        // Ctrl+N, Ctrl+O and Ctrl+S, where the command can be chosen now.
+        const kuerzel = e.ctrlKey && !e.metaKey
+            ? aufruf('sudko_kuerzel', 'number', [e.key, 1, e.altKey ? 1 : 0, e.shiftKey ? 1 : 0])
+            : 0;
+        if (kuerzel) {
+            e.preventDefault();
+            if (aufruf('sudko_verfuegbar', 'number', [kuerzel])) kommando(kuerzel);
+            return;
+        }
         const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {

@@ -6,6 +6,7 @@
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/schriftwahl.h"
+#include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/welt.h"
@@ -156,6 +157,9 @@ std::string ressourcenJson() {
     // The page's own windows and files in the current language.
     aus += ",\"handbuch\":" + jsonText(handbuchDatei()) +
            ",\"ende\":" + jsonText(sprache() == Sprache::Englisch ? "ende.en.html" : "ende.html");
+    // The save command, which the question before a game goes runs.
+    aus += ",\"speichernId\":" +
+           std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Speichern));
     const std::pair<const char*, Text> seitentexte[] = {
         {"ja", Text::Ja},
         {"nein", Text::Nein},
@@ -170,6 +174,9 @@ std::string ressourcenJson() {
         {"nichtAufbewahrt", Text::NichtAufbewahrt},
         {"verlaufInZahlen", Text::VerlaufInZahlen},
         {"menueleiste", Text::Menueleiste},
+        {"ungesichertFrage", Text::UngesichertFrage},
+        {"knopfSpeichern", Text::KnopfSpeichern},
+        {"nichtSpeichern", Text::NichtSpeichern},
     };
     aus += ",\"texte\":{";
     for (std::size_t i = 0; i < std::size(seitentexte); ++i)

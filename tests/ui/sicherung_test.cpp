@@ -59,7 +59,7 @@ private slots:
     // chosen last, and New goes on; a saved game is replaced without a question.
     void neuNachDenAntworten() {
         zweiRunden();
-        helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("nichtSpeichern")); });
+        nichtSpeichern(*helfer);
         neuesSpiel(*f, *helfer, QStringLiteral("Bert"));
         QCOMPARE(regeln().st.runde, std::int16_t{1});
         QCOMPARE(QString::fromStdString(regeln().st.name[regeln().st.spieler]), "Bert");
@@ -93,7 +93,7 @@ private slots:
         helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("abbrechen")); });
         f->aktion(105)->trigger();
         QVERIFY(f->isVisible());
-        helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("nichtSpeichern")); });
+        nichtSpeichern(*helfer);
         f->aktion(105)->trigger();
         QVERIFY(!f->isVisible());
     }

@@ -329,7 +329,13 @@ try:
     pruefe(runde == "2" and re.fullmatch(r"-?\d+ Taler", wert) and re.fullmatch(r"\d+\.\d %", anteil),
            f"die letzte Zeile des Verlaufs: {runde!r}, {wert!r}, {anteil!r}")
 
+    # The second round is not saved: "Ende" asks first, and "Nicht speichern" lets it end.
     aktion(eines(haupt, "menu item", "Ende"), "Press")
+    frage = warte(lambda: fenster("alert", "SUDKO!"), "die Frage vor dem Ende")
+    pruefe("seit dem letzten Speichern" in (frage.description or "")
+           or any("seit dem letzten Speichern" in (o.name or "") for o in alle(frage)),
+           "die Frage nennt das ungesicherte Spiel")
+    aktion(eines(frage, "push button", "Nicht speichern"), "Press")
     try:
         code = programm.wait(timeout=max(1.0, ende - time.monotonic()))
     except subprocess.TimeoutExpired:

@@ -30,8 +30,12 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     // Drawing the map keeps the buttons disabled while no game exists.
     connect(karte_, &Karte::gezeichnet, this, [this] { regeln_.Paint(); });
     // The map shows and announces the selected city once a game exists.
-    connect(this, &Client::zustandGeaendert, this,
-            [this] { karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1); });
+    connect(this, &Client::zustandGeaendert, this, [this] {
+        karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1);
+        std::array<darstellung::Stadtmarken, STAEDTE> marken;
+        for (int k = 0; k < STAEDTE; ++k) marken[k] = darstellung::stadtmarken(regeln_.st, k);
+        karte_->setzeMarken(marken);
+    });
 
     const auto tabelle = vorlagen::befehlsknoepfe();
     for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {

@@ -74,11 +74,22 @@ void Karte::paintEvent(QPaintEvent*) {
             vergroessert_ = scharfVergroessert(bild_.toImage(), verhaeltnis);
         p.drawImage(QRectF(0, 0, BREITE, HOEHE), vergroessert_);
     }
-    // With the keyboard focus on the map the selected city's area is framed, black and
-    // white, so that the frame shows on land and on sea.
+    // The selected city and the player's buildings, in whole device pixels.
+    for (int k = 0; k < STAEDTE; ++k) {
+        const Stadtgebiet g = stadtgebiet(k);
+        for (const darstellung::Markenteil& t :
+             darstellung::kartenmarken(marken_[k], g.links, g.oben, g.rechts, g.unten)) {
+            const darstellung::Geraeterechteck d = darstellung::inGeraetepixeln(t, verhaeltnis);
+            p.fillRect(QRectF(d.x / verhaeltnis, d.y / verhaeltnis, d.breite / verhaeltnis,
+                              d.hoehe / verhaeltnis),
+                       QColor::fromRgb(t.farbe));
+        }
+    }
+    // With the keyboard focus on the map the selected city's area is framed once more,
+    // dashed inside the selection's frame, so that the focus shows on land and on sea.
     if (hasFocus() && auswahl_ >= 0) {
         const Stadtgebiet g = stadtgebiet(auswahl_);
-        const QRect r(g.links + 1, g.oben + 1, g.rechts - g.links - 2, g.unten - g.oben - 2);
+        const QRect r(g.links + 4, g.oben + 4, g.rechts - g.links - 8, g.unten - g.oben - 8);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r);
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -110,6 +121,12 @@ void Karte::setzeAuswahl(int k) {
         melde(this, QAccessible::Selection, k);
         if (hasFocus()) melde(this, QAccessible::Focus, k);
     }
+}
+
+void Karte::setzeMarken(const std::array<darstellung::Stadtmarken, STAEDTE>& m) {
+    if (m == marken_) return;
+    marken_ = m;
+    update();
 }
 
 void Karte::focusInEvent(QFocusEvent* e) {

@@ -4,9 +4,13 @@
 // The map of the game world: the bitmap of 550 x 270 pixels at the client window's origin.
 // Clicks on it belong to the client window, which hands them to the rules. It knows which
 // city is selected, so that a screen reader can be told and the keyboard focus be shown.
+#include "darstellung/kartenmarken.h"
+
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+
+#include <array>
 
 namespace sudko::ui {
 
@@ -24,6 +28,11 @@ public:
     // and command; a change is announced to the accessibility bridge.
     int auswahl() const { return auswahl_; }
     void setzeAuswahl(int k);
+    // What the map marks on each city: the selected one, the player's breweries and
+    // warehouses, as the front-end core draws them. The client sets them after every click
+    // and command.
+    const std::array<darstellung::Stadtmarken, STAEDTE>& marken() const { return marken_; }
+    void setzeMarken(const std::array<darstellung::Stadtmarken, STAEDTE>& m);
 
     // The picture for a screen with `verhaeltnis` device pixels per logical pixel, in device
     // pixels: each device pixel takes the colour of the picture's pixel it lies on, and one
@@ -47,6 +56,7 @@ private:
     // The picture at the last fractional ratio it was drawn at.
     QImage vergroessert_;
     int auswahl_ = -1;
+    std::array<darstellung::Stadtmarken, STAEDTE> marken_{};
 };
 
 } // namespace sudko::ui

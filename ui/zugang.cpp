@@ -59,7 +59,11 @@ public:
         if (!karte_ || t != QAccessible::Name) return {};
         const Client* c = clientVon(karte_);
         const std::string& name = c ? c->regelwerk().st.stadt[k_] : std::string();
-        return QString::fromStdString(name.empty() ? welt().stadt[k_] : name);
+        // With what the map marks on the city: selected, the player's buildings.
+        const darstellung::Stadtmarken m =
+            c ? darstellung::stadtmarken(c->regelwerk().st, k_) : darstellung::Stadtmarken{};
+        return QString::fromStdString(
+            darstellung::stadtText(name.empty() ? welt().stadt[k_] : name, m));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {

@@ -10,6 +10,7 @@
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/sicherung.h"
@@ -271,6 +272,33 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
 }
 
 // ---- The front-end core's decisions, asked for by the page's script --------------------
+
+// The map's marks on a canvas of `verhaeltnis` device pixels per map pixel, and the cities'
+// names with them for a screen reader: {"teile": [[x, y, w, h, "#rrggbb"], ...], "namen":
+// [...]}, the rectangles in device pixels in the order they are drawn.
+EMSCRIPTEN_KEEPALIVE const char* sudko_kartenmarken(double verhaeltnis) {
+    static std::string aus;
+    std::string teile, namen;
+    for (int k = 0; k < STAEDTE; ++k) {
+        const Stadtgebiet g = stadtgebiet(k);
+        const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln->st, k);
+        for (const darstellung::Markenteil& t :
+             darstellung::kartenmarken(m, g.links, g.oben, g.rechts, g.unten)) {
+            const darstellung::Geraeterechteck d = darstellung::inGeraetepixeln(t, verhaeltnis);
+            char farbe[8];
+            std::snprintf(farbe, sizeof farbe, "#%06x", static_cast<unsigned>(t.farbe));
+            teile += (teile.empty() ? "[" : ",[") + std::to_string(d.x) + "," +
+                     std::to_string(d.y) + "," + std::to_string(d.breite) + "," +
+                     std::to_string(d.hoehe) + ",\"" + farbe + "\"]";
+        }
+        const std::string& name = regeln->st.stadt[k];
+        // Before a game has named the cities, "": the page keeps the names it has.
+        namen += (k ? "," : "") +
+                 web::jsonText(name.empty() ? std::string() : darstellung::stadtText(name, m));
+    }
+    aus = "{\"teile\":[" + teile + "],\"namen\":[" + namen + "]}";
+    return aus.c_str();
+}
 
 // The button a key presses in dialog `vorlage` with the focus on control `fokus`, 0 when
 // the key is the control's.

@@ -1004,8 +1004,8 @@ const SudkoSeite = (() => {
         verlaufAktualisieren();
         // Below a main window that fills the viewport, the page scrolls down to it.
         f.scrollIntoView({ block: 'nearest' });
-        // The keyboard goes into the window, to the numbers.
-        verlauf.tabelle.rahmen.focus();
+        // The keyboard goes into the window, to the numbers of the latest round.
+        verlauf.tabelle.neuesteFokussieren();
     }
 
     // A new round, a load or a new game redraws the charts. The window keeps the rows it has
@@ -1350,7 +1350,28 @@ const SudkoSeite = (() => {
                 z[o + 3] = 255;
             }
         }
-        g.putImageData(ziel, 0, 0);
+        grundbild = ziel;
+        markenZeichnen();
+    }
+
+    // The map's picture in device pixels as drawn last; the marks go over a copy of it.
+    let grundbild = null;
+    // The selected city and the player's buildings, as the module lays them out in device
+    // pixels; the cities' names for a screen reader say the same.
+    function markenZeichnen() {
+        const leinwand = $('karte');
+        if (!grundbild || grundbild.width !== leinwand.width) return;
+        const g = leinwand.getContext('2d');
+        g.putImageData(grundbild, 0, 0);
+        const m = frage('sudko_kartenmarken', [Number(leinwand.dataset.faktor)]);
+        for (const [x, y, b, h, farbe] of m.teile) {
+            g.fillStyle = farbe;
+            g.fillRect(x, y, b, h);
+        }
+        m.namen.forEach((name, k) => {
+            const o = $('stadt' + k);
+            if (o) o.textContent = name || res.karte.staedte[k].name;
+        });
     }
 
     // The position in the client's logical pixels; the module finds the map pixel.
@@ -1473,6 +1494,7 @@ const SudkoSeite = (() => {
         if (k >= 0) liste.setAttribute('aria-activedescendant', 'stadt' + k);
         else liste.removeAttribute('aria-activedescendant');
         liste.setAttribute('aria-disabled', k < 0 ? 'true' : 'false');
+        markenZeichnen();
     }
 
     // ---- Start -------------------------------------------------------------------------

@@ -109,9 +109,18 @@ async function listenZeilen(p, vorlage, liste) {
 
 const titel = (p) => p.$eval('#titel', (e) => e.textContent);
 
+// Where the game in play has changes since its last save, the question before it goes is
+// answered "Nicht speichern"; without one nothing is asked.
+async function ohneSpeichern(p) {
+    const erstes = await p.waitForSelector('.vorlage, .meldung', { timeout: 5000 });
+    if (await erstes.evaluate((e) => !!e.querySelector('button[name="nichtSpeichern"]')))
+        await meldung(p, 'nichtSpeichern');
+}
+
 // "Neues Spiel" for the player `name`, its welcome message closed.
 async function neuesSpiel(p, name) {
     await menue(p, 101);
+    await ohneSpeichern(p);
     await dialog(p, 1);
     await p.keyboard.type(name);
     await p.keyboard.press('Enter');
@@ -153,6 +162,7 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 }
 
 module.exports = {
+    ohneSpeichern,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, download, simSpielen,
 };

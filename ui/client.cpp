@@ -6,6 +6,7 @@
 #include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/karte.h"
 #include "ui/meldungen.h"
 #include "ui/vorlagendialog.h"
@@ -18,6 +19,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace sudko::ui {
@@ -58,6 +60,35 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     });
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
     tastenEinrichten();
+}
+
+void Client::setzeMassstab(double massstab) {
+    if (massstab == massstab_) return;
+    massstab_ = massstab;
+    const QFont schrift = programmSchrift(massstab);
+    for (QPushButton* b : knoepfe_) b->setFont(schrift);
+    karte_->setzeMassstab(massstab);
+    anordnen();
+}
+
+void Client::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    anordnen();
+}
+
+void Client::anordnen() {
+    const auto skaliert = [this](int v) { return static_cast<int>(std::lround(v * massstab_)); };
+    versatz_ = QPoint(std::max(0, (width() - skaliert(BREITE)) / 2),
+                      std::max(0, (height() - skaliert(HOEHE)) / 2));
+    karte_->move(versatz_);
+    const auto tabelle = vorlagen::befehlsknoepfe();
+    for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
+        const vorlagen::Befehlsknopf& k = tabelle[slot];
+        // Each edge at the scaled place of the original's, so that the gaps stay even.
+        const int links = skaliert(k.x), oben = skaliert(k.y);
+        knoepfe_[slot]->setGeometry(versatz_.x() + links, versatz_.y() + oben,
+                                    skaliert(k.x + 130) - links, skaliert(k.y + 20) - oben);
+    }
 }
 
 void Client::tastenEinrichten() {
@@ -188,7 +219,8 @@ void Client::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
         return QWidget::mousePressEvent(e);
     e->accept();
-    const QPointF p = e->position();
+    // The window's content is scaled: the map pixel is the one the position falls into.
+    const QPointF p = (e->position() - QPointF(versatz_)) / massstab_;
     klick({darstellung::kartenpixel(p.x()), darstellung::kartenpixel(p.y())}, e->button());
 }
 

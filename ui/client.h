@@ -42,6 +42,11 @@ public:
     // its area on the map.
     static QPoint stadtMitte(int k);
 
+    // The map and the buttons at `massstab` times their size, as the main window is scaled,
+    // in the middle of the client area.
+    void setzeMassstab(double massstab);
+    double massstab() const { return massstab_; }
+
     // Oberflaeche
     int meldung(std::string_view text, std::string_view titel, int stil) override;
     int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override;
@@ -86,6 +91,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -95,12 +101,17 @@ private:
     // The game as "Speichern" writes it, "" without one.
     std::string spieltext() const;
     void tastenEinrichten();
+    // Places the map and the buttons for the scale and the client area's size.
+    void anordnen();
 
     Regelwerk regeln_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
     QString titel_;
     darstellung::Sicherungsstand sicherung_;
+    double massstab_ = 1;
+    // Where the window's content starts in the client area.
+    QPoint versatz_;
 };
 
 } // namespace sudko::ui

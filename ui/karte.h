@@ -21,8 +21,11 @@ public:
     static constexpr int HOEHE = 270;
 
     explicit Karte(QWidget* parent = nullptr);
+    // The map at `massstab` times its size, as the main window is scaled; 1 at its own size.
+    void setzeMassstab(double massstab);
+    double massstab() const { return massstab_; }
     const QPixmap& bild() const { return bild_; }
-    QSize sizeHint() const override { return {BREITE, HOEHE}; }
+    QSize sizeHint() const override { return size(); }
 
     // The selected city, or -1 while no game exists. The client sets it after every click
     // and command; a change is announced to the accessibility bridge.
@@ -53,8 +56,10 @@ protected:
 
 private:
     QPixmap bild_;
-    // The picture at the last fractional ratio it was drawn at.
+    // The picture at the last fractional ratio it was drawn at, and that ratio.
     QImage vergroessert_;
+    double vergroessertFuer_ = 0;
+    double massstab_ = 1;
     int auswahl_ = -1;
     std::array<darstellung::Stadtmarken, STAEDTE> marken_{};
 };

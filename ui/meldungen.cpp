@@ -3,6 +3,7 @@
 #include "ui/meldungen.h"
 
 #include "game/oberflaeche.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/sprache.h"
 
 #include <QMessageBox>
@@ -23,6 +24,8 @@ constexpr int MB_ICONHAND = 0x10;
 int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil) {
     QMessageBox box(besitzer);
     box.setObjectName(QStringLiteral("meldung"));
+    // As large as the main window is scaled.
+    box.setFont(programmSchrift(fensterMassstab()));
     box.setProperty("stil", stil);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromUtf8(titel));
@@ -65,6 +68,7 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
 darstellung::Antwort frageUngesichert(QWidget* besitzer) {
     QMessageBox box(besitzer);
     box.setObjectName(QStringLiteral("ungesichert"));
+    box.setFont(programmSchrift(fensterMassstab()));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QStringLiteral("SUDKO!"));
     box.setTextFormat(Qt::PlainText);

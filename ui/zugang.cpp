@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 
 namespace sudko::ui {
 
@@ -68,9 +69,12 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!karte_) return {};
+        // On the map as the window scales it.
         const Stadtgebiet g = stadtgebiet(k_);
-        return QRect(karte_->mapToGlobal(QPoint(g.links, g.oben)),
-                     QSize(g.rechts - g.links, g.unten - g.oben));
+        const double m = karte_->massstab();
+        const auto l = [m](int v) { return static_cast<int>(std::lround(v * m)); };
+        return QRect(karte_->mapToGlobal(QPoint(l(g.links), l(g.oben))),
+                     karte_->mapToGlobal(QPoint(l(g.rechts), l(g.unten))) - QPoint(1, 1));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {

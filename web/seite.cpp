@@ -273,6 +273,12 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
 
 // ---- The front-end core's decisions, asked for by the page's script --------------------
 
+// The window's scale for room `verhaeltnis` times its size on a screen of `geraet` device
+// pixels per logical pixel.
+EMSCRIPTEN_KEEPALIVE double sudko_massstab(double verhaeltnis, double geraet) {
+    return darstellung::fensterMassstab(verhaeltnis, geraet);
+}
+
 // The map's marks on a canvas of `verhaeltnis` device pixels per map pixel, and the cities'
 // names with them for a screen reader: {"teile": [[x, y, w, h, "#rrggbb"], ...], "namen":
 // [...]}, the rectangles in device pixels in the order they are drawn.

@@ -1272,7 +1272,7 @@ const SudkoSeite = (() => {
         const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
         const geraet = window.devicePixelRatio || 1;
         const raum = document.documentElement;
-        const stufe = (v) => Math.max(1, Math.floor(v * 10 * geraet + 1e-6)) / (10 * geraet);
+        const stufe = (v) => aufruf('sudko_massstab', 'number', [v, geraet]);
         const hochPasst = window.innerHeight / (hoehe + 2 * RAND);
         let frei = raum.clientWidth;
         const daneben = verlauf ? raum.clientWidth - verlauf.fenster.offsetWidth - 12 : 0;

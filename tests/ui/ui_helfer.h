@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
@@ -40,7 +42,11 @@ inline void plattformHinweiseAus() {
 }
 
 // What main() does after constructing the application; and the platform's notes silenced.
+// The program's settings (the window's size) go to a folder of the test's own, empty at
+// its start, so that no test meets another's window.
 inline void programmEinstellungen() {
+    static QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::schriftEinrichten();

@@ -68,8 +68,10 @@ async function antworten(p, seiten, nichtPassend, besucht) {
         ruhe = 0;
         seiten.push(await gezeigt(p));
         if (meldung) {
-            const nein = await p.$('.meldung button[name="nein"]');
-            await p.click(nein ? '.meldung button[name="nein"]' : '.meldung button[name="ok"]');
+            // The question before a game goes lets the command go on.
+            const name = (await p.$('.meldung button[name="nichtSpeichern"]')) ? 'nichtSpeichern'
+                : (await p.$('.meldung button[name="nein"]')) ? 'nein' : 'ok';
+            await p.click(`.meldung button[name="${name}"]`);
             await p.waitForSelector('.meldung', { hidden: true });
             continue;
         }
@@ -118,7 +120,11 @@ async function rundgang(sprache) {
         await antworten(p, seiten, nichtPassend, besucht);
     }
     // A saved game with money enough for a second brand, which then gets a brewery.
-    const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+    // First the question whether to save the game in play, measured as every window is.
+    await h.menue(p, 102);
+    const frage = await p.waitForSelector('.meldung button[name="nichtSpeichern"]');
+    seiten.push(await gezeigt(p));
+    const [wahl] = await Promise.all([p.waitForFileChooser(), frage.click()]);
     await wahl.accept([path.join(WURZEL, 'tests', 'golden', 'befehle.dateien', 'reich.SKO')]);
     await h.ruhig(p);
     await p.keyboard.press('0');

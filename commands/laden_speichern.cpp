@@ -49,17 +49,20 @@ void Regelwerk::CmSpeichernals() {
 }
 
 void Regelwerk::CmLaden() {
-    if (ui_.dateiOeffnen(fileDaten)) ladeGewaehlteDatei();
+    // The dialog keeps its other settings; the name becomes the game's only with the game.
+    const std::string bisher = fileDaten.dateiname;
+    if (ui_.dateiOeffnen(fileDaten) && !ladeGewaehlteDatei()) fileDaten.dateiname = bisher;
 }
 
 void Regelwerk::CmLadenDatei(const std::string& name) {
     // The name is remembered as the dialog would remember it, so "Speichern" writes back
-    // there.
+    // there; a file that is refused leaves the game in play with its own name.
+    const std::string bisher = fileDaten.dateiname;
     fileDaten.dateiname = name;
-    ladeGewaehlteDatei();
+    if (!ladeGewaehlteDatei()) fileDaten.dateiname = bisher;
 }
 
-void Regelwerk::ladeGewaehlteDatei() {
+bool Regelwerk::ladeGewaehlteDatei() {
     // Everything is read into a fresh state; the running game is replaced only when all
     // values are in.
     const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);
@@ -73,7 +76,7 @@ void Regelwerk::ladeGewaehlteDatei() {
     if (!text || !spielstandLesen(*text, neu, ende, &fehler)) {
         if (text) lesefehler = lesefehlerText(fehler);
         ui_.meldung(sudko::text(Text::NichtGeoeffnet), sudko::text(Text::Dateifehler), MB_WARNUNG);
-        return;
+        return false;
     }
     // A damaged history never keeps a game from loading; a file without one starts it
     // with the loaded standings.
@@ -85,6 +88,7 @@ void Regelwerk::ladeGewaehlteDatei() {
     verlauf.ersetzen(std::move(geladen));
     ui_.knoepfe(true);
     titelSetzen();
+    return true;
 }
 
 } // namespace sudko

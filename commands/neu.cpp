@@ -29,6 +29,8 @@ void Regelwerk::CmNeu() {
     }
 
     st.Spiel = 1;
+    // A new game has no file yet: "Speichern" asks for a name, as "Speichern unter" does.
+    fileDaten.dateiname.clear();
     st.SorteAngeboten = 0;
     st.runde = 1;
     Namen(st);

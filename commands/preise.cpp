@@ -36,8 +36,14 @@ float preisLesen(const std::string& feld) {
     const double groesste = std::numeric_limits<float>::max();
     if (menge > groesste) menge = groesste;
     if (menge < -1.0) menge = -1.0;
+    // The price is cut to the hundredths of the number typed. The product with 100 may fall
+    // just below a whole number the typed decimal reaches (2.55 is 2.5499... as a double), so
+    // the next hundredth is taken where it reads back as no more than the typed number.
     const double hundertstel = static_cast<double>(static_cast<Taler>(menge) * 100);
-    menge = static_cast<double>(static_cast<Taler>(std::floor(hundertstel)) / 100);
+    Taler h = static_cast<Taler>(std::floor(hundertstel));
+    const Taler naechste = h + 1;
+    if (static_cast<double>(naechste / 100) <= menge) h = naechste;
+    menge = static_cast<double>(h / 100);
     // A negative price becomes 0, and -0 stays -0. Written as a test of the sign: the
     // comparison with 0 alone may be turned into a maximum, which WebAssembly's f64.max
     // answers with +0 for -0.

@@ -52,7 +52,7 @@ public:
     void CmHelpAbout();
 
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
-    // file argument.
+    // file argument. A refused file leaves the remembered name as it was.
     void CmLadenDatei(const std::string& name);
     // The text "Speichern" writes for the game in play: the standings and the history;
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
@@ -85,7 +85,8 @@ public:
     Oberflaeche& ui() { return ui_; }
 
 private:
-    void ladeGewaehlteDatei();
+    // Loads the file fileDaten names; false when it is refused and the game stays as it was.
+    bool ladeGewaehlteDatei();
 
     Oberflaeche& ui_;
 };

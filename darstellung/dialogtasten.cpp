@@ -37,6 +37,10 @@ int anfangsfokus(const vorlagen::Dialogvorlage& v) {
         if (istEingabe(e) && !(e.stil & vorlagen::MEHRZEILIG)) return e.id;
     for (const vorlagen::Steuerelement& e : v.elemente)
         if (e.art == Art::Liste) return e.id;
+    // A window of read-only lines (the city's) opens on its first line, which a screen reader
+    // reads then, not on a button below them.
+    for (const vorlagen::Steuerelement& e : v.elemente)
+        if (e.art == Art::Edit) return e.id;
     return IDOK;
 }
 

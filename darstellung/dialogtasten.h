@@ -12,7 +12,8 @@
 namespace sudko::darstellung {
 
 // The control that has the focus when the dialog opens: the first field the player types
-// into (its text selected), else the first list, else the OK button.
+// into (its text selected), else the first list, else the first read-only line, else the OK
+// button.
 int anfangsfokus(const vorlagen::Dialogvorlage& v);
 
 // The button a key presses in the dialog, 0 when the key is not the dialog's but the

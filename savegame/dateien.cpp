@@ -14,6 +14,18 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// Emscripten's C library answers every user id with 0; under Node the files are real ones,
+// owned by the user that runs it. -1 where there is no process (the page).
+// clang-format off
+EM_JS(int, sudko_node_nutzer, (), {
+    if (typeof process != 'object' || !process || typeof process.geteuid != 'function') return -1;
+    return process.geteuid();
+});
+// clang-format on
+#endif
 
 namespace sudko {
 
@@ -152,6 +164,15 @@ std::string_view nameVon(std::string_view pfad) {
 // a running save keeps its file locked from the moment it has a name.
 constexpr time_t LIEGEN_GELASSEN_SEKUNDEN = 60;
 
+// The user the files of this process belong to.
+uid_t eigenerNutzer() {
+#ifdef __EMSCRIPTEN__
+    static const int node = sudko_node_nutzer();
+    if (node >= 0) return static_cast<uid_t>(node);
+#endif
+    return ::geteuid();
+}
+
 void liegenGelasseneEntfernen(const std::string& ordner) {
     DIR* d = ::opendir(ordner.c_str());
     if (d == nullptr) return;
@@ -161,7 +182,7 @@ void liegenGelasseneEntfernen(const std::string& ordner) {
         const std::string pfad = ordner + "/" + e->d_name;
         struct stat info {};
         if (::lstat(pfad.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid() || jetzt - info.st_mtime < LIEGEN_GELASSEN_SEKUNDEN)
+            info.st_uid != eigenerNutzer() || jetzt - info.st_mtime < LIEGEN_GELASSEN_SEKUNDEN)
             continue;
         const int fd = ::open(pfad.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 quelle=$(pwd)
 source scripts/pakete.sh
 # gio (libglib2.0-bin) asks the type database as a GNOME file manager does.
-sudko_pakete_installieren dpkg-dev desktop-file-utils appstream libglib2.0-bin lintian
+sudko_pakete_installieren "${SUDKO_PAKETE_PAKET[@]}"
 
 bau=${SUDKO_PAKET_BAU:-build-deb}
 als_root=()

@@ -14,11 +14,12 @@ SUDKO_PAKETE_SPIELEN=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation fonts-dejavu-core
 )
-# The page: Emscripten (with Node), the fonts it carries, and the small web server of web.sh;
+# The page: Emscripten (with Node), the fonts it carries and woff2 that packs them, and the
+# small web server of web.sh;
 # npm, for the pinned npm packages, comes with some Node installations and is a package of
 # its own with Debian's (sudko_npm below).
 SUDKO_PAKETE_SEITE=(
-    cmake make emscripten fonts-liberation python3
+    cmake make emscripten fonts-liberation woff2 python3
 )
 # Everything the test command runs: GoogleTest and Google Benchmark, a virtual X screen,
 # Chromium and Firefox ESR for the browser tests, the arm64 cross compiler and qemu, clang
@@ -36,6 +37,9 @@ SUDKO_PAKETE=(
     reuse
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-x11
 )
+# What CI's package check (paket.sh) adds to those: building the .deb, lintian, and the
+# validators of the desktop entry, the metainfo and the file type.
+SUDKO_PAKETE_PAKET=(dpkg-dev desktop-file-utils appstream libglib2.0-bin lintian)
 
 # sudko_fehlende_installieren PAKET...: installs those of the packages that are missing.
 sudko_fehlende_installieren() {

@@ -22,19 +22,28 @@ apt_mit() {
 }
 # The minimal system: the packages of priority "required" and their dependencies, entered
 # as installed in their candidate versions.
+# apt alone would meet init-system-helpers' "usrmerge | usr-is-merged" with usrmerge and
+# perl; debootstrap installs usr-is-merged, so it is named here as debootstrap names it.
 mapfile -t pflicht < <(apt-cache dumpavail | awk '/^Package:/ { p = $2 }
     /^Priority: required/ { print p }' | sort -u)
+pflicht+=(usr-is-merged)
 mapfile -t basis < <(apt_mit "$tmp/leer" "${pflicht[@]}")
-apt-cache show --no-all-versions "${basis[@]}" |
+apt-cache -o Dir::State::status="$tmp/leer" show --no-all-versions "${basis[@]}" |
     awk '/^Package:/ { print; print "Status: install ok installed"; next }
          /^(Filename|Size|MD5sum|SHA256|Description-md5):/ { next } { print }' >"$tmp/basis"
 
-# groesse NAME PAKET...: the packages apt would add to the minimal system, and their sizes.
+# groesse NAME PAKET... [-- PAKET...]: the packages apt would add to the minimal system for
+# the first list, less those it adds for the second, and their sizes.
 groesse() {
     local name=$1
     shift
-    mapfile -t neu < <(apt_mit "$tmp/basis" "$@")
-    apt-cache show --no-all-versions "${neu[@]}" | awk -v n="${#neu[@]}" -v name="$name" '
+    local erst=() schon=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do erst+=("$1"); shift; done
+    [ $# -gt 0 ] && shift && schon=("$@")
+    mapfile -t neu < <(comm -23 <(apt_mit "$tmp/basis" "${erst[@]}" "${schon[@]}" | sort) \
+        <( ((${#schon[@]})) && apt_mit "$tmp/basis" "${schon[@]}" | sort))
+    apt-cache -o Dir::State::status="$tmp/basis" show --no-all-versions "${neu[@]}" |
+        awk -v n="${#neu[@]}" -v name="$name" '
         /^Size:/ { d += $2 } /^Installed-Size:/ { i += $2 }
         END { printf "%-34s %4d Pakete, %5.0f MB herunterzuladen, %5.0f MB auf der Platte\n",
               name, n, d / 1e6, i * 1024 / 1e6 }'
@@ -44,3 +53,4 @@ groesse "spielen.sh" "${SUDKO_PAKETE_SPIELEN[@]}"
 groesse "web.sh" "${SUDKO_PAKETE_SEITE[@]}" npm
 groesse "spielen.sh und web.sh" "${SUDKO_PAKETE_SPIELEN[@]}" "${SUDKO_PAKETE_SEITE[@]}" npm
 groesse "testen.sh (alles)" "${SUDKO_PAKETE[@]}" npm
+groesse "paket.sh (zu testen.sh dazu)" "${SUDKO_PAKETE_PAKET[@]}" -- "${SUDKO_PAKETE[@]}" npm

@@ -25,3 +25,8 @@ for verhaeltnis in 2 1.5; do
     LC_ALL=C.UTF-8 QT_SCALE_FACTOR=$verhaeltnis xvfb-run -a -s "-screen 0 2048x1536x24 -dpi 96" \
         "$bau/ui/sudko-screenshots" "$ziel"
 done
+# The page on a phone held across and upright and on a 4K screen, in headless Chromium, where
+# it is built (build-web/, as scripts/web.sh builds it) and its test tools are installed.
+if [ -f build-web/web/sudko.js ] && [ -d node_modules/puppeteer-core ]; then
+    node tests/web/bilder.js "$ziel"
+fi

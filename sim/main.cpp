@@ -7,6 +7,7 @@
 #include "sim/skript.h"
 #include "sim/spieler.h"
 
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -20,6 +21,12 @@ int fehler(long zeile, const std::string& grund) {
     std::fflush(stdout);
     std::fprintf(stderr, "sudko-sim: Zeile %ld: %s\n", zeile, grund.c_str());
     return 2;
+}
+
+// The output failed: once its reader is gone the script is not played on for nobody.
+int ausgabeFehlt() {
+    std::fprintf(stderr, "sudko-sim: die Ausgabe kann nicht geschrieben werden\n");
+    return 1;
 }
 
 int aufruf() {
@@ -68,6 +75,10 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A reader that closes the pipe makes the next write fail, which ends the run with exit
+    // 1; the signal would end it too, but by another status than under Node, which never
+    // gets the signal.
+    std::signal(SIGPIPE, SIG_IGN);
     static char puffer[1 << 16];
     std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     sim::SimOberflaeche ui(stdout);
@@ -89,6 +100,8 @@ int main(int argc, char** argv) {
             spieler.spiele(*zeile);
         } catch (const sim::Skriptfehler& f) {
             return fehler(nummer, f.grund);
+        } catch (const sim::Ausgabefehler&) {
+            return ausgabeFehlt();
         }
     }
     // Standard input that fails to read (a folder where the system lets it be opened, as
@@ -98,6 +111,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sudko-sim: - kann nicht gelesen werden\n");
         return 2;
     }
-    std::fflush(stdout);
-    return std::ferror(stdout) ? 1 : 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) return ausgabeFehlt();
+    return 0;
 }

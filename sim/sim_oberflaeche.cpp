@@ -75,6 +75,7 @@ bool SimOberflaeche::datei(std::string_view art, FileDaten& daten) {
         return false;
     }
     daten.dateiname = mitEndung(dateiAntworten.front(), daten.defExt);
+    gewaehlt_ = daten.dateiname;
     dateiAntworten.pop_front();
     schreibe(zeile + daten.dateiname + "\n");
     return true;

@@ -13,6 +13,10 @@
 
 namespace sudko::sim {
 
+// The output could not be written (its reader is gone, the disk is full): the run ends
+// there, since nobody learns what the rest of the script would show.
+struct Ausgabefehler {};
+
 class SimOberflaeche : public Oberflaeche {
 public:
     // Output lines go to `aus`, the runner's own complaints to `fehler`.
@@ -40,6 +44,8 @@ public:
     void titel(std::string_view text) override;
 
     bool knoepfeAn() const { return knoepfeAn_; }
+    // The name the file dialog gave last: a refused file keeps the game's own name.
+    const std::string& gewaehlt() const { return gewaehlt_; }
     // A line of the runner's own, not of the rules' user interface.
     void ausgeben(std::string_view zeile) {
         schreibe(zeile);
@@ -54,11 +60,14 @@ public:
 
 private:
     bool datei(std::string_view art, FileDaten& daten);
-    void schreibe(std::string_view text) { std::fwrite(text.data(), 1, text.size(), aus_); }
+    void schreibe(std::string_view text) {
+        if (std::fwrite(text.data(), 1, text.size(), aus_) != text.size()) throw Ausgabefehler{};
+    }
 
     std::FILE* aus_;
     std::FILE* fehler_;
     bool knoepfeAn_ = false;
+    std::string gewaehlt_;
 };
 
 // A chosen name with the default extension appended when its last component has none.

@@ -220,8 +220,7 @@ void Skriptspieler::dateien(const Zeile& z, Befehl b) {
     regeln_.lesefehler.clear();
     regeln_.ausfuehren(b);
     // Which value of a refused file failed, for the one who wrote the file.
-    if (!regeln_.lesefehler.empty())
-        ui_.fehler(regeln_.fileDaten.dateiname + ": " + regeln_.lesefehler);
+    if (!regeln_.lesefehler.empty()) ui_.fehler(ui_.gewaehlt() + ": " + regeln_.lesefehler);
 }
 
 } // namespace sudko::sim

@@ -135,27 +135,33 @@ void Client::befehl(int id) {
 void Client::ausfuehren(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
     if (!e) return;
-    if (e->ausfuehrung == Ausfuehrung::Regeln) {
-        if (darstellung::ersetztSpiel(nummer(b)) && regeln_.verfuegbar(b) && !darfGehen()) return;
-        regelnAusfuehren(b);
-        emit zustandGeaendert();
-        return;
-    }
-    // The windows of the program's own, where they are available now.
-    if (!regeln_.verfuegbar(b)) return;
-    switch (e->ausfuehrung) {
-    case Ausfuehrung::Beenden:
-        emit endeGewuenscht();
-        break;
-    case Ausfuehrung::Handbuch:
-        emit hilfeInhaltGewuenscht();
-        break;
-    case Ausfuehrung::Verlauf:
-        emit verlaufGewuenscht();
-        break;
-    case Ausfuehrung::Regeln:
-        break;
-    }
+    lauf_.ausfuehren([this, b, e] {
+        if (e->ausfuehrung == Ausfuehrung::Regeln) {
+            if (darstellung::ersetztSpiel(nummer(b)) && regeln_.verfuegbar(b) && !gehenFragen())
+                return;
+            regelnAusfuehren(b);
+            emit zustandGeaendert();
+            return;
+        }
+        // The windows of the program's own, where they are available now.
+        if (!regeln_.verfuegbar(b)) return;
+        switch (e->ausfuehrung) {
+        case Ausfuehrung::Beenden:
+            // Asked here, while the command runs; the window's closing then asks no more.
+            if (!gehenFragen()) return;
+            endeBestaetigt_ = true;
+            emit endeGewuenscht();
+            break;
+        case Ausfuehrung::Handbuch:
+            emit hilfeInhaltGewuenscht();
+            break;
+        case Ausfuehrung::Verlauf:
+            emit verlaufGewuenscht();
+            break;
+        case Ausfuehrung::Regeln:
+            break;
+        }
+    });
 }
 
 std::string Client::spieltext() const {
@@ -180,6 +186,15 @@ void Client::regelnAusfuehren(Befehl b) {
 }
 
 bool Client::darfGehen() {
+    if (endeBestaetigt_) return true;
+    // While another command waits for the player nothing is asked: a game with changes
+    // stays.
+    bool darf = false;
+    if (!lauf_.ausfuehren([this, &darf] { darf = gehenFragen(); })) return !ungesichert();
+    return darf;
+}
+
+bool Client::gehenFragen() {
     if (!ungesichert()) return true;
     const darstellung::Antwort a = frageUngesichert(this);
     if (a == darstellung::Antwort::Speichern) {
@@ -190,10 +205,12 @@ bool Client::darfGehen() {
 }
 
 void Client::ladeDatei(const std::string& name) {
-    const std::string vorher = spieltext();
-    regeln_.CmLadenDatei(name);
-    sicherung_.nachBefehl(nummer(Befehl::Laden), vorher, spieltext(), std::nullopt);
-    emit zustandGeaendert();
+    lauf_.ausfuehren([this, &name] {
+        const std::string vorher = spieltext();
+        regeln_.CmLadenDatei(name);
+        sicherung_.nachBefehl(nummer(Befehl::Laden), vorher, spieltext(), std::nullopt);
+        emit zustandGeaendert();
+    });
 }
 
 void Client::naechsteStadt(int schritt) {
@@ -227,11 +244,13 @@ void Client::mousePressEvent(QMouseEvent* e) {
 void Client::klick(QPoint p, Qt::MouseButton taste) {
     const auto x = static_cast<std::int16_t>(p.x());
     const auto y = static_cast<std::int16_t>(p.y());
-    if (taste == Qt::LeftButton)
-        regeln_.EvLButtonDown(x, y);
-    else
-        regeln_.EvRButtonDown(x, y);
-    emit zustandGeaendert();
+    lauf_.ausfuehren([this, x, y, taste] {
+        if (taste == Qt::LeftButton)
+            regeln_.EvLButtonDown(x, y);
+        else
+            regeln_.EvRButtonDown(x, y);
+        emit zustandGeaendert();
+    });
 }
 
 void Client::keyPressEvent(QKeyEvent* e) {

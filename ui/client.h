@@ -5,6 +5,7 @@
 // is their user interface: every button, menu command and mouse click goes to the rules,
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
+#include "darstellung/befehlslauf.h"
 #include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
 
@@ -56,8 +57,9 @@ public:
     void titel(std::string_view text) override;
 
     // A command of a button or the menu: the rules carry it out, or the signal for the
-    // window of its own is sent. Before New and Open replace a game with changes that are
-    // not saved, the player is asked.
+    // window of its own is sent. Nothing happens while another command runs, here or
+    // through a map click: a dialog or message box of that command is still open. Before
+    // New and Open replace a game with changes that are not saved, the player is asked.
     void ausfuehren(Befehl b);
     // Whether the game in play has changes since it was last saved, loaded or begun.
     bool ungesichert() const;
@@ -100,16 +102,22 @@ private:
     void regelnAusfuehren(Befehl b);
     // The game as "Speichern" writes it, "" without one.
     std::string spieltext() const;
+    // darfGehen() inside the command that runs.
+    bool gehenFragen();
     void tastenEinrichten();
     // Places the map and the buttons for the scale and the client area's size.
     void anordnen();
 
     Regelwerk regeln_;
+    // Every command, map click and loaded file enters here, one at a time.
+    darstellung::Befehlslauf lauf_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
     QString titel_;
     darstellung::Sicherungsstand sicherung_;
     double massstab_ = 1;
+    // "Ende" has asked already: the window may close.
+    bool endeBestaetigt_ = false;
     // Where the window's content starts in the client area.
     QPoint versatz_;
 };

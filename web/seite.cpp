@@ -7,9 +7,11 @@
 // settled. Every menu item, button, click and key ends in the same Regelwerk operation
 // the desktop program calls.
 #include "commands/regelwerk.h"
+#include "darstellung/befehlslauf.h"
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fingeransicht.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
@@ -19,6 +21,7 @@
 #include "game/verlauf.h"
 #include "resources/texte.h"
 #include "savegame/dateien.h"
+#include "savegame/spieldatei.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -152,6 +155,8 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 }
 
 SeitenOberflaeche oberflaeche;
+// Every command and click enters here, one at a time, as on the desktop.
+darstellung::Befehlslauf lauf;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
 // What the game was when last saved, loaded or begun. A game brought back from the
@@ -204,15 +209,18 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
     const auto b = befehlMitNummer(id);
     if (!b) return;
-    if (!darstellung::Sicherungsstand::beruehrt(id)) return regeln->ausfuehren(*b);
-    // What counts as saved follows the game: the file a save wrote is still in the folder.
-    const std::string vorher = spielText();
-    regeln->ausfuehren(*b);
-    std::optional<std::string> datei;
-    const std::string& name = regeln->fileDaten.dateiname;
-    if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
-        datei = dateiLesen(name, LESEGRENZE);
-    sicherung.nachBefehl(id, vorher, spielText(), datei);
+    lauf.ausfuehren([b, id] {
+        if (!darstellung::Sicherungsstand::beruehrt(id)) return regeln->ausfuehren(*b);
+        // What counts as saved follows the game: the file a save wrote is still in the
+        // folder.
+        const std::string vorher = spielText();
+        regeln->ausfuehren(*b);
+        std::optional<std::string> datei;
+        const std::string& name = regeln->fileDaten.dateiname;
+        if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
+            datei = dateiLesen(name, LESEGRENZE);
+        sicherung.nachBefehl(id, vorher, spielText(), datei);
+    });
 }
 
 // 1 when command `id` would replace or close a game with changes since its last save, so
@@ -237,10 +245,12 @@ EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
 EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
     const auto px = static_cast<std::int16_t>(darstellung::kartenpixel(x));
     const auto py = static_cast<std::int16_t>(darstellung::kartenpixel(y));
-    if (rechts)
-        regeln->EvRButtonDown(px, py);
-    else
-        regeln->EvLButtonDown(px, py);
+    lauf.ausfuehren([px, py, rechts] {
+        if (rechts)
+            regeln->EvRButtonDown(px, py);
+        else
+            regeln->EvLButtonDown(px, py);
+    });
 }
 
 // The keyboard's way to the map: a click at the middle of city k's area; k = -1 stands
@@ -382,6 +392,15 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_fensterplatz(int x, int y, int b, int h, 
     return aus.c_str();
 }
 
+// Whether a viewport `breite` x `hoehe` shows the layout for fingers: 1 or 0. The window with
+// its margin is `fensterBreite` x `fensterHoehe` at its own size; `finger` is 1 where a finger
+// is the screen's pointer.
+EMSCRIPTEN_KEEPALIVE int sudko_fingeransicht(double breite, double hoehe, double fensterBreite,
+                                             double fensterHoehe, int finger) {
+    return darstellung::fingerAnsicht(breite, hoehe, fensterBreite, fensterHoehe, finger != 0) ? 1
+                                                                                               : 0;
+}
+
 namespace {
 
 bool verfuegbar(int befehl) {
@@ -449,6 +468,15 @@ EMSCRIPTEN_KEEPALIVE double sudko_spieltext_laenge() {
     return static_cast<double>(spieltextLaenge);
 }
 
+// What the file holds less exactly than the game in play (money beyond the file's range
+// among it), kept beside the file's bytes so that the game comes back to the bit; empty
+// without a game.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spielgenau() {
+    static std::string text;
+    text = regeln->CmEnable() ? genaueWerte(regeln->st) : std::string();
+    return text.c_str();
+}
+
 // The name the game in play saves under, "" when "Speichern" would ask for one.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
     return regeln->fileDaten.dateiname.c_str();
@@ -457,10 +485,14 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
 // Brings back a kept game, at the start before any game exists, from the file `pfad` as
 // "Öffnen" loads a chosen file: a file the rules refuse gets the usual message and no game
 // is made. The game then saves under `dateiname` as before, or asks for a name when that
-// is empty. 1 when the game is back.
-EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname) {
+// is empty. `genau` holds what the file held less exactly, as sudko_spielgenau gave it; lines
+// that are no exact form of the file's values are passed over, all of them, and the game
+// stays as the file gives it. 1 when the game is back.
+EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname,
+                                                const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
+    if (geladen && genau) genaueWerteSetzen(genau, regeln->st);
     regeln->fileDaten.dateiname = geladen ? dateiname : "";
     return geladen ? 1 : 0;
 }

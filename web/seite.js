@@ -17,6 +17,8 @@ const SudkoSeite = (() => {
     const MB_SPEICHERN = 0x03;
     const KARTE_BREITE = 550, KARTE_HOEHE = 270;
     const LANGER_DRUCK_MS = 500;
+    // The layout for fingers: its text size and the least height of what a finger taps.
+    const FINGER_SCHRIFT = 16, FINGER_ZIEL = 44;
 
     let res = null;          // templates, menu, buttons (from the module)
     let beschaeftigt = false; // a command of the rules is running
@@ -25,6 +27,7 @@ const SudkoSeite = (() => {
     const menuePunkte = new Map(); // id -> element of a menu item
     let geoeffneteDatei = '';       // the chosen file in the module's file system
     let handbuch = null;            // the manual's window, once opened
+    let finger = false;             // the layout for fingers is shown (the module's rule)
 
     const $ = (id) => document.getElementById(id);
     function element(tag, klasse, eltern, text) {
@@ -116,7 +119,10 @@ const SudkoSeite = (() => {
         const inhalt = element('div', 'inhalt', f);
         const zu = () => {
             schicht.remove();
-            if (vorher && vorher.isConnected && !document.querySelector('.schicht')) vorher.focus();
+            if (document.querySelector('.schicht')) return;
+            if (vorher && vorher.isConnected) vorher.focus();
+            // The layout the screen has now, which an open window kept as it was.
+            if (finger !== fingerJetzt()) einpassen(kartenbild());
         };
         if (breite !== undefined) {
             inhalt.style.width = breite + 'px';
@@ -227,6 +233,8 @@ const SudkoSeite = (() => {
     }
 
     function erzeuge(e, stile, rechteck, eltern, schliessen) {
+        // For fingers a read-only line is a field of its own lines: nothing is cut off.
+        const mehrzeilig = (e.stil & stile.mehrzeilig) || (finger && (e.stil & stile.gesperrt));
         let w;
         switch (e.art) {
         case 'knopf':
@@ -240,7 +248,7 @@ const SudkoSeite = (() => {
             w = element('div', 'text' + (e.art === 'textmitte' ? ' mitte' : ''), eltern, e.text);
             break;
         case 'edit':
-            w = element((e.stil & stile.mehrzeilig) ? 'textarea' : 'input', 'edit', eltern);
+            w = element(mehrzeilig ? 'textarea' : 'input', 'edit', eltern);
             if (w.tagName === 'INPUT') w.type = 'text';
             w.spellcheck = false;
             w.autocomplete = 'off';
@@ -261,12 +269,39 @@ const SudkoSeite = (() => {
         default:
             w = element('div', '', eltern);
         }
-        w.style.left = rechteck[0] + 'px';
-        w.style.top = rechteck[1] + 'px';
-        w.style.width = rechteck[2] + 'px';
-        w.style.height = rechteck[3] + 'px';
+        if (!finger) {
+            w.style.left = rechteck[0] + 'px';
+            w.style.top = rechteck[1] + 'px';
+            w.style.width = rechteck[2] + 'px';
+            w.style.height = rechteck[3] + 'px';
+        }
         if (e.id !== -1) w.dataset.id = String(e.id);
         return w;
+    }
+
+    // For fingers the template's controls stand in rows, top to bottom, as they stand in the
+    // template: a control whose middle lies beside the first of a row joins it; the buttons
+    // go to a bar below, left to right.
+    function inReihen(inhalt, v, rechtecke, steuerListe) {
+        const knopf = (i) => v.elemente[i].art === 'knopf' || v.elemente[i].art === 'standardknopf';
+        const folge = v.elemente.map((e, i) => i).filter((i) => !knopf(i))
+            .sort((a, b) => rechtecke[a][1] - rechtecke[b][1] || rechtecke[a][0] - rechtecke[b][0]);
+        const reihen = [];
+        for (const i of folge) {
+            const [, y, , h] = rechtecke[i];
+            const erste = reihen.length ? reihen.at(-1)[0] : -1;
+            if (erste >= 0 && y + h / 2 < rechtecke[erste][1] + rechtecke[erste][3]) reihen.at(-1).push(i);
+            else reihen.push([i]);
+        }
+        for (const reihe of reihen) {
+            const r = element('div', 'reihe', inhalt);
+            for (const i of reihe.sort((a, b) => rechtecke[a][0] - rechtecke[b][0]))
+                r.appendChild(steuerListe[i]);
+        }
+        const leiste = element('div', 'knopfleiste', inhalt);
+        for (const i of v.elemente.map((e, i) => i).filter(knopf)
+            .sort((a, b) => rechtecke[a][0] - rechtecke[b][0]))
+            leiste.appendChild(steuerListe[i]);
     }
 
     let listenZahl = 0;
@@ -323,7 +358,8 @@ const SudkoSeite = (() => {
         v.elemente.forEach((e, i) => {
             const c = steuerListe[i];
             if (e.art === 'edit' && (e.stil & res.stile.gesperrt)) {
-                c.setAttribute('aria-labelledby', w.kopf.id);
+                if (c.dataset.vorgelesen) c.setAttribute('aria-label', c.dataset.vorgelesen);
+                else c.setAttribute('aria-labelledby', w.kopf.id);
                 return;
             }
             if (e.name >= 0) {
@@ -348,15 +384,16 @@ const SudkoSeite = (() => {
         const v = vorlage(id);
         if (!v) return Promise.resolve(IDCANCEL);
         return new Promise((fertig) => {
-            const schrift = dialogSchrift(v);
-            const layout = dialoglayout(id, schrift);
+            const schrift = finger ? { ...dialogSchrift(v), px: FINGER_SCHRIFT } : dialogSchrift(v);
+            const layout = dialoglayout(id, dialogSchrift(v));
             const [x, y, breite, hoehe] = layout.rechteck;
             const w = fenster(titel || v.titel, 'vorlage', breite, hoehe, x, y);
             w.fenster.dataset.vorlage = String(id);
+            if (v.festeBreite) w.fenster.classList.add('festeBreite');
             w.inhalt.style.font = css(schrift);
             // Lines of the template's height, which grow with the window's scale exactly; the
             // font's own line height, rounded at the larger size, would outgrow the controls.
-            w.inhalt.style.lineHeight = layout.zeile + 'px';
+            if (!finger) w.inhalt.style.lineHeight = layout.zeile + 'px';
             const steuer = new Map();
             const steuerListe = [];
             v.elemente.forEach((e, i) => {
@@ -364,29 +401,44 @@ const SudkoSeite = (() => {
                 if (e.id !== -1) steuer.set(e.id, c);
                 steuerListe.push(c);
             });
+            if (finger) inReihen(w.inhalt, v, layout.elemente, steuerListe);
             const bindungen = [];
             v.felder.forEach((sid, i) => {
                 const c = steuer.get(sid);
                 const f = felder[i];
                 if (!c || !f) return;
+                // What a screen reader reads of a read-only line is the module's: nothing
+                // of an empty one, the words of its header in a brewery's line.
+                if ('vorgelesen' in f) {
+                    if (!f.vorgelesen) c.setAttribute('aria-hidden', 'true');
+                    else if (f.vorgelesen !== f.text) c.dataset.vorgelesen = f.vorgelesen;
+                }
                 if ('text' in f && c.tagName === 'TEXTAREA' && c.readOnly) {
                     // The rules' text, broken into lines by the module's rule, measured in
                     // the dialog's font; the record keeps it as it was.
                     messKontext.font = css(schrift);
                     messKontext.fontKerning = 'none';
-                    c.value = frage('sudko_umbrechen', [f.text, c.clientWidth]).join('\n');
+                    const zeilen = frage('sudko_umbrechen', [f.text, c.clientWidth]);
+                    c.value = zeilen.join('\n');
+                    if (finger) c.rows = Math.max(1, zeilen.length);
+                    // A line the rules left empty is not shown, nor read between the others.
+                    c.hidden = f.text === '';
                     bindungen.push(() => ({ text: f.text }));
                 } else if ('text' in f && (c.tagName === 'INPUT' || c.tagName === 'TEXTAREA')) {
                     c.maxLength = f.max;
                     c.value = f.text;
+                    if (c.readOnly) c.hidden = f.text === '';
                     bindungen.push(() => ({ text: c.value }));
                 } else if ('eintraege' in f && c.classList.contains('liste')) {
-                    fuelleListe(c, f, layout.zeile);
+                    fuelleListe(c, f, finger ? FINGER_ZIEL : layout.zeile);
                     bindungen.push(() => ({ auswahl: c.auswahl() }));
                 } else {
                     bindungen.push(() => ({}));
                 }
             });
+            // For fingers a row of nothing but empty lines goes too.
+            for (const r of w.inhalt.querySelectorAll('.reihe'))
+                r.hidden = [...r.children].every((c) => c.hidden);
             function schliessen(knopf) {
                 if (knopf === IDOK) ergebnis.splice(0, ergebnis.length, ...bindungen.map((b) => b()));
                 w.zu();
@@ -415,10 +467,11 @@ const SudkoSeite = (() => {
             });
             const erstes = steuer.get(v.fokus);
             if (erstes) {
-                erstes.focus();
+                // For fingers the window shows its beginning, wherever the focus is.
+                erstes.focus({ preventScroll: finger });
                 // The text selected with the cursor at its start, so that a long pre-filled
                 // name shows its beginning.
-                if (erstes.setSelectionRange)
+                if (erstes.setSelectionRange && !erstes.readOnly)
                     erstes.setSelectionRange(0, erstes.value.length, 'backward');
             }
         });
@@ -431,6 +484,9 @@ const SudkoSeite = (() => {
     // saved as is kept by its handle, under its path in the module's file system: a save
     // to that path writes back into the file. Elsewhere every save is a download.
     const dateiGriffe = new Map();
+    // The file "Öffnen" chose, its handle (null without one) and the history's stand before
+    // the rules read it: the handle becomes the game's only if they load the file.
+    let gewaehlt = null;
     // The pickers' file types: for saving from the rules' filter of "description|pattern|"
     // pairs ("Bier-Daten (*.SKO)", "*.sko"), for opening the ending alone.
     function dateitypen(filter) {
@@ -475,7 +531,7 @@ const SudkoSeite = (() => {
         try { datei = await griff.getFile(); } catch (fehler) { /* unreadable: refused below */ }
         const pfad = ordner + '/' + (datei ? datei.name : griff.name).replace(/[/\\]/g, '_');
         if (datei) await kopieren(datei, pfad);
-        dateiGriffe.set(pfad, griff);
+        gewaehlt = { pfad, griff, stand: aufruf('sudko_verlauf_stand', 'number', []) };
         geoeffneteDatei = pfad;
         return pfad;
     }
@@ -498,7 +554,7 @@ const SudkoSeite = (() => {
                 if (!datei) return ende('');
                 const pfad = ordner + '/' + datei.name.replace(/[/\\]/g, '_');
                 await kopieren(datei, pfad);
-                dateiGriffe.delete(pfad);
+                gewaehlt = { pfad, griff: null, stand: aufruf('sudko_verlauf_stand', 'number', []) };
                 geoeffneteDatei = pfad;
                 ende(pfad);
             });
@@ -596,7 +652,8 @@ const SudkoSeite = (() => {
     }
 
     // A written file goes back into the player's file where the page keeps its handle, else
-    // it is downloaded (also when the browser refuses to write there).
+    // it is downloaded. Where the browser refuses to write there (a read-only file, no
+    // permission), the file is downloaded too, and the player is told so.
     async function ausgeben(pfad) {
         const daten = FS.readFile(pfad);
         const griff = dateiGriffe.get(pfad);
@@ -607,12 +664,21 @@ const SudkoSeite = (() => {
                     (await griff.requestPermission({ mode: 'readwrite' })) !== 'granted')
                     throw new Error('no permission to write');
                 const schreiber = await griff.createWritable();
-                await schreiber.write(daten);
-                await schreiber.close();
+                try {
+                    await schreiber.write(daten);
+                    await schreiber.close();
+                } catch (fehler) {
+                    // The file stays as it was.
+                    await schreiber.abort().catch(() => {});
+                    throw fehler;
+                }
                 return;
             } catch (fehler) {
                 console.error(fehler);
                 dateiGriffe.delete(pfad);
+                herunterladen(pfad, daten);
+                await meldung(res.texte.stattdessenHeruntergeladen, res.texte.dateifehler, 0x30);
+                return;
             }
         }
         herunterladen(pfad, daten);
@@ -672,11 +738,44 @@ const SudkoSeite = (() => {
     // ---- Keeping the game in play --------------------------------------------------------
 
     // After every command the game in play is kept in the browser's own storage as the
-    // bytes of its save file (one character per byte), with the name it saves under; the
-    // next start of the page brings it back. Without a game nothing is kept. Storage that
-    // is full or refused is said once, and the game goes on.
-    const SPIEL_SCHLUESSEL = 'sudko-spiel', NAME_SCHLUESSEL = 'sudko-spiel-datei';
-    let behaltenerText = null; // what is in the storage now, as far as the page knows
+    // bytes of its save file (one character per byte), with the name it saves under and what
+    // the file holds less exactly than the game (money beyond its range among it), so that
+    // the next start of the page brings the game back as it was. Each tab keeps its game
+    // under a key of its own, which the tab's session remembers: a reload gives each tab its
+    // own game back, and a new tab starts with a copy of the game kept last. Only the few
+    // games kept last stay. Without a game nothing is kept. Storage that is full, refused
+    // or blocked is said once, and the game goes on.
+
+    // What the names of this copy of the page's stored data begin with: its folder on the
+    // server, which is the scope of its service worker, as the worker's caches are named
+    // ("sudko https://host/a/ "). Two copies of the page on one origin keep their games apart.
+    function ablagePraefix() {
+        return `sudko ${new URL('.', window.location.href).href} `;
+    }
+    const PRAEFIX = ablagePraefix();
+    const SPIEL = PRAEFIX + 'spiel:', ANGABEN = PRAEFIX + 'angaben:';
+    // In the tab's session: its key, and whether a page of the tab runs under it now.
+    const TAB = PRAEFIX + 'tab', OFFEN = PRAEFIX + 'offen';
+    const HOECHSTENS = 5; // games kept at most
+    // The one kept game of the page's earlier versions, for the whole origin.
+    const ALT_SPIEL = 'sudko-spiel', ALT_NAME = 'sudko-spiel-datei', ALT_PROBE = 'sudko-platz';
+
+    // The storages, or null where the browser blocks them (reading them throws).
+    function lokal() {
+        try { return window.localStorage || null; } catch (fehler) { return null; }
+    }
+    function sitzung() {
+        try { return window.sessionStorage || null; } catch (fehler) { return null; }
+    }
+    function zufallsKennung() {
+        const z = new Uint32Array(2);
+        crypto.getRandomValues(z);
+        return z[0].toString(36) + z[1].toString(36);
+    }
+    const besuch = zufallsKennung(); // this page's visit, named in what it keeps
+    let tabKennung = zufallsKennung(); // the key the tab keeps its game under
+
+    let behaltenerStand = null; // what is kept under the tab's key now, as far as the page knows
     let behaltenGemeldet = false;
     // The storage refused a text of this length: a game at least as long is not offered to
     // it again, so that a huge history does not cost a copy of the whole file every round.
@@ -685,25 +784,24 @@ const SudkoSeite = (() => {
     // of the page's own under a key of its own: a game that shrinks a little every round, as
     // one whose history drops huge old rows does, is then not copied and offered every round
     // while it is still far too long.
-    const PROBE_SCHLUESSEL = 'sudko-platz';
+    const PROBE = PRAEFIX + 'platz';
     let geprobt = false;
-    function platzErmitteln(bis) {
-        const speicher = window.localStorage;
+    function platzErmitteln(speicher, bis) {
         let ja = 0, nein = bis;
         while (nein - ja > Math.max(64, nein >> 10)) {
             const mitte = Math.floor((ja + nein) / 2);
             try {
-                speicher.setItem(PROBE_SCHLUESSEL, 'x'.repeat(mitte));
+                speicher.setItem(PROBE, 'x'.repeat(mitte));
                 ja = mitte;
             } catch (fehler) {
                 nein = mitte;
             }
         }
-        probeEntfernen();
+        probeEntfernen(speicher);
         return nein;
     }
-    function probeEntfernen() {
-        try { window.localStorage.removeItem(PROBE_SCHLUESSEL); } catch (e) { /* refused */ }
+    function probeEntfernen(speicher) {
+        try { speicher.removeItem(PROBE); } catch (e) { /* refused */ }
     }
 
     // The save file's bytes, or null when they are `grenze` bytes or more.
@@ -718,67 +816,186 @@ const SudkoSeite = (() => {
         return text;
     }
 
+    // The game kept under `kennung`, or null.
+    function gespeichertesSpiel(speicher, kennung) {
+        const text = speicher.getItem(SPIEL + kennung);
+        if (!text) return null;
+        let angaben = null;
+        try { angaben = JSON.parse(speicher.getItem(ANGABEN + kennung)); } catch (e) { /* none */ }
+        if (!angaben || typeof angaben !== 'object') angaben = {};
+        return { kennung, text, name: String(angaben.datei || ''),
+                 genau: String(angaben.genau || ''), zeit: Number(angaben.zeit) || 0 };
+    }
+    // The keys of the games kept, the one kept last first.
+    function alleSpiele(speicher) {
+        const spiele = [];
+        for (let i = 0; i < speicher.length; ++i) {
+            const k = speicher.key(i);
+            if (k && k.startsWith(SPIEL)) {
+                const kennung = k.slice(SPIEL.length);
+                let zeit = 0;
+                try { zeit = Number(JSON.parse(speicher.getItem(ANGABEN + kennung)).zeit) || 0; }
+                catch (e) { /* without its details: the oldest */ }
+                spiele.push({ kennung, zeit });
+            }
+        }
+        return spiele.sort((a, b) => b.zeit - a.zeit).map((s) => s.kennung);
+    }
+    // The text goes first, its details after it: a game is kept whole or not at all.
+    function schreiben(speicher, kennung, text, name, genau) {
+        speicher.setItem(SPIEL + kennung, text);
+        speicher.setItem(ANGABEN + kennung,
+                         JSON.stringify({ datei: name, genau, zeit: Date.now(), besuch }));
+    }
+    function entfernen(speicher, kennung) {
+        speicher.removeItem(SPIEL + kennung);
+        speicher.removeItem(ANGABEN + kennung);
+    }
+    // Only the games kept last stay; the tab's own is never dropped.
+    function aufraeumen(speicher) {
+        for (const k of alleSpiele(speicher).filter((k) => k !== tabKennung).slice(HOECHSTENS - 1))
+            entfernen(speicher, k);
+    }
+
+    function einmalSagen(text) {
+        if (behaltenGemeldet) return;
+        behaltenGemeldet = true;
+        meldung(text, 'SUDKO!', 0x30);
+    }
+
     function behalten() {
         const text = spielBytes(abgewiesenAb);
         if (text === null) {
             // Too long for the storage: an older, shorter state kept before goes, as it does
             // when the storage refuses.
-            if (behaltenerText) vergessen();
+            if (behaltenerStand) vergessen();
             return;
         }
-        if (text === behaltenerText) return;
+        const name = text ? aufruf('sudko_dateiname', 'string') : '';
+        const genau = text ? aufruf('sudko_spielgenau', 'string') : '';
+        const stand = text ? [text, name, genau].join('\0') : '';
+        if (stand === behaltenerStand) return;
+        const speicher = lokal();
+        if (!speicher) {
+            if (text) einmalSagen(res.texte.speicherGesperrt);
+            return;
+        }
         try {
-            const speicher = window.localStorage;
             if (text) {
-                speicher.setItem(SPIEL_SCHLUESSEL, text);
-                speicher.setItem(NAME_SCHLUESSEL, aufruf('sudko_dateiname', 'string'));
+                schreiben(speicher, tabKennung, text, name, genau);
+                aufraeumen(speicher);
             } else {
-                speicher.removeItem(SPIEL_SCHLUESSEL);
-                speicher.removeItem(NAME_SCHLUESSEL);
+                entfernen(speicher, tabKennung);
             }
-            behaltenerText = text;
+            behaltenerStand = stand;
         } catch (fehler) {
             // Half a game is never left behind.
-            try { window.localStorage.removeItem(SPIEL_SCHLUESSEL); } catch (e) { /* refused */ }
-            behaltenerText = null;
+            try { entfernen(speicher, tabKennung); } catch (e) { /* refused */ }
+            behaltenerStand = null;
             if (text) abgewiesenAb = Math.min(abgewiesenAb, text.length);
             if (text && !geprobt) {
                 geprobt = true;
-                abgewiesenAb = Math.min(abgewiesenAb, platzErmitteln(text.length));
+                abgewiesenAb = Math.min(abgewiesenAb, platzErmitteln(speicher, text.length));
             }
-            if (!behaltenGemeldet) {
-                behaltenGemeldet = true;
-                meldung(res.texte.nichtAufbewahrt, 'SUDKO!', 0x30);
-            }
+            einmalSagen(res.texte.nichtAufbewahrt);
         }
     }
 
-    // The kept game, or null.
-    function behaltenesSpiel() {
-        try {
-            const text = window.localStorage.getItem(SPIEL_SCHLUESSEL);
-            if (!text) return null;
-            return { text, name: window.localStorage.getItem(NAME_SCHLUESSEL) || '' };
-        } catch (fehler) {
-            return null;
-        }
-    }
-
+    // The tab's kept game goes; the other tabs' stay.
     function vergessen() {
-        try {
-            window.localStorage.removeItem(SPIEL_SCHLUESSEL);
-            window.localStorage.removeItem(NAME_SCHLUESSEL);
-        } catch (fehler) { /* nothing kept */ }
-        behaltenerText = '';
+        const speicher = lokal();
+        try { if (speicher) entfernen(speicher, tabKennung); } catch (fehler) { /* nothing kept */ }
+        behaltenerStand = '';
     }
 
-    // The kept game is loaded as an opened file is; one the rules refuse is dropped after
-    // their message.
+    // A kept game of an earlier version of the page becomes one of this copy's games.
+    function altesSpielUebernehmen(speicher) {
+        try {
+            const text = speicher.getItem(ALT_SPIEL);
+            if (text) {
+                const kennung = zufallsKennung();
+                try {
+                    schreiben(speicher, kennung, text, speicher.getItem(ALT_NAME) || '', '');
+                } catch (fehler) {
+                    entfernen(speicher, kennung); // tried again at the next start
+                    return;
+                }
+            }
+            for (const k of [ALT_SPIEL, ALT_NAME, ALT_PROBE]) speicher.removeItem(k);
+        } catch (fehler) { /* refused: nothing to take over */ }
+    }
+
+    // The tab's key and the game it starts with. The session keeps the key over a reload.
+    // A tab without one (a new tab) takes a key of its own and a copy of the game kept last;
+    // so does a tab whose session shows a page running under its key: a tab opened as a copy
+    // of another takes that one's session along.
+    function tabSpiel(speicher) {
+        const tab = sitzung();
+        let eigene = null, belegt = false;
+        try {
+            eigene = tab && tab.getItem(TAB);
+            belegt = !!(tab && tab.getItem(OFFEN));
+        } catch (fehler) { /* no session: a new tab every time */ }
+        let spiel = null;
+        try {
+            if (eigene) spiel = gespeichertesSpiel(speicher, eigene);
+            else spiel = alleSpiele(speicher).map((k) => gespeichertesSpiel(speicher, k))
+                                             .find((s) => s) || null;
+        } catch (fehler) { /* nothing to read */ }
+        if (eigene && !belegt) tabKennung = eigene;
+        try {
+            if (tab) {
+                tab.setItem(TAB, tabKennung);
+                tab.setItem(OFFEN, besuch);
+            }
+        } catch (fehler) { /* the next start is a new tab's */ }
+        return spiel;
+    }
+
+    // The page that leaves the tab no longer runs under its key; one that comes back from
+    // the browser's history does again.
+    function tabBeobachten() {
+        const tab = sitzung();
+        window.addEventListener('pagehide', () => {
+            try { if (tab && tab.getItem(OFFEN) === besuch) tab.removeItem(OFFEN); } catch (e) { /* gone */ }
+        });
+        window.addEventListener('pageshow', (e) => {
+            if (!e.persisted) return;
+            try { if (tab) tab.setItem(OFFEN, besuch); } catch (fehler) { /* no session */ }
+        });
+        // Another tab wrote under this tab's key (a copy of the tab that started before
+        // it was told apart): this tab goes on under a key of its own and keeps its game
+        // there. A game another tab dropped is kept again by the next command.
+        window.addEventListener('storage', (e) => {
+            if (e.key !== ANGABEN + tabKennung && e.key !== SPIEL + tabKennung) return;
+            if (e.newValue === null) {
+                behaltenerStand = null;
+                return;
+            }
+            let angaben = null;
+            try { angaben = JSON.parse(e.newValue); } catch (fehler) { return; }
+            if (!angaben || angaben.besuch === besuch) return;
+            tabKennung = zufallsKennung();
+            try { sitzung()?.setItem(TAB, tabKennung); } catch (fehler) { /* no session */ }
+            behaltenerStand = null;
+            if (!beschaeftigt) behalten();
+        });
+    }
+
+    // The kept game is loaded as an opened file is, then made exact where the file is not;
+    // one the rules refuse is dropped after their message.
     async function wiederherstellen() {
+        const speicher = lokal();
+        tabBeobachten();
+        if (!speicher) return;
         // A page closed while it probed the storage leaves its probe behind.
-        probeEntfernen();
-        const spiel = behaltenesSpiel();
-        if (!spiel) return;
+        probeEntfernen(speicher);
+        altesSpielUebernehmen(speicher);
+        const spiel = tabSpiel(speicher);
+        if (!spiel) {
+            behaltenerStand = '';
+            return;
+        }
         const bytes = new Uint8Array(spiel.text.length);
         for (let i = 0; i < bytes.length; ++i) bytes[i] = spiel.text.charCodeAt(i) & 0xff;
         const pfad = modulOrdner + '/.behalten';
@@ -787,14 +1004,20 @@ const SudkoSeite = (() => {
         try {
             FS.writeFile(pfad, bytes);
             const zurueck = await Module.ccall('sudko_wiederherstellen', 'number',
-                ['string', 'string'], [pfad, spiel.name], { async: true });
-            if (zurueck) behaltenerText = spiel.text;
-            else vergessen();
+                ['string', 'string', 'string'], [pfad, spiel.name, spiel.genau], { async: true });
+            if (!zurueck) {
+                try { entfernen(speicher, spiel.kennung); } catch (fehler) { /* refused */ }
+                behaltenerStand = '';
+            } else if (spiel.kennung === tabKennung) {
+                behaltenerStand = [spiel.text, spiel.name, spiel.genau].join('\0');
+            }
         } finally {
             try { FS.unlink(pfad); } catch (e) { /* not written */ }
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
         }
+        // A game taken from another key is the tab's own from now on.
+        if (behaltenerStand === null) behalten();
     }
 
     // ---- The history window ------------------------------------------------------------
@@ -911,6 +1134,8 @@ const SudkoSeite = (() => {
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
+                // Drawn for the device pixels the window covers at its scale.
+                devicePixelRatio: verlaufAufloesung(),
                 interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
                 scales: {
                     x: { ...achseVon('runden'), title: { display: true, text: bild.rundenAchse } },
@@ -943,17 +1168,33 @@ const SudkoSeite = (() => {
                       [wert ? 1 : 0, t.datasetIndex, t.dataIndex]).split('\n');
     }
 
+    // The device pixels per pixel of the history window.
+    const verlaufAufloesung = () => (window.devicePixelRatio || 1) * verlaufMassstab;
+
+    // The history window's top in view: where the window does not fit the viewport, the page
+    // scrolls to its top (its caption and close button), never to its bottom.
+    function verlaufOben() {
+        const f = verlauf.fenster;
+        if (finger) {
+            f.scrollTop = 0;
+            return;
+        }
+        const r = f.getBoundingClientRect();
+        if (r.top < 0 || r.bottom > window.innerHeight) window.scrollBy(0, r.top - RAND);
+    }
+
     async function verlaufZeigen() {
         if (verlauf) {
-            verlauf.fenster.scrollIntoView({ block: 'nearest' });
+            verlaufOben();
             return;
         }
         try {
             await chartLaden();
         } catch (fehler) {
-            // A page built without its chart library (npm ci not run) has no charts.
-            console.error('chart.umd.js fehlt');
+            // The chart library did not come: a cache that lost it and no network, or a page
+            // built without it (npm ci not run).
             chartGeladen = null;
+            await meldung(res.texte.seiteFehlt.replace('%s', 'chart.umd.js'), 'SUDKO!', 0x30);
             return;
         }
         if (verlauf) return;
@@ -979,22 +1220,12 @@ const SudkoSeite = (() => {
                 schliessen();
             }
         });
-        // Beside the main window where the page is wide enough, else below it: the module's
-        // rule, on a page that grows downward as far as needed. The main window makes room
-        // first where it can.
-        verlauf = { fenster: f };
-        einpassen(kartenbild());
-        const haupt = $('hauptfenster').getBoundingClientRect();
-        const b = f.offsetWidth, h = f.offsetHeight;
-        const platz = frage('sudko_fensterplatz', [
-            Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
-            Math.round(haupt.height), document.documentElement.clientWidth,
-            Math.round(haupt.bottom) + 12 + h, b, h]);
-        f.style.left = Math.round(platz.x + window.scrollX) + 'px';
-        f.style.top = Math.round(platz.y + window.scrollY) + 'px';
+        // Its width at the scale of one, before it scales with the main window.
+        f.style.width = VERLAUF_BREITE + 'px';
+        const breite = f.offsetWidth;
         const inhalt = element('div', 'inhalt', f);
         verlauf = {
-            fenster: f, stand: -1, beginn: -1, erste: 0, anzahl: 0, namen: '',
+            fenster: f, breite, stand: -1, beginn: -1, erste: 0, anzahl: 0, namen: '',
             diagramme: [diagramm(inhalt, res.verlauf.wertTitel, res.verlauf.wertAchse, true),
                         diagramm(inhalt, res.verlauf.anteilTitel, res.verlauf.anteilAchse, false)],
             // The charts' numbers as a table below them.
@@ -1002,10 +1233,42 @@ const SudkoSeite = (() => {
                                             1 + 2 * res.verlauf.farben.length),
         };
         verlaufAktualisieren();
-        // Below a main window that fills the viewport, the page scrolls down to it.
-        f.scrollIntoView({ block: 'nearest' });
-        // The keyboard goes into the window, to the numbers of the latest round.
+        // Beside the main window, at its scale, or below it: the main window makes room first
+        // where it can.
+        einpassen(kartenbild());
+        // The keyboard goes into the window, to the numbers of the latest round, without
+        // scrolling there: the window opens at its top.
         verlauf.tabelle.neuesteFokussieren();
+        verlaufOben();
+    }
+
+    // Beside the main window where the page is wide enough, else below it: the module's
+    // rule, on a page that grows downward as far as needed; at `s` screen pixels per pixel.
+    function verlaufPlatzieren(s) {
+        const f = verlauf.fenster;
+        const raum = document.documentElement.clientWidth;
+        // As wide as it wants at its scale, or as the viewport is.
+        f.style.width = Math.min(VERLAUF_BREITE, (raum - 2 * RAND) / s -
+                                 (verlauf.breite - VERLAUF_BREITE)) + 'px';
+        document.documentElement.style.setProperty('--verlauf', String(s));
+        const r = verlaufAufloesung();
+        for (const d of verlauf.diagramme || []) {
+            if (d.options.devicePixelRatio === r) continue;
+            d.options.devicePixelRatio = r;
+            if (d.config.options) d.config.options.devicePixelRatio = r;
+            d.resize();
+        }
+        if (finger) {
+            f.style.left = f.style.top = '';
+            return;
+        }
+        const haupt = $('hauptfenster').getBoundingClientRect();
+        const b = Math.round(f.offsetWidth * s), h = Math.round(f.offsetHeight * s);
+        const platz = frage('sudko_fensterplatz', [
+            Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
+            Math.round(haupt.height), raum, Math.round(haupt.bottom) + ABSTAND + h, b, h]);
+        f.style.left = (platz.x + window.scrollX) / s + 'px';
+        f.style.top = (platz.y + window.scrollY) / s + 'px';
     }
 
     // A new round, a load or a new game redraws the charts. The window keeps the rows it has
@@ -1085,6 +1348,16 @@ const SudkoSeite = (() => {
             try { FS.unlink(geoeffneteDatei); } catch (e) { /* already gone */ }
             geoeffneteDatei = '';
         }
+        // A loaded game comes with a history of its own; a refused file leaves the game in
+        // play, with its file and that file's handle.
+        if (gewaehlt && aufruf('sudko_verlauf_stand', 'number', []) !== gewaehlt.stand) {
+            if (gewaehlt.griff) dateiGriffe.set(gewaehlt.pfad, gewaehlt.griff);
+            else dateiGriffe.delete(gewaehlt.pfad);
+        }
+        gewaehlt = null;
+        // Only the file the game saves under keeps its handle: a new game has none.
+        const name = aufruf('sudko_dateiname', 'string', []);
+        for (const pfad of [...dateiGriffe.keys()]) if (pfad !== name) dateiGriffe.delete(pfad);
         if (!speichern) return;
         const gespeichert = aufruf('sudko_gespeichert', 'string', []);
         if (gespeichert) {
@@ -1259,39 +1532,81 @@ const SudkoSeite = (() => {
     // whole number of tenths of a device pixel per map pixel, at which the map's 550 x 270
     // pixels cover whole device pixels.
     let massstab = 1;
+    let kartenMassstab = 1; // screen pixels per map pixel: the window's scale, or for fingers the map's own
+    let verlaufMassstab = 1; // the history window's
     let kartenbild = () => null; // the map's picture once it is loaded
     const RAND = 4;
+    // The history window's width at the scale of one, and the room between it and the main window.
+    const VERLAUF_BREITE = 760, ABSTAND = 12;
     // Below this scale a phone held upright shows the window small, with a hint to turn it.
     const HOCHKANT_GRENZE = 0.8;
 
-    // While the history window is open, the main window leaves room for it beside itself
-    // where the viewport is wide enough for both with the main window at its own size at
-    // least; elsewhere the history window goes below.
+    // While the history window is open, it scales with the main window: both side by side
+    // at one scale where the viewport is wide enough for both at their own size at least;
+    // elsewhere the history window goes below, at the main window's scale as far as the
+    // viewport is wide enough, never below its own size.
+    //
+    // A small touch screen (the module's rule) shows the layout for fingers instead: the map
+    // and the commands fill the screen, every window covers it.
+    // Whether the screen gets the layout for fingers now (the module's rule), for the window
+    // at its own size `breite` x `hoehe` (measured here when not given).
+    function fingerJetzt(breite, hoehe) {
+        if (breite === undefined) {
+            const haupt = $('hauptfenster'), war = finger;
+            document.body.classList.remove('finger');
+            [breite, hoehe] = [haupt.offsetWidth, haupt.offsetHeight];
+            document.body.classList.toggle('finger', war);
+        }
+        return aufruf('sudko_fingeransicht', 'number', [
+            document.documentElement.clientWidth, window.innerHeight, breite + 2 * RAND,
+            hoehe + 2 * RAND, matchMedia('(pointer: coarse)').matches ? 1 : 0]) === 1;
+    }
+
     function einpassen(bild) {
         const haupt = $('hauptfenster');
-        const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
         const geraet = window.devicePixelRatio || 1;
         const raum = document.documentElement;
         const stufe = (v) => aufruf('sudko_massstab', 'number', [v, geraet]);
+        // The window at its own size decides the layout.
+        document.body.classList.remove('finger');
+        const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
+        const fuerFinger = fingerJetzt(breite, hoehe);
+        // An open dialog keeps the layout it was made for (a screen keyboard may shrink the
+        // viewport under it); the next fitting after it applies the rule again.
+        if (!document.querySelector('.schicht')) finger = fuerFinger;
+        document.body.classList.toggle('finger', finger);
+        if (finger) {
+            fingerEinpassen(bild, geraet, stufe);
+            return;
+        }
         const hochPasst = window.innerHeight / (hoehe + 2 * RAND);
-        let frei = raum.clientWidth;
-        const daneben = verlauf ? raum.clientWidth - verlauf.fenster.offsetWidth - 12 : 0;
-        const links = verlauf && stufe(Math.min(daneben / (breite + 2 * RAND), hochPasst)) >= 1;
-        if (links) frei = daneben;
-        const s = stufe(Math.min(frei / (breite + 2 * RAND), hochPasst));
+        // Side by side both fit the viewport's height too, where the history window can.
+        const verlaufPasst = verlauf
+            ? Math.max(1, window.innerHeight / (verlauf.fenster.offsetHeight + 2 * RAND)) : 0;
+        const neben = verlauf ? stufe(Math.min((raum.clientWidth - ABSTAND) /
+                                               (breite + 2 * RAND + verlauf.breite), hochPasst,
+                                               verlaufPasst)) : 0;
+        const links = neben >= 1;
+        const s = links ? neben : stufe(Math.min(raum.clientWidth / (breite + 2 * RAND), hochPasst));
+        verlaufMassstab = links ? s : Math.max(1, Math.min(s, stufe((raum.clientWidth - 2 * RAND) /
+                                                               (verlauf ? verlauf.breite : 1))));
         const hochkant = window.innerHeight > raum.clientWidth && s < HOCHKANT_GRENZE;
         document.body.classList.toggle('hochkant', hochkant);
-        const neu = s !== massstab || haupt.dataset.geraet !== String(geraet);
+        const neu = s !== kartenMassstab || haupt.dataset.geraet !== String(geraet);
         massstab = s;
+        kartenMassstab = s;
         haupt.dataset.geraet = String(geraet);
         document.documentElement.style.setProperty('--massstab', String(s));
         document.body.dataset.massstab = String(s);
+        document.body.dataset.karte = String(s);
         // Centred (upright at the top, the hint below), in the window's own scaled units,
         // and moved by less than a device pixel so that the map starts on a device pixel.
         const karte = $('karte').getBoundingClientRect(), rahmen = haupt.getBoundingClientRect();
         const ox = (karte.left - rahmen.left) / s, oy = (karte.top - rahmen.top) / s;
         const x = links ? RAND * s : Math.max(0, (raum.clientWidth - breite * s) / 2);
-        const oben = hochkant ? RAND * s : Math.max(0, (window.innerHeight - hoehe * s) / 2);
+        // Beside the history window, which is the taller, at the top.
+        const oben = hochkant || links ? RAND * s
+                                       : Math.max(0, (window.innerHeight - hoehe * s) / 2);
         const geraetepixel = (v) => Math.round(v * geraet) / geraet;
         haupt.style.left = geraetepixel(x + ox * s) / s - ox + 'px';
         haupt.style.top = geraetepixel(oben + oy * s) / s - oy + 'px';
@@ -1299,6 +1614,35 @@ const SudkoSeite = (() => {
         $('hinweis').style.top = hochkant ? Math.round(unten + 12) + 'px' : '';
         if (neu) karteZeichnen(bild);
         for (const f of document.querySelectorAll('.modal')) if (f.neuPlatzieren) f.neuPlatzieren();
+        if (verlauf && verlauf.tabelle) verlaufPlatzieren(verlaufMassstab);
+    }
+
+    // For fingers the window is not scaled: the map takes as much of its field as it can, on
+    // whole tenths of a device pixel per map pixel, centred on a device pixel.
+    function fingerEinpassen(bild, geraet, stufe) {
+        const haupt = $('hauptfenster');
+        massstab = 1;
+        document.documentElement.style.setProperty('--massstab', '1');
+        document.body.dataset.massstab = '1';
+        document.body.classList.remove('hochkant');
+        haupt.style.left = haupt.style.top = '';
+        $('hinweis').style.top = '';
+        const feld = $('kartenfeld').getBoundingClientRect();
+        const k = stufe(Math.min(feld.width / KARTE_BREITE, feld.height / KARTE_HOEHE));
+        const geraetepixel = (v) => Math.round(v * geraet) / geraet;
+        const x = geraetepixel(feld.left + (feld.width - KARTE_BREITE * k) / 2) - feld.left;
+        const y = geraetepixel(feld.top + (feld.height - KARTE_HOEHE * k) / 2) - feld.top;
+        const neu = k !== kartenMassstab || haupt.dataset.geraet !== String(geraet);
+        kartenMassstab = k;
+        haupt.dataset.geraet = String(geraet);
+        const stil = document.documentElement.style;
+        stil.setProperty('--karte', String(k));
+        stil.setProperty('--karte-x', x / k + 'px');
+        stil.setProperty('--karte-y', y / k + 'px');
+        document.body.dataset.karte = String(k);
+        if (neu) karteZeichnen(bild);
+        verlaufMassstab = FINGER_SCHRIFT / res.schrift.pixel;
+        if (verlauf && verlauf.tabelle) verlaufPlatzieren(verlaufMassstab);
     }
 
     // ---- Map and keyboard --------------------------------------------------------------
@@ -1315,7 +1659,7 @@ const SudkoSeite = (() => {
     // so edges stay one device pixel wide and nothing is blurred further.
     function karteZeichnen(bild) {
         const leinwand = $('karte');
-        const r = (window.devicePixelRatio || 1) * massstab;
+        const r = (window.devicePixelRatio || 1) * kartenMassstab;
         const ax = abdeckung(KARTE_BREITE, r), ay = abdeckung(KARTE_HOEHE, r);
         const b = ax.erster.length, h = ay.erster.length;
         leinwand.width = b;
@@ -1374,10 +1718,11 @@ const SudkoSeite = (() => {
         });
     }
 
-    // The position in the client's logical pixels; the module finds the map pixel.
+    // The position in the map's logical pixels (the client's in the program's window); the
+    // module finds the map pixel.
     function klickAuf(e) {
-        const r = client().getBoundingClientRect();
-        return [(e.clientX - r.left) / massstab, (e.clientY - r.top) / massstab];
+        const r = $('karte').getBoundingClientRect();
+        return [(e.clientX - r.left) / kartenMassstab, (e.clientY - r.top) / kartenMassstab];
     }
 
     function mausEinrichten() {
@@ -1387,9 +1732,14 @@ const SudkoSeite = (() => {
         c.addEventListener('pointerdown', (e) => {
             if (e.target.closest('button') || beschaeftigt) return;
             menueSchliessen();
+            // For fingers the commands stand beside the map: only the map is clicked.
+            if (finger && !e.target.closest('#kartenfeld')) return;
             const [x, y] = klickAuf(e);
             if (e.pointerType === 'touch') {
-                // A tap is the left button, a long press the right one.
+                // A tap is the left button, a long press the right one. The mouse's events
+                // the browser makes of the touch do not follow: they would take the focus
+                // from the window the long press opens.
+                e.preventDefault();
                 druck = { x, y, zeit: setTimeout(() => {
                     druck = null;
                     ausfuehren('sudko_klick', [x, y, 1]);
@@ -1494,6 +1844,7 @@ const SudkoSeite = (() => {
         if (k >= 0) liste.setAttribute('aria-activedescendant', 'stadt' + k);
         else liste.removeAttribute('aria-activedescendant');
         liste.setAttribute('aria-disabled', k < 0 ? 'true' : 'false');
+        if ($('stadtinfo')) $('stadtinfo').disabled = k < 0;
         markenZeichnen();
     }
 
@@ -1511,6 +1862,11 @@ const SudkoSeite = (() => {
             b.addEventListener('click', () => ausfuehren('sudko_befehl', [k.id]));
             knoepfe[slot] = b;
         }
+        // For fingers the selected city's window is a button of its own, named as the window
+        // is, beside the eight: as a right click or a long press on the map shows it.
+        const info = element('button', 'knopf stadtinfo', client(), vorlage(2).titel);
+        info.id = 'stadtinfo';
+        info.addEventListener('click', () => ausfuehren('sudko_stadtklick', [-1, 1]));
     }
 
     // The seed: `?seed=N` in the address fixes it (for tests); otherwise the clock's.
@@ -1535,6 +1891,10 @@ const SudkoSeite = (() => {
             document.fonts.load('11px "Liberation Sans"'),
             document.fonts.load('11px "Liberation Mono"'),
         ]);
+        // Without its fonts the page would lay out its dialogs in others: a font that did
+        // not come (a cache that lost it, no network) stops the start, and the loading line
+        // says what is missing.
+        if ([...document.fonts].some((f) => f.status === 'error')) throw new Error('Schrift fehlt');
         $('hinweis').textContent = res.texte.geraetDrehen;
         menueAufbauen();
         knoepfeAufbauen();
@@ -1550,6 +1910,10 @@ const SudkoSeite = (() => {
         const karte = () => (bild.complete && bild.naturalWidth ? bild : null);
         kartenbild = karte;
         window.addEventListener('resize', () => einpassen(karte()));
+        // A finger or a mouse as the pointer, as a tablet's keyboard comes or goes.
+        matchMedia('(pointer: coarse)').addEventListener('change', () => einpassen(karte()));
+        // For fingers the map's field changes with what stands around it (the title line).
+        new ResizeObserver(() => { if (finger) einpassen(karte()); }).observe($('kartenfeld'));
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
             .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
@@ -1560,8 +1924,13 @@ const SudkoSeite = (() => {
         document.body.dataset.bereit = '1';
         // The page's files are kept for visits without a network (not where the browser
         // offers no service workers, or not for this address).
-        if ('serviceWorker' in navigator)
-            navigator.serviceWorker.register('sw.js').catch(() => {});
+        // Once started, the tab that this one replaced is gone: the worker may drop the
+        // files of a version no tab uses any more.
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('sw.js').then(() => {
+                navigator.serviceWorker.controller?.postMessage({ frage: 'aufraeumen' });
+            }).catch(() => {});
+        }
     }
 
     return {

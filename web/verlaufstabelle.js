@@ -103,11 +103,11 @@ const VerlaufsTabelle = (() => {
 
         // The keyboard goes from figure to figure: the arrows to the next cell, Home and End
         // to the row's first and last, Ctrl with them to the first and the latest round.
-        function zelleFokussieren(zelle) {
+        function zelleFokussieren(zelle, ohneRollen = false) {
             if (!zelle) return;
             for (const alt of rahmen.querySelectorAll('[tabindex="-1"]')) alt.removeAttribute('tabindex');
             zelle.tabIndex = -1;
-            zelle.focus();
+            zelle.focus({ preventScroll: ohneRollen });
         }
         rahmen.addEventListener('keydown', (e) => {
             if (e.altKey || e.metaKey || e.shiftKey) return;
@@ -131,13 +131,14 @@ const VerlaufsTabelle = (() => {
 
         return {
             rahmen,
-            // The keyboard on the latest round, in the column it was in (the round's first).
+            // The keyboard on the latest round, in the column it was in (the round's first),
+            // without scrolling the page.
             neuesteFokussieren() {
                 const zeile = rumpf.lastElementChild;
-                if (!zeile) return rahmen.focus();
+                if (!zeile) return rahmen.focus({ preventScroll: true });
                 const alt = rahmen.querySelector('[tabindex="-1"]');
                 const spalte = alt ? Array.prototype.indexOf.call(alt.parentElement.children, alt) : 0;
-                zelleFokussieren(zeile.children[Math.max(0, spalte)] || zeile.firstElementChild);
+                zelleFokussieren(zeile.children[Math.max(0, spalte)] || zeile.firstElementChild, true);
             },
             // The head: the columns' names.
             kopf(namen) {

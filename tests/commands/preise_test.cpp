@@ -49,7 +49,9 @@ TEST_F(PreiseTest, OkSetztAlleDreiSlotsDerStadt) {
     EXPECT_TRUE(ui.meldungen.empty());
 }
 
-// What the field says becomes the price, cut to whole hundredths.
+// What the field says becomes the price, cut to the whole hundredths of the typed number:
+// a decimal that is a whole number of hundredths keeps all of them, though its double lies
+// just below it (2.55 is 2.5499... there).
 TEST_F(PreiseTest, EingabenWerdenAufHundertstelAbgeschnitten) {
     struct Fall {
         const char* eingabe;
@@ -66,11 +68,25 @@ TEST_F(PreiseTest, EingabenWerdenAufHundertstelAbgeschnitten) {
         {" 4.5x", 4.5f},
         {"1e2", 100.0f},
         {"0.009", 0.0f},
-        // The product with 100 is stored as a 64-bit real before the floor: 3.15 * 100 is
-        // 315 there, while the exact product lies just below it.
+        {"0.01", static_cast<float>(0.01)},
+        // 3.15 * 100 rounds to 315 as a 64-bit real; 2.55 * 100, 1.15 * 100 and
+        // 2.3 * 100 stay below their whole numbers there.
         {"3.15", static_cast<float>(3.15)},
-        // And 2.3 * 100 stays below 230 even as a 64-bit real.
-        {"2.30", static_cast<float>(2.29)},
+        {"2.55", static_cast<float>(2.55)},
+        {"1.15", static_cast<float>(1.15)},
+        {"2.30", static_cast<float>(2.3)},
+        {"0.29", static_cast<float>(0.29)},
+        {"2.559", static_cast<float>(2.55)},
+        {"2.5499", static_cast<float>(2.54)},
+        {"1.149999", static_cast<float>(1.14)},
+        {"4.20", static_cast<float>(4.2)},
+        {"100000.01", static_cast<float>(100000.01)},
+        // Negative prices are 0; -0 stays -0.
+        {"-2.55", 0.0f},
+        {"-0.5", 0.0f},
+        {"-1.5", 0.0f},
+        {"-0", -0.0f},
+        {"-0.001", 0.0f},
         {"1e999", std::numeric_limits<float>::max()},
         {"9e38", std::numeric_limits<float>::max()},
         {"-1e999", 0.0f},
@@ -81,7 +97,38 @@ TEST_F(PreiseTest, EingabenWerdenAufHundertstelAbgeschnitten) {
         antworte<PreisTraPu>([eingabe](PreisTraPu& s) { s.text5.setze(eingabe); });
         rw.CmPreise();
         EXPECT_EQ(st.preis[SP][0][SP], f.preis);
+        EXPECT_EQ(std::signbit(st.preis[SP][0][SP]), std::signbit(f.preis));
         EXPECT_TRUE(std::isfinite(st.preis[SP][0][SP]));
+    }
+}
+
+// OK on the prices as shown, nothing changed, keeps them, however often it is pressed.
+TEST_F(PreiseTest, OkOhneAenderungBehaeltDenPreis) {
+    const float preise[] = {static_cast<float>(2.55),
+                            static_cast<float>(1.15),
+                            static_cast<float>(2.3),
+                            static_cast<float>(0.29),
+                            static_cast<float>(0.01),
+                            static_cast<float>(9.99),
+                            static_cast<float>(4.65),
+                            3.0f,
+                            0.0f,
+                            -0.0f,
+                            12345678.0f};
+    for (const float preis : preise) {
+        SCOPED_TRACE(preis);
+        st.preis[SP][0][SP] = preis;
+        for (int mal = 0; mal < 3; ++mal) {
+            ui.dialogAntworten.push_back(TestOberflaeche::ok());
+            rw.CmPreise();
+            EXPECT_EQ(st.preis[SP][0][SP], preis);
+            EXPECT_EQ(std::signbit(st.preis[SP][0][SP]), std::signbit(preis));
+        }
+    }
+    // Every price of whole hundredths up to 100 Taler reads back as itself.
+    for (int h = 0; h <= 10000; ++h) {
+        const float preis = static_cast<float>(h / 100.0);
+        if (preisLesen(preisText(preis)) != preis) ADD_FAILURE() << preisText(preis);
     }
 }
 

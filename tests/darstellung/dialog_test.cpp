@@ -50,13 +50,14 @@ TEST(Dialogeinheiten, ListeZeigtNurGanzeZeilen) {
     EXPECT_EQ(steuerRechteck(du, *liste, 13, 2).hoehe, 9 * 13 + 2);
 }
 
-TEST(Dialogtasten, AnfangsfokusAufEingabeSonstListeSonstOk) {
+TEST(Dialogtasten, AnfangsfokusAufEingabeSonstListeSonstZeileSonstOk) {
     struct Fall {
         int vorlage, fokus;
     };
-    // 1 the name, 2 and 9 no field and no list, 3, 4 and 8 their list, 5 the amount behind
-    // two lists, 6 the amount before its list, 7 the first price, 10 the steps.
-    for (const Fall& f : {Fall{1, 101}, Fall{2, IDOK}, Fall{3, 101}, Fall{4, 102}, Fall{5, 104},
+    // 1 the name, 2 its first read-only line (the city's demand), 9 nothing but texts and OK,
+    // 3, 4 and 8 their list, 5 the amount behind two lists, 6 the amount before its list, 7 the
+    // first price, 10 the steps.
+    for (const Fall& f : {Fall{1, 101}, Fall{2, 109}, Fall{3, 101}, Fall{4, 102}, Fall{5, 104},
                           Fall{6, 102}, Fall{7, 105}, Fall{8, 101}, Fall{9, IDOK}, Fall{10, 102}})
         EXPECT_EQ(anfangsfokus(vorlage(f.vorlage)), f.fokus) << "Vorlage " << f.vorlage;
 }

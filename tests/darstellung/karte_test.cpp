@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "darstellung/fingeransicht.h"
 #include "darstellung/kartenpixel.h"
 
 #include <gtest/gtest.h>
@@ -87,4 +88,26 @@ TEST(Kartenpixel, FensterMassstab) {
         EXPECT_NEAR(breite, std::round(breite), 1e-9);
         EXPECT_LE(s, std::max(f.verhaeltnis, 0.1 / f.geraet) + 1e-12);
     }
+}
+
+TEST(Fingeransicht, KleineBeruehrungsschirmeBekommenSieGrosseBehaltenDasFenster) {
+    struct Fall {
+        const char* name;
+        double breite, hoehe;
+        bool finger, erwartet;
+    };
+    // The window with its margin is 558 x 370 at its own size.
+    for (const Fall& f : {
+             Fall{"phone held across", 740, 360, true, true},
+             Fall{"phone held upright", 360, 740, true, true},
+             Fall{"large phone held across", 915, 412, true, true},
+             Fall{"tablet held across", 1024, 768, true, false},
+             Fall{"tablet held upright", 768, 1024, true, true},
+             Fall{"just below one and a half", 836, 554, true, true},
+             Fall{"exactly one and a half", 837, 555, true, false},
+             Fall{"small browser window with a mouse", 740, 360, false, false},
+             Fall{"4K screen with a mouse", 3840, 2160, false, false},
+         })
+        EXPECT_EQ(fingerAnsicht(f.breite, f.hoehe, 558, 370, f.finger), f.erwartet) << f.name;
+    EXPECT_FALSE(fingerAnsicht(740, 360, 0, 0, true)) << "a window not measured yet";
 }

@@ -154,7 +154,8 @@ TEST_F(savegame_Befehle, AbgelehnteDateienLassenDasSpielUnberuehrt) {
 
 // Loading a named file, as the program does with its argument, behaves as "Öffnen" does
 // once the dialog has given that name: the same state, messages, buttons and title, and the
-// name remembered for "Speichern"; only no dialog is shown.
+// name remembered for "Speichern" (a refused file keeps the one before); only no dialog is
+// shown.
 TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
     const std::string gut = spielstandText(vollerStand());
     schreibe("gut.SKO", gut);
@@ -167,16 +168,21 @@ TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
             st = Spielstand{};
             if (spielLaeuft) laufendesSpiel();
             const Spielstand vorher = st;
+            const std::string bisher = spielLaeuft ? pfad("bisher.SKO") : "";
+            const bool gut = std::string(datei) == "gut.SKO";
 
             ui = TestOberflaeche{};
             ui.dateiAntworten.push_back(pfad(datei));
+            rw.fileDaten.dateiname = bisher;
             rw.CmLaden();
             const TestOberflaeche mitDialog = ui;
             const Spielstand nachDialog = st;
+            EXPECT_EQ(rw.fileDaten.dateiname, gut ? pfad(datei) : bisher);
 
             TestOberflaeche ohne;
             Regelwerk direkt{ohne, 11};
             direkt.st = vorher;
+            direkt.fileDaten.dateiname = bisher;
             direkt.CmLadenDatei(pfad(datei));
 
             EXPECT_EQ(ohne.dateidialoge, 0);
@@ -189,9 +195,9 @@ TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
             }
             EXPECT_EQ(ohne.titelZeilen, mitDialog.titelZeilen);
             EXPECT_EQ(ohne.knopfWechsel, mitDialog.knopfWechsel);
-            EXPECT_EQ(direkt.fileDaten.dateiname, pfad(datei));
+            EXPECT_EQ(direkt.fileDaten.dateiname, rw.fileDaten.dateiname);
 
-            if (std::string(datei) == "gut.SKO") {
+            if (gut) {
                 EXPECT_TRUE(ohne.meldungen.empty());
                 EXPECT_EQ(direkt.st.runde, 37);
                 EXPECT_EQ(ohne.knopfWechsel, std::vector<bool>{true});
@@ -248,7 +254,7 @@ TEST_F(savegame_Befehle, ErstesSpeichernFragtNachDemNamen) {
     EXPECT_EQ(inhalt("spiel.SKO"), spielstandText(st));
     EXPECT_EQ(dateienIn(), std::vector<std::string>{"spiel.SKO"});
 
-    // From now on the file is written without asking, also after a new game.
+    // From now on the file is written without asking.
     st.runde = 99;
     rw.CmSpeichern();
     EXPECT_EQ(ui.dateidialoge, 2);
@@ -267,6 +273,44 @@ TEST_F(savegame_Befehle, NachDemLadenOhneDialogInDieGeoeffneteDatei) {
     ASSERT_EQ(rw.verlauf.anzahl(), 1u);
     EXPECT_EQ(inhalt("a.SKO"), spielstandText(st) + verlaufText(rw.verlauf));
     EXPECT_EQ(zeilenVon(inhalt("a.SKO")).at(0), "38");
+}
+
+// A refused "Öffnen" leaves the game in play with its own file: "Speichern" writes the
+// game back there, and the refused file stays as it was.
+TEST_F(savegame_Befehle, AbgelehnteDateiBehaeltDenNamenDesSpiels) {
+    const std::string kaputt = mitZeile(spielstandText(vollerStand()), 1, "abc");
+    schreibe("a.SKO", spielstandText(vollerStand()));
+    schreibe("b.SKO", kaputt);
+    ui.dateiAntworten = {pfad("a.SKO"), pfad("b.SKO")};
+    rw.CmLaden();
+    st.runde = 40;
+    rw.CmLaden();
+    ASSERT_EQ(ui.meldungen.size(), 1u);
+    EXPECT_EQ(ui.meldungen[0].text, "Datei kann nicht geöffnet werden");
+
+    rw.CmSpeichern();
+    EXPECT_EQ(ui.dateidialoge, 2);
+    EXPECT_EQ(zeilenVon(inhalt("a.SKO")).at(0), "40");
+    EXPECT_EQ(inhalt("b.SKO"), kaputt);
+}
+
+// A new game has no file yet: "Speichern" asks for a name, as "Speichern unter" does, and
+// the file of the game before stays as it was.
+TEST_F(savegame_Befehle, NeuesSpielFragtBeimSpeichernNachDemNamen) {
+    schreibe("a.SKO", spielstandText(vollerStand()));
+    ui.dateiAntworten = {pfad("a.SKO")};
+    rw.CmLaden();
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Neu"); }));
+    rw.CmNeu();
+    ASSERT_EQ(st.runde, 1);
+    EXPECT_EQ(rw.fileDaten.dateiname, "");
+
+    ui.dateiAntworten = {pfad("neu.SKO")};
+    rw.CmSpeichern();
+    EXPECT_EQ(ui.dateidialoge, 2);
+    EXPECT_EQ(inhalt("a.SKO"), spielstandText(vollerStand()));
+    EXPECT_EQ(zeilenVon(inhalt("neu.SKO")).at(0), "1");
 }
 
 TEST_F(savegame_Befehle, SpeichernAlsAbgebrochenAendertNichts) {

@@ -4,7 +4,8 @@
 # Scripts that cannot be played end with exit 2 and a message instead of a run that reports
 # success or never ends: a folder (as argument and on standard input), a missing file, a
 # line without end (/dev/zero), a line just past the limit, and a count of rounds past the
-# limit. SIM is the runner, ARBEIT a folder to work in.
+# limit. SIM is the runner, ARBEIT a folder to work in. And a run whose reader is gone ends
+# at the first write that fails, with exit 1.
 file(REMOVE_RECURSE ${ARBEIT})
 file(MAKE_DIRECTORY ${ARBEIT})
 
@@ -45,3 +46,18 @@ pruefe(lang "sudko-sim: Zeile 2: Zeile länger als 1048576 Bytes" ${ARBEIT}/lang
 
 file(WRITE ${ARBEIT}/runden.script "neu Hans\nweiter 1000000001\n")
 pruefe(runden "sudko-sim: Zeile 2: mehr als 1000000000 Runden: 1000000001" ${ARBEIT}/runden.script)
+
+# A reader that takes one byte and leaves: the run ends at the next write, with exit 1, long
+# before the rounds are played and the last line saves the game.
+file(WRITE ${ARBEIT}/leser.script "neu Hans\nweiter 200000\nspeichernals ende\n")
+execute_process(COMMAND ${SIM} --seed 1 leser.script
+    COMMAND head -c 1
+    WORKING_DIRECTORY ${ARBEIT}
+    OUTPUT_VARIABLE aus ERROR_VARIABLE fehler RESULTS_VARIABLE rcs TIMEOUT 120)
+list(GET rcs 0 rc)
+if(NOT rc EQUAL 1 OR NOT fehler MATCHES "sudko-sim: die Ausgabe kann nicht geschrieben werden")
+    message(FATAL_ERROR "leser: exit ${rc} statt 1 (${fehler})")
+endif()
+if(EXISTS ${ARBEIT}/ende.SKO)
+    message(FATAL_ERROR "leser: das Skript wurde zu Ende gespielt, ohne Leser")
+endif()

@@ -57,6 +57,16 @@ void handlung(Regelwerk& regeln, soak::Zufallsspieler& ui) {
     if (wahl < 8) {
         // A button's id, 1..8.
         const int knopf = wahl + 1 == 5 ? 1 + ui.wuerfel(8) : wahl + 1;
+        // A player who builds goes, as often as not, to the city where his money is.
+        if (knopf == 1 && ui.wuerfel(2) == 0) {
+            const Spielstand& st = regeln.st;
+            int reichste = 0;
+            for (int k = 1; k < STAEDTE; ++k)
+                if (st.geld[st.spieler][k] > st.geld[st.spieler][reichste]) reichste = k;
+            const Stadtgebiet g = stadtgebiet(reichste);
+            regeln.EvLButtonDown(static_cast<std::int16_t>((g.links + g.rechts) / 2),
+                                 static_cast<std::int16_t>((g.oben + g.unten) / 2));
+        }
         regeln.ausfuehren(befehlMitNummer(knopf).value());
     } else if (wahl < 10) {
         // Anywhere on the map and a little beyond it.

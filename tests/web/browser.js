@@ -7,6 +7,7 @@
 // WebDriver BiDi when SUDKO_BROWSER=firefox.
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
@@ -17,11 +18,13 @@ const puppeteer = require('puppeteer-core');
 const ARTEN = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
-    '.ttf': 'font/ttf', '.json': 'application/json', '.png': 'image/png',
+    '.woff2': 'font/woff2', '.json': 'application/json', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `ordner` on 127.0.0.1 at a free port; every request is counted with its size.
+// Serves `ordner` on 127.0.0.1 at a free port, as a web server with validators does: each
+// file with an ETag of its contents, which the browser keeps but asks about again before
+// each use (a 304 when unchanged). Every answer is counted with its status and size.
 function server(ordner) {
     const geladen = [];
     const s = http.createServer((anfrage, antwort) => {
@@ -37,11 +40,19 @@ function server(ordner) {
                     antwort.writeHead(404).end();
                     return;
                 }
-                geladen.push({ pfad: url.pathname, bytes: inhalt.length });
-                antwort.writeHead(200, {
+                const etag = '"' + crypto.createHash('sha256').update(inhalt).digest('hex')
+                    .slice(0, 16) + '"';
+                const kopf = {
                     'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream',
-                    'Cache-Control': 'no-store',
-                });
+                    'Cache-Control': 'no-cache', ETag: etag,
+                };
+                if (anfrage.headers['if-none-match'] === etag) {
+                    geladen.push({ pfad: url.pathname, status: 304, bytes: 0 });
+                    antwort.writeHead(304, kopf).end();
+                    return;
+                }
+                geladen.push({ pfad: url.pathname, status: 200, bytes: inhalt.length });
+                antwort.writeHead(200, kopf);
                 antwort.end(inhalt);
         });
     });
@@ -59,8 +70,14 @@ const CHROMIUM = process.env.SUDKO_CHROMIUM || '/usr/bin/chromium';
 const FIREFOX = process.env.SUDKO_FIREFOX || '/usr/bin/firefox-esr';
 const FIREFOX_LAEUFT = process.env.SUDKO_BROWSER === 'firefox';
 
-// Firefox with a fresh profile: downloads go straight into `downloads`, without asking.
-function firefoxStarten(profil, downloads) {
+// What a browser for a touch screen sets: Firefox through WebDriver BiDi emulates no touch
+// screen, so its pointer is made a finger by its own settings; Chromium's comes with the
+// viewport (hasTouch).
+const FINGER_FIREFOX = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+
+// Firefox with a fresh profile: downloads go straight into `downloads`, without asking;
+// `finger` makes its pointer a finger.
+function firefoxStarten(profil, downloads, finger) {
     return puppeteer.launch({
         browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profil,
         defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
@@ -72,16 +89,20 @@ function firefoxStarten(profil, downloads) {
             'browser.helperApps.neverAsk.saveToDisk': 'application/octet-stream',
             'browser.download.manager.showWhenStarting': false,
             'browser.download.alwaysOpenPanel': false,
+            ...(finger ? FINGER_FIREFOX : {}),
         },
     });
 }
 
-// The browser with a fresh profile; downloads land in the returned folder.
-async function browser() {
+let sandboxGemeldet = false;
+
+// The browser with a fresh profile; downloads land in the returned folder. With `finger`
+// Firefox's pointer is a finger (see FINGER_FIREFOX).
+async function browser({ finger = false } = {}) {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-downloads-'));
     if (FIREFOX_LAEUFT) {
-        const b = await firefoxStarten(profil, downloads);
+        const b = await firefoxStarten(profil, downloads, finger);
         return {
             b, downloads,
             async schliessen() {
@@ -108,9 +129,13 @@ async function browser() {
             defaultViewport: { width: 800, height: 600, deviceScaleFactor: 1 },
         });
     } catch (e) {
-        if (!ohneSandbox && /sandbox/i.test(String(e && e.message))) {
-            e.message += '\nChromium findet keine nutzbare Sandbox (ein Container ohne ' +
-                'User-Namespaces?): SUDKO_OHNE_SANDBOX=1 startet es ohne.';
+        fs.rmSync(profil, { recursive: true, force: true });
+        fs.rmSync(downloads, { recursive: true, force: true });
+        // Said once, not with the error of every test that needed the browser.
+        if (!ohneSandbox && !sandboxGemeldet && /sandbox/i.test(String(e && e.message))) {
+            sandboxGemeldet = true;
+            console.error('Chromium findet keine nutzbare Sandbox (ein Container ohne ' +
+                'User-Namespaces?): SUDKO_OHNE_SANDBOX=1 startet es ohne.');
         }
         throw e;
     }
@@ -150,11 +175,12 @@ async function seite(b, ordner) {
 // after them both close. The returned object holds, once started, the page's `url`, the
 // browser `b`, its `downloads` folder, and `seite()` for a new tab downloading there.
 // Hooks of a file's top level may run side by side, so `seite()` waits for the start.
-function mitBrowser(ordner) {
+// `optionen` go to browser().
+function mitBrowser(ordner, optionen = {}) {
     let s, br, gestartet;
     const starten = () => (gestartet ??= (async () => {
         s = await server(ordner);
-        br = await browser();
+        br = await browser(optionen);
         Object.assign(w, { url: s.url, b: br.b, downloads: br.downloads });
     })());
     const w = {

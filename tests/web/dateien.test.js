@@ -58,6 +58,44 @@ test('a killed save leaves the old or the new file, and the next save no tempora
     }
 });
 
+// The clean-up takes only the temporary files of the user the runner runs as: under Node
+// that is the process's user, not the 0 that Emscripten's C library answers. Run as root,
+// the runner plays once more as another user, in a folder of that user's.
+test('the next save removes the stale temporary files of its own user only', () => {
+    const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-eigen-'));
+    const NIEMAND = 65534;
+    const alt = new Date(Date.now() - 120000);
+    const liegenLassen = (name, nutzer) => {
+        const p = path.join(ordner, name);
+        fs.writeFileSync(p, 'x');
+        if (nutzer !== undefined) fs.chownSync(p, nutzer, nutzer);
+        fs.utimesSync(p, alt, alt);
+    };
+    const spielen = (name, sim, optionen = {}) => {
+        fs.writeFileSync(path.join(ordner, name + '.script'), `neu Hans\nspeichernals ${name}\n`);
+        execFileSync(process.execPath, [sim, '--seed', '1', name + '.script'],
+                     { cwd: ordner, ...optionen });
+        assert.ok(fs.existsSync(path.join(ordner, name + '.SKO')), name);
+    };
+    try {
+        const root = process.getuid() === 0;
+        liegenLassen('.sudko-eigen1');
+        if (root) liegenLassen('.sudko-fremd1', NIEMAND);
+        spielen('a', h.SIM);
+        assert.deepEqual(zwischen(ordner), root ? ['.sudko-fremd1'] : []);
+        if (!root) return;
+
+        fs.copyFileSync(h.SIM, path.join(ordner, 'sudko-sim.js'));
+        fs.chownSync(ordner, NIEMAND, NIEMAND);
+        liegenLassen('.sudko-eigen2', NIEMAND);
+        liegenLassen('.sudko-fremd2', 0);
+        spielen('b', 'sudko-sim.js', { uid: NIEMAND, gid: NIEMAND });
+        assert.deepEqual(zwischen(ordner), ['.sudko-fremd2']);
+    } finally {
+        fs.rmSync(ordner, { recursive: true, force: true });
+    }
+});
+
 test('a new save gets the mode the file-creation mask allows', () => {
     const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-maske-'));
     const vorher = process.umask();

@@ -141,8 +141,10 @@ const dialogTitel = (p) => p.$eval('.vorlage .fenstertitel', (e) => e.textConten
 
 test('touch: a tap selects a city, a long press opens its window', async () => {
     const p = await w.seite();
-    await p.setViewport({ width: 800, height: 600, hasTouch: true, isMobile: false });
+    // A touch screen that holds the window at one and a half its size keeps it.
+    await p.setViewport({ width: 1000, height: 700, hasTouch: true, isMobile: false });
     await h.oeffnen(p, w.url, 1);
+    assert.ok(!(await p.$eval('body', (b) => b.classList.contains('finger'))));
     await h.neuesSpiel(p, 'Hans Meier');
     // Seewehr's square is 145..153 x 25..33.
     await p.touchscreen.tap(...(await h.imClient(p, 149, 29)));

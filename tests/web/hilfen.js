@@ -34,10 +34,11 @@ async function bereit(p) {
 // The window's scale on the screen: screen pixels per pixel of the window.
 const massstab = (p) => p.$eval('body', (b) => Number(b.dataset.massstab));
 
-// A point of the client window in its own pixels, on the screen.
+// A point of the map in its own pixels (the client window's in the program's window), on
+// the screen: at the window's scale, or for fingers at the map's own.
 async function imClient(p, x, y) {
-    const r = await p.$eval('#client', (e) => e.getBoundingClientRect().toJSON());
-    const s = await massstab(p);
+    const r = await p.$eval('#karte', (e) => e.getBoundingClientRect().toJSON());
+    const s = await p.$eval('body', (b) => Number(b.dataset.karte));
     return [r.left + (x + 0.5) * s, r.top + (y + 0.5) * s];
 }
 
@@ -128,6 +129,17 @@ async function neuesSpiel(p, name) {
     await ruhig(p);
 }
 
+// What the names of the page's stored data begin with: its folder, the worker's scope.
+const praefix = (p) => p.evaluate(() => `sudko ${new URL('.', location.href).href} `);
+
+// The game the tab keeps (its save file's bytes, one character per byte), or null. Each copy
+// of the page on a server keeps its games under its folder's name, each tab under its key.
+const behalten = (p) => p.evaluate(() => {
+    const praefix = `sudko ${new URL('.', location.href).href} `;
+    const tab = sessionStorage.getItem(praefix + 'tab');
+    return tab && localStorage.getItem(praefix + 'spiel:' + tab);
+});
+
 // Waits for a finished download of `name` in `ordner` and returns its bytes.
 async function download(ordner, name, zeit = 5000) {
     const datei = path.join(ordner, name);
@@ -164,5 +176,5 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 module.exports = {
     ohneSpeichern,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, neuesSpiel, download, simSpielen,
+    titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

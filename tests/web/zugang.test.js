@@ -234,9 +234,50 @@ test('the keys on the map', async () => {
     await p.keyboard.press('Enter');
     await h.dialog(p, 2);
     assert.equal(await p.$eval('.vorlage .fenstertitel', (e) => e.textContent), 'Lügstein');
+    // The city window opens on its first line; its empty lines are left out, and a
+    // brewery's numbers are read after their header's words.
+    const zeilen = await p.$$eval('.vorlage .edit.anzeige', (l) => l.map((e) => ({
+        fokus: e === document.activeElement, wert: e.value,
+        verborgen: e.getAttribute('aria-hidden') === 'true', name: e.getAttribute('aria-label') })));
+    assert.equal(zeilen[0].fokus && zeilen[0].wert.startsWith('Bedarf: '), true, JSON.stringify(zeilen[0]));
+    assert.deepEqual(zeilen.filter((z) => !z.wert.trim()).map((z) => z.verborgen),
+        [true, true, true, true], JSON.stringify(zeilen));
+    assert.match(zeilen.map((z) => z.name || '').join('|'),
+        /: Qualität \d\.\d\d, Kostenfaktor \d\.\d\d, Produktion 1000 l, Kosten 0\b/);
     await p.keyboard.press('Escape');
     await h.ruhig(p);
     // The focus goes back to the map.
     assert.equal((await gewaehlt()).fokus, true);
+    await p.close();
+});
+
+// What a listener meets in the city window of a city with one brewery of the player's: the
+// focus on its first line, the lines in order without empty ones between them; and the menu
+// bar by its name.
+test('the city window opens on its first line and reads no empty ones; the menu bar is named',
+    { skip: FIREFOX_LAEUFT && 'WebDriver BiDi offers no accessibility tree' }, async () => {
+    const p = await w.seite();
+    await h.oeffnen(p, w.url, 1);
+    await h.neuesSpiel(p, 'Hans Meier');
+    assert.ok(await rolle(p, 'menubar', 'Menü'));
+    await p.keyboard.down('Shift');
+    await p.keyboard.press('F10');
+    await p.keyboard.up('Shift');
+    const d = await rolle(p, 'dialog', 'Lügstein');
+    const fokus = await knoten(p, await p.evaluateHandle(() => document.activeElement));
+    assert.equal(fokus.role, 'textbox');
+    assert.match(fokus.value, /^Bedarf: 800 l/);
+    const zeilen = [];
+    const gehe = (n) => {
+        if (n.role === 'textbox') zeilen.push(n.value || '');
+        for (const c of n.children || []) gehe(c);
+    };
+    gehe(await knoten(p, d));
+    assert.ok(zeilen.length >= 4, JSON.stringify(zeilen));
+    assert.deepEqual(zeilen.filter((z) => !z.trim()), [], JSON.stringify(zeilen));
+    // Enter still shows the sales figures.
+    await p.keyboard.press('Enter');
+    await h.dialog(p, 3);
+    await p.keyboard.press('Escape');
     await p.close();
 });

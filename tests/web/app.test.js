@@ -162,8 +162,7 @@ describe('no game lost', () => {
         assert.equal(await h.titel(p), titel);
 
         // A game brought back is not known to be saved: "Ende" asks first.
-        await Promise.all([p.waitForNavigation(),
-                           h.menue(p, 105).then(() => h.meldung(p, 'nichtSpeichern'))]);
+        await h.ende(p);
         assert.equal(await behalten(p), null);
         await p.goto(w.url);
         await h.bereit(p);

@@ -65,6 +65,7 @@ test('a refused file leaves the game its file, and a new game has none',
         await h.ruhig(p);
         await p.evaluate(() => { window.ordner = 'b'; });
         await h.menue(p, 102);
+        await h.meldung(p, 'nichtSpeichern');
         assert.equal((await h.meldung(p)).text, 'Datei kann nicht geöffnet werden');
         await h.ruhig(p);
         await h.menue(p, 103);

@@ -118,6 +118,17 @@ async function ohneSpeichern(p) {
         await meldung(p, 'nichtSpeichern');
 }
 
+// "Ende", the question before a game with changes goes answered "Nicht speichern" where
+// it comes; returns once the page has left.
+async function ende(p) {
+    await Promise.all([p.waitForNavigation(), (async () => {
+        await menue(p, 105);
+        const frage = await p.waitForSelector('.meldung button[name="nichtSpeichern"]',
+                                              { timeout: 2000 }).catch(() => null);
+        if (frage) await frage.click().catch(() => {});
+    })()]);
+}
+
 // "Neues Spiel" for the player `name`, its welcome message closed.
 async function neuesSpiel(p, name) {
     await menue(p, 101);
@@ -174,7 +185,7 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 }
 
 module.exports = {
-    ohneSpeichern,
+    ohneSpeichern, ende,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

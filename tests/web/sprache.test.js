@@ -179,7 +179,8 @@ describe('the page in English', () => {
         assert.match(text, /The aim of the game/);
         assert.deepEqual([...new Set(woerter(text).filter((x) => deutsch.has(x)))], []);
         await handbuch.close();
-        await h.menue(p, 105);
+        // The game has changes: "Ende" asks first.
+        await h.ende(p);
         await p.waitForFunction(() => /ende\.en\.html$/.test(window.location.href));
         assert.match(await p.$eval('body', (b) => b.textContent), /The game has ended\./);
         assert.equal(await p.$eval('a', (a) => a.getAttribute('href')), 'index.html?sprache=en');

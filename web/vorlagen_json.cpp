@@ -157,7 +157,7 @@ std::string ressourcenJson() {
     std::string aus = "{\"sprache\":" + jsonText(kuerzel(sprache()));
     // The page's own windows and files in the current language.
     aus += ",\"handbuch\":" + jsonText(handbuchDatei()) +
-           ",\"ende\":" + jsonText(sprache() == Sprache::Englisch ? "ende.en.html" : "ende.html");
+           ",\"ende\":" + jsonText(sprachinfo(sprache()).ende);
     // The save command, which the question before a game goes runs.
     aus += ",\"speichernId\":" +
            std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Speichern));

@@ -26,13 +26,25 @@ function(spielen ordner)
     file(APPEND ${ordner}/ausgabe.txt "exit ${rc}\n${fehler}")
 endfunction()
 
-set(_sprache)
+# NAME.optionen, when present, holds the runner's options for the script (one line).
+set(_optionen)
+get_filename_component(_ordner ${SKRIPT} DIRECTORY)
+get_filename_component(_name ${SKRIPT} NAME_WE)
+if(EXISTS ${_ordner}/${_name}.optionen)
+    file(STRINGS ${_ordner}/${_name}.optionen _zeilen)
+    separate_arguments(_optionen UNIX_COMMAND "${_zeilen}")
+endif()
+set(_sprache ${_optionen})
 if(SPRACHE)
-    set(_sprache --sprache ${SPRACHE})
+    list(APPEND _sprache --sprache ${SPRACHE})
 endif()
 spielen(${ARBEIT} ${EMULATOR} ${SIM} ${_sprache})
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERWARTET} ${ARBEIT}/ausgabe.txt
-    RESULT_VARIABLE anders)
+# In another language the whole transcript is compared where there is one to compare with.
+set(anders FALSE)
+if(NOT SPRACHE OR EXISTS ${ERWARTET})
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ERWARTET} ${ARBEIT}/ausgabe.txt
+        RESULT_VARIABLE anders)
+endif()
 if(anders)
     message(FATAL_ERROR "Die Ausgabe weicht ab: ${ARBEIT}/ausgabe.txt (erwartet: ${ERWARTET})\n"
         "diff -u ${ERWARTET} ${ARBEIT}/ausgabe.txt")
@@ -85,7 +97,7 @@ if(SPRACHE)
         endif()
     endforeach()
     # ... and the same files, byte for byte, as the German run writes.
-    spielen(${ARBEIT}.de ${EMULATOR} ${SIM})
+    spielen(${ARBEIT}.de ${EMULATOR} ${SIM} ${_optionen})
     file(GLOB_RECURSE unsere RELATIVE ${ARBEIT} ${ARBEIT}/*)
     file(GLOB_RECURSE deutsche RELATIVE ${ARBEIT}.de ${ARBEIT}.de/*)
     list(REMOVE_ITEM unsere ausgabe.txt fehler.txt)

@@ -289,7 +289,9 @@ private slots:
         const Verlauf& v = regeln().verlauf;
         const double g = darstellung::verlaufsbild::markenGroesse;
         // The narrower size has fewer columns than rows: there the lines are reduced.
-        for (const QSize groesse : {QSize(760, 700), QSize(440, 660)}) {
+        for (const QSize wunsch : {QSize(760, 700), QSize(440, 660)}) {
+            // No smaller than the window's layout allows.
+            const QSize groesse = wunsch.expandedTo(fenster().minimumSizeHint());
             fenster().resize(groesse);
             QTRY_COMPARE(fenster().size(), groesse);
             QTest::qWait(50);

@@ -16,6 +16,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 FRIST = 60.0  # seconds for the whole game
@@ -109,9 +110,13 @@ pyatspi.Registry.registerEventListener(
     ereignis, "object:property-change:accessible-name", "object:state-changed:selected",
     "object:state-changed:focused")
 
+# The program keeps its game in a state folder of its own, which starts empty: no question
+# about a kept game, and nothing left in the user's.
+zustand = tempfile.TemporaryDirectory(prefix="sudko-zustand-")
 programm = subprocess.Popen(
     [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8"))
+                            QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
+                            XDG_STATE_HOME=zustand.name))
 
 
 def anwendung():

@@ -14,11 +14,12 @@ SUDKO_PAKETE_SPIELEN=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
     fonts-liberation fonts-dejavu-core
 )
-# The page: Emscripten (with Node), the fonts it carries, and the small web server of web.sh;
+# The page: Emscripten (with Node), the fonts it carries and woff2 that packs them, and the
+# small web server of web.sh;
 # npm, for the pinned npm packages, comes with some Node installations and is a package of
 # its own with Debian's (sudko_npm below).
 SUDKO_PAKETE_SEITE=(
-    cmake make emscripten fonts-liberation python3
+    cmake make emscripten fonts-liberation woff2 python3
 )
 # Everything the test command runs: GoogleTest and Google Benchmark, a virtual X screen,
 # Chromium and Firefox ESR for the browser tests, the arm64 cross compiler and qemu, clang

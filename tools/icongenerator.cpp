@@ -8,8 +8,10 @@
 // writes <folder>/sudko.ico and <folder>/icons/sudko-<size>.png for the sizes 32, 48, 64,
 // 128 and 256, and for the browser page's manifest <folder>/icons/seite/sudko-<size>.png for
 // 192 and 512 (with a palette of the colours used, four bits a pixel, so that the page stays
-// small). The mug is described by simple shapes on a 32-unit grid and drawn at every size
-// from that description, with the sixteen colours of the standard palette only.
+// small). The PNG files are deflated (deflate.cpp). The mug is described by simple shapes on a
+// 32-unit grid and drawn at every size from that description, with the sixteen colours of the
+// standard palette only.
+#include "deflate.h"
 #include "palette.h"
 
 #include <algorithm>
@@ -189,15 +191,6 @@ std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::uint32_t adler32(const std::vector<std::uint8_t>& d) {
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t x : d) {
-        a = (a + x) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    return (b << 16) | a;
-}
-
 void chunk(std::vector<std::uint8_t>& png, const char* typ,
            const std::vector<std::uint8_t>& daten) {
     be32(png, static_cast<std::uint32_t>(daten.size()));
@@ -205,24 +198,6 @@ void chunk(std::vector<std::uint8_t>& png, const char* typ,
     png.insert(png.end(), typ, typ + 4);
     png.insert(png.end(), daten.begin(), daten.end());
     be32(png, crc32(png.data() + start, png.size() - start));
-}
-
-// A zlib stream of stored (uncompressed) deflate blocks.
-std::vector<std::uint8_t> zlib_ungepackt(const std::vector<std::uint8_t>& roh) {
-    std::vector<std::uint8_t> z = {0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        std::size_t len = std::min<std::size_t>(65535, roh.size() - pos);
-        bool letzter = pos + len == roh.size();
-        z.push_back(letzter ? 1 : 0);
-        le16(z, static_cast<std::uint32_t>(len));
-        le16(z, static_cast<std::uint32_t>(~len & 0xFFFF));
-        z.insert(z.end(), roh.begin() + static_cast<std::ptrdiff_t>(pos),
-                 roh.begin() + static_cast<std::ptrdiff_t>(pos + len));
-        pos += len;
-    } while (pos < roh.size());
-    be32(z, adler32(roh));
-    return z;
 }
 
 // The signature and the header of a square n x n picture: bits per sample and colour type.
@@ -251,7 +226,7 @@ std::vector<std::uint8_t> als_png(const std::vector<int>& bild, int n) {
             }
         }
     }
-    const std::vector<std::uint8_t> z = zlib_ungepackt(roh);
+    const std::vector<std::uint8_t> z = zlib_gepackt(roh);
     std::vector<std::uint8_t> png = png_kopf(n, 8, 6); // RGBA;
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
@@ -279,7 +254,7 @@ std::vector<std::uint8_t> als_png_palette(const std::vector<int>& bild, int n) {
             roh.push_back(static_cast<std::uint8_t>((wert(x) << 4) | wert(x + 1)));
         }
     }
-    const std::vector<std::uint8_t> z = zlib_ungepackt(roh);
+    const std::vector<std::uint8_t> z = zlib_gepackt(roh);
     std::vector<std::uint8_t> png = png_kopf(n, 4, 3); // palette;
     std::vector<std::uint8_t> plte = {0, 0, 0};
     for (int f : farben) {

@@ -98,31 +98,35 @@ void Client::befehl(int id) {
 void Client::ausfuehren(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
     if (!e) return;
-    if (e->ausfuehrung == Ausfuehrung::Regeln) {
-        regeln_.ausfuehren(b);
-        emit zustandGeaendert();
-        return;
-    }
-    // The windows of the program's own, where they are available now.
-    if (!regeln_.verfuegbar(b)) return;
-    switch (e->ausfuehrung) {
-    case Ausfuehrung::Beenden:
-        emit endeGewuenscht();
-        break;
-    case Ausfuehrung::Handbuch:
-        emit hilfeInhaltGewuenscht();
-        break;
-    case Ausfuehrung::Verlauf:
-        emit verlaufGewuenscht();
-        break;
-    case Ausfuehrung::Regeln:
-        break;
-    }
+    lauf_.ausfuehren([this, b, e] {
+        if (e->ausfuehrung == Ausfuehrung::Regeln) {
+            regeln_.ausfuehren(b);
+            emit zustandGeaendert();
+            return;
+        }
+        // The windows of the program's own, where they are available now.
+        if (!regeln_.verfuegbar(b)) return;
+        switch (e->ausfuehrung) {
+        case Ausfuehrung::Beenden:
+            emit endeGewuenscht();
+            break;
+        case Ausfuehrung::Handbuch:
+            emit hilfeInhaltGewuenscht();
+            break;
+        case Ausfuehrung::Verlauf:
+            emit verlaufGewuenscht();
+            break;
+        case Ausfuehrung::Regeln:
+            break;
+        }
+    });
 }
 
 void Client::ladeDatei(const std::string& name) {
-    regeln_.CmLadenDatei(name);
-    emit zustandGeaendert();
+    lauf_.ausfuehren([this, &name] {
+        regeln_.CmLadenDatei(name);
+        emit zustandGeaendert();
+    });
 }
 
 void Client::naechsteStadt(int schritt) {
@@ -155,11 +159,13 @@ void Client::mousePressEvent(QMouseEvent* e) {
 void Client::klick(QPoint p, Qt::MouseButton taste) {
     const auto x = static_cast<std::int16_t>(p.x());
     const auto y = static_cast<std::int16_t>(p.y());
-    if (taste == Qt::LeftButton)
-        regeln_.EvLButtonDown(x, y);
-    else
-        regeln_.EvRButtonDown(x, y);
-    emit zustandGeaendert();
+    lauf_.ausfuehren([this, x, y, taste] {
+        if (taste == Qt::LeftButton)
+            regeln_.EvLButtonDown(x, y);
+        else
+            regeln_.EvRButtonDown(x, y);
+        emit zustandGeaendert();
+    });
 }
 
 void Client::keyPressEvent(QKeyEvent* e) {

@@ -5,6 +5,7 @@
 // is their user interface: every button, menu command and mouse click goes to the rules,
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
+#include "darstellung/befehlslauf.h"
 #include "game/oberflaeche.h"
 
 #include <QWidget>
@@ -50,7 +51,8 @@ public:
     void titel(std::string_view text) override;
 
     // A command of a button or the menu: the rules carry it out, or the signal for the
-    // window of its own is sent.
+    // window of its own is sent. Nothing happens while another command runs, here or
+    // through a map click: a dialog or message box of that command is still open.
     void ausfuehren(Befehl b);
 
 public slots:
@@ -86,6 +88,8 @@ private:
     void tastenEinrichten();
 
     Regelwerk regeln_;
+    // Every command, map click and loaded file enters here, one at a time.
+    darstellung::Befehlslauf lauf_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
     QString titel_;

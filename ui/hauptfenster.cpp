@@ -6,6 +6,7 @@
 #include "ui/client.h"
 #include "ui/hilfefenster.h"
 #include "ui/menuetastatur.h"
+#include "ui/sprache.h"
 #include "ui/verlaufsfenster.h"
 
 #include <QAccessible>
@@ -107,6 +108,8 @@ void Hauptfenster::titelSetzen(const QString& titel) {
 }
 
 void Hauptfenster::menueAufbauen() {
+    // A screen reader names the bar as the page does.
+    menuBar()->setAccessibleName(qText(Text::Menueleiste));
     QMenu* aktuell = nullptr;
     for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
         const QString text = QString::fromUtf8(sudko::text(p.text));

@@ -4,6 +4,7 @@
 
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/vorlesen.h"
 #include "game/oberflaeche.h"
 #include "resources/beschriftung.h"
 #include "ui/dialogeinheiten.h"
@@ -36,6 +37,19 @@ void alsAnzeige(QWidget* w) {
     w->setPalette(p);
     w->setAutoFillBackground(false);
 }
+
+// A read-only line: taking the focus, as the city window's first line does when it opens,
+// selects nothing, so that the line looks as it did.
+class Anzeigezeile : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        deselect();
+    }
+};
 
 // A list box's lines start at its inner border, as the page draws them, so that a header
 // above the box stands over its columns: the style's margin before an item's text is taken
@@ -97,6 +111,13 @@ protected:
 };
 
 } // namespace
+
+bool VorlagenDialog::istAnzeige(const QObject* o) {
+    if (!o || !qobject_cast<const VorlagenDialog*>(o->parent())) return false;
+    if (const auto* l = qobject_cast<const QLineEdit*>(o)) return l->isReadOnly();
+    if (const auto* m = qobject_cast<const QPlainTextEdit*>(o)) return m->isReadOnly();
+    return false;
+}
 
 VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfersatz* satz,
                                std::string_view titel, QWidget* besitzer)
@@ -162,22 +183,24 @@ QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {
     case Art::Edit:
         if (e.stil & vorlagen::MEHRZEILIG) {
             auto* t = new QPlainTextEdit(this);
+            // Read-only before anything asks for its accessibility interface (see zugang).
+            t->setReadOnly(e.stil & vorlagen::GESPERRT);
             t->setFrameShape((e.stil & vorlagen::RAHMEN) ? QFrame::StyledPanel : QFrame::NoFrame);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             t->document()->setDocumentMargin(0);
             if (e.stil & vorlagen::GESPERRT) {
-                t->setReadOnly(true);
                 alsAnzeige(t);
                 alsAnzeige(t->viewport());
             }
             w = t;
         } else {
-            auto* l = new QLineEdit(this);
+            const bool gesperrt = e.stil & vorlagen::GESPERRT;
+            auto* l = gesperrt ? new Anzeigezeile(this) : new QLineEdit(this);
+            l->setReadOnly(gesperrt);
             l->setFrame(e.stil & vorlagen::RAHMEN);
-            if (e.stil & vorlagen::GESPERRT) {
-                l->setReadOnly(true);
+            if (gesperrt) {
                 l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
                 l->setTextMargins(0, 0, 0, 0);
                 l->setContentsMargins(0, 0, 0, 0);
@@ -233,6 +256,11 @@ void VorlagenDialog::hineinKopieren() {
             const Textfeld& feld = **t;
             const QString text = QString::fromStdString(feld.text());
             const int grenze = static_cast<int>(feld.maxZeichen());
+            if (istAnzeige(b.widget))
+                b.widget->setProperty(
+                    VORGELESEN,
+                    QString::fromStdString(darstellung::vorgelesen(
+                        vorlage_.id, b.widget->property("steuerId").toInt(), feld.text())));
             if (auto* l = qobject_cast<QLineEdit*>(b.widget)) {
                 l->setMaxLength(grenze);
                 l->setText(text);
@@ -291,9 +319,10 @@ void VorlagenDialog::hineinKopieren() {
 void VorlagenDialog::zurueckKopieren() {
     for (const Bindung& b : bindungen_) {
         if (auto* t = std::get_if<Textfeld*>(&b.feld)) {
-            // A read-only field still holds the record's text: nothing to copy back (its
-            // lines are broken for the eye only).
-            if (auto* m = qobject_cast<QPlainTextEdit*>(b.widget); m && m->isReadOnly()) continue;
+            // A read-only field still holds the record's text: nothing to copy back (a
+            // multi-line one's lines are broken for the eye only), whatever a screen reader
+            // may have tried to set.
+            if (istAnzeige(b.widget)) continue;
             QString text;
             if (auto* l = qobject_cast<QLineEdit*>(b.widget))
                 text = l->text();
@@ -326,7 +355,10 @@ void VorlagenDialog::beschriften() {
         const vorlagen::Beschriftung b = vorlagen::beschriftung(vorlage_, static_cast<int>(i));
         QWidget* feld = inVorlage_[i];
         if (b.name >= 0) {
-            feld->setAccessibleName(text(b.name).simplified());
+            // A field the rules left without a line before it (the prices of brands the
+            // company does not have) is named by the window's caption, as on the page.
+            const QString name = text(b.name).simplified();
+            feld->setAccessibleName(name.isEmpty() ? windowTitle() : name);
             if (auto* l = qobject_cast<QLabel*>(inVorlage_[static_cast<std::size_t>(b.name)]))
                 l->setBuddy(feld);
         }
@@ -340,7 +372,7 @@ void VorlagenDialog::setzeAnfangsfokus() {
     w->setFocus();
     // The text selected, the cursor at its start, so that a long pre-filled name shows its
     // beginning.
-    if (auto* l = qobject_cast<QLineEdit*>(w)) {
+    if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
         const int n = static_cast<int>(l->text().size());
         l->setSelection(n, -n);
     }

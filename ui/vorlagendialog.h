@@ -28,6 +28,11 @@ public:
     int ausfuehren();
 
     const vorlagen::Dialogvorlage& vorlage() const { return vorlage_; }
+    // The property of a read-only field that holds what a screen reader reads of it: the
+    // record's line, unbroken, in the words the front-end core gives it.
+    static constexpr const char* VORGELESEN = "vorgelesen";
+    // Whether `o` is a read-only text control of a template dialog: a line of the rules.
+    static bool istAnzeige(const QObject* o);
     // The control with this template id, or nullptr.
     QWidget* steuerelement(int id) const { return elemente_.value(id, nullptr); }
     // The controls in the order a screen reader reads them: line by line, each from the left.

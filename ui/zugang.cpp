@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/zugang.h"
 
+#include "darstellung/vorlesen.h"
 #include "game/regeln.h"
 #include "game/welt.h"
 #include "resources/beschriftung.h"
@@ -14,9 +15,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace sudko::ui {
@@ -163,7 +167,68 @@ private:
     std::array<QAccessible::Id, STAEDTE> ids_{};
 };
 
-// A template dialog reads its controls line by line, whatever the order of the template.
+// A line the rules fill into a read-only field of a template dialog: a text that can be
+// read, selected and copied, but not changed; it offers no editable text, refuses a text
+// set through the bridge, and reads what the dialog gives it to read (the line with the
+// words a listener needs, unbroken).
+class AnzeigeZugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AnzeigeZugang(QWidget* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return inhalt();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.editable = false;
+        s.selectableText = true;
+        s.focusable = s.focusable || s.focused;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // QAccessibleTextInterface: the whole line, without a caret or a selection of its own.
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int anfang, int ende) const override {
+        const QString t = inhalt();
+        if (anfang < 0 || ende < 0 || ende > t.size()) ende = static_cast<int>(t.size());
+        anfang = std::clamp(anfang, 0, ende);
+        return t.mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return static_cast<int>(inhalt().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* anfang, int* ende) const override {
+        *anfang = 0;
+        *ende = characterCount();
+        return {};
+    }
+
+private:
+    QString inhalt() const {
+        const QVariant v = widget()->property(VorlagenDialog::VORGELESEN);
+        if (v.isValid()) return v.toString();
+        if (auto* l = qobject_cast<QLineEdit*>(widget())) return l->text();
+        if (auto* m = qobject_cast<QPlainTextEdit*>(widget())) return m->toPlainText();
+        return {};
+    }
+};
+
+// A template dialog reads its controls line by line, whatever the order of the template;
+// a line the rules left empty is not read at all.
 class DialogZugang : public QAccessibleWidget {
 public:
     explicit DialogZugang(VorlagenDialog* d) : QAccessibleWidget(d, QAccessible::Dialog) {}
@@ -179,8 +244,13 @@ public:
     }
 
 private:
-    const QList<QWidget*>& folge() const {
-        return static_cast<VorlagenDialog*>(widget())->lesefolge();
+    QList<QWidget*> folge() const {
+        QList<QWidget*> aus;
+        for (QWidget* w : static_cast<VorlagenDialog*>(widget())->lesefolge()) {
+            const QVariant v = w->property(VorlagenDialog::VORGELESEN);
+            if (!v.isValid() || darstellung::vorzulesen(v.toString().toStdString())) aus.append(w);
+        }
+        return aus;
     }
 };
 
@@ -189,6 +259,10 @@ QAccessibleInterface* fabrik(const QString& klasse, QObject* o) {
         return new KartenZugang(static_cast<Karte*>(o));
     if (klasse == QLatin1String(VorlagenDialog::staticMetaObject.className()))
         return new DialogZugang(static_cast<VorlagenDialog*>(o));
+    if ((klasse == QLatin1String(QLineEdit::staticMetaObject.className()) ||
+         klasse == QLatin1String(QPlainTextEdit::staticMetaObject.className())) &&
+        VorlagenDialog::istAnzeige(o))
+        return new AnzeigeZugang(static_cast<QWidget*>(o));
     // The windows of their own are windows to a screen reader, not panes of another.
     if (klasse == QLatin1String(Verlaufsfenster::staticMetaObject.className()) ||
         klasse == QLatin1String(Hilfefenster::staticMetaObject.className()))

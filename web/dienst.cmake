@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# Writes the page's service worker: the list of the page's files and a version made from
-# their contents, so that every change of any file is a new version.
+# Writes the page's service worker: the list of the page's files, each with its SHA-256 (the
+# worker keeps a file only when it matches), and a version made from them, so that every
+# change of any file is a new version.
 #     cmake -DORDNER=<page folder> -DDATEIEN=<a|b|...> -DVORLAGE=<sw.js.in> -P dienst.cmake
 string(REPLACE "|" ";" _dateien "${DATEIEN}")
 set(_summen "")
@@ -13,7 +14,7 @@ foreach(_d IN LISTS _dateien)
     if(_liste)
         string(APPEND _liste ", ")
     endif()
-    string(APPEND _liste "'${_d}'")
+    string(APPEND _liste "['${_d}', '${_summe}']")
 endforeach()
 string(SHA256 _version "${_summen}")
 string(SUBSTRING "${_version}" 0 16 SUDKO_SEITE_VERSION)

@@ -7,6 +7,7 @@
 // settled. Every menu item, button, click and key ends in the same Regelwerk operation
 // the desktop program calls.
 #include "commands/regelwerk.h"
+#include "darstellung/befehlslauf.h"
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
@@ -150,6 +151,8 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 }
 
 SeitenOberflaeche oberflaeche;
+// Every command and click enters here, one at a time, as on the desktop.
+darstellung::Befehlslauf lauf;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
 std::string ressourcen;
@@ -192,7 +195,7 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
-    if (const auto b = befehlMitNummer(id)) regeln->ausfuehren(*b);
+    if (const auto b = befehlMitNummer(id)) lauf.ausfuehren([b] { regeln->ausfuehren(*b); });
 }
 
 // Whether the command of the id can be chosen now: 1 or 0.
@@ -206,10 +209,12 @@ EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
 EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
     const auto px = static_cast<std::int16_t>(darstellung::kartenpixel(x));
     const auto py = static_cast<std::int16_t>(darstellung::kartenpixel(y));
-    if (rechts)
-        regeln->EvRButtonDown(px, py);
-    else
-        regeln->EvLButtonDown(px, py);
+    lauf.ausfuehren([px, py, rechts] {
+        if (rechts)
+            regeln->EvRButtonDown(px, py);
+        else
+            regeln->EvLButtonDown(px, py);
+    });
 }
 
 // The keyboard's way to the map: a click at the middle of city k's area; k = -1 stands

@@ -351,7 +351,8 @@ const SudkoSeite = (() => {
         v.elemente.forEach((e, i) => {
             const c = steuerListe[i];
             if (e.art === 'edit' && (e.stil & res.stile.gesperrt)) {
-                c.setAttribute('aria-labelledby', w.kopf.id);
+                if (c.dataset.vorgelesen) c.setAttribute('aria-label', c.dataset.vorgelesen);
+                else c.setAttribute('aria-labelledby', w.kopf.id);
                 return;
             }
             if (e.name >= 0) {
@@ -399,6 +400,12 @@ const SudkoSeite = (() => {
                 const c = steuer.get(sid);
                 const f = felder[i];
                 if (!c || !f) return;
+                // What a screen reader reads of a read-only line is the module's: nothing
+                // of an empty one, the words of its header in a brewery's line.
+                if ('vorgelesen' in f) {
+                    if (!f.vorgelesen) c.setAttribute('aria-hidden', 'true');
+                    else if (f.vorgelesen !== f.text) c.dataset.vorgelesen = f.vorgelesen;
+                }
                 if ('text' in f && c.tagName === 'TEXTAREA' && c.readOnly) {
                     // The rules' text, broken into lines by the module's rule, measured in
                     // the dialog's font; the record keeps it as it was.
@@ -1010,9 +1017,10 @@ const SudkoSeite = (() => {
         try {
             await chartLaden();
         } catch (fehler) {
-            // A page built without its chart library (npm ci not run) has no charts.
-            console.error('chart.umd.js fehlt');
+            // The chart library did not come: a cache that lost it and no network, or a page
+            // built without it (npm ci not run).
             chartGeladen = null;
+            await meldung(res.texte.seiteFehlt.replace('%s', 'chart.umd.js'), 'SUDKO!', 0x30);
             return;
         }
         if (verlauf) return;
@@ -1667,6 +1675,10 @@ const SudkoSeite = (() => {
             document.fonts.load('11px "Liberation Sans"'),
             document.fonts.load('11px "Liberation Mono"'),
         ]);
+        // Without its fonts the page would lay out its dialogs in others: a font that did
+        // not come (a cache that lost it, no network) stops the start, and the loading line
+        // says what is missing.
+        if ([...document.fonts].some((f) => f.status === 'error')) throw new Error('Schrift fehlt');
         $('hinweis').textContent = res.texte.geraetDrehen;
         menueAufbauen();
         knoepfeAufbauen();
@@ -1696,8 +1708,13 @@ const SudkoSeite = (() => {
         document.body.dataset.bereit = '1';
         // The page's files are kept for visits without a network (not where the browser
         // offers no service workers, or not for this address).
-        if ('serviceWorker' in navigator)
-            navigator.serviceWorker.register('sw.js').catch(() => {});
+        // Once started, the tab that this one replaced is gone: the worker may drop the
+        // files of a version no tab uses any more.
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('sw.js').then(() => {
+                navigator.serviceWorker.controller?.postMessage({ frage: 'aufraeumen' });
+            }).catch(() => {});
+        }
     }
 
     return {

@@ -7,6 +7,7 @@
 #include "darstellung/dialogtasten.h"
 #include "darstellung/schriftwahl.h"
 #include "darstellung/verlaufsbild.h"
+#include "darstellung/vorlesen.h"
 #include "game/regeln.h"
 #include "game/welt.h"
 #include "resources/beschriftung.h"
@@ -168,6 +169,7 @@ std::string ressourcenJson() {
         {"verlauf", Text::Verlauf},
         {"geraetDrehen", Text::GeraetDrehen},
         {"nichtAufbewahrt", Text::NichtAufbewahrt},
+        {"seiteFehlt", Text::SeiteFehlt},
         {"verlaufInZahlen", Text::VerlaufInZahlen},
         {"menueleiste", Text::Menueleiste},
     };
@@ -267,11 +269,12 @@ std::string ressourcenJson() {
 std::string felderJson(int vorlageId, Transfersatz& satz) {
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlageId);
     const std::span<const int> ids = darstellung::feldSteuerelemente(vorlageId);
-    // Whether the control of field i is a sorted list box.
-    const auto sortiert = [&](std::size_t i) {
+    // Whether the control of field i has style bit `stil`: a sorted list box, a read-only
+    // line.
+    const auto hat = [&](std::size_t i, unsigned stil) {
         if (!v || i >= ids.size()) return false;
         for (const vorlagen::Steuerelement& e : v->elemente)
-            if (e.id == ids[i]) return (e.stil & vorlagen::SORTIERT) != 0;
+            if (e.id == ids[i]) return (e.stil & stil) != 0;
         return false;
     };
     std::string aus = "[";
@@ -283,7 +286,16 @@ std::string felderJson(int vorlageId, Transfersatz& satz) {
         erstes = false;
         if (auto* t = std::get_if<Textfeld*>(&f)) {
             aus += "{\"text\":" + jsonText((*t)->text()) +
-                   ",\"max\":" + std::to_string((*t)->maxZeichen()) + "}";
+                   ",\"max\":" + std::to_string((*t)->maxZeichen());
+            // A read-only line as a screen reader reads it, empty for one it leaves out.
+            if (hat(feld, vorlagen::GESPERRT)) {
+                const std::string& zeile = (*t)->text();
+                aus += ",\"vorgelesen\":" +
+                       jsonText(darstellung::vorzulesen(zeile)
+                                    ? darstellung::vorgelesen(vorlageId, ids[feld], zeile)
+                                    : std::string());
+            }
+            aus += "}";
             continue;
         }
         const ListenDaten& l = *std::get<ListenDaten*>(f);
@@ -301,7 +313,7 @@ std::string felderJson(int vorlageId, Transfersatz& satz) {
         aus += "],\"folge\":[";
         std::vector<int> folge(l.eintraege.size());
         for (std::size_t k = 0; k < folge.size(); ++k) folge[k] = static_cast<int>(k);
-        if (sortiert(feld)) folge = darstellung::sortierteReihenfolge(l.eintraege);
+        if (hat(feld, vorlagen::SORTIERT)) folge = darstellung::sortierteReihenfolge(l.eintraege);
         for (std::size_t k = 0; k < folge.size(); ++k) {
             if (k > 0) aus += ',';
             aus += std::to_string(folge[k]);

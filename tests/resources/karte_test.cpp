@@ -287,7 +287,81 @@ std::uint32_t crc32(const std::uint8_t* p, std::size_t n) {
     return ~c;
 }
 
-TEST(Icon, PngFilesAreValidStoredDeflateRgba) {
+// Inflates the deflate blocks of a zlib stream after its two header bytes, stored or with
+// the fixed Huffman codes (what the icon generator writes); `p` ends after the last block.
+bool entpacken(const std::vector<std::uint8_t>& z, std::vector<std::uint8_t>& roh, std::size_t& p) {
+    std::size_t bit = 16;
+    auto lesen = [&](int n) {
+        std::uint32_t w = 0;
+        for (int i = 0; i < n; ++i, ++bit)
+            if (bit / 8 < z.size())
+                w |= static_cast<std::uint32_t>((z[bit / 8] >> (bit % 8)) & 1) << i;
+        return w;
+    };
+    auto code = [&](int n) { // most significant bit first
+        std::uint32_t w = 0;
+        for (int i = 0; i < n; ++i) w = (w << 1) | lesen(1);
+        return w;
+    };
+    static const int laenge[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static const int abstand[] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                  33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                  1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+    bool letzter = false;
+    while (!letzter) {
+        if (bit / 8 >= z.size()) return false;
+        letzter = lesen(1);
+        const std::uint32_t art = lesen(2);
+        if (art == 0) {
+            bit = (bit + 7) / 8 * 8;
+            std::size_t q = bit / 8;
+            if (q + 4 > z.size()) return false;
+            const std::uint32_t len = le16(z, q), nlen = le16(z, q + 2);
+            if ((len ^ 0xFFFFu) != nlen || q + 4 + len > z.size()) return false;
+            roh.insert(roh.end(), z.begin() + static_cast<std::ptrdiff_t>(q + 4),
+                       z.begin() + static_cast<std::ptrdiff_t>(q + 4 + len));
+            bit = (q + 4 + len) * 8;
+            continue;
+        }
+        if (art != 1) return false;
+        for (;;) {
+            if (bit / 8 >= z.size()) return false;
+            // The fixed literal/length code: 7, 8 or 9 bits.
+            std::uint32_t s = code(7);
+            if (s <= 0x17)
+                s += 256;
+            else {
+                s = (s << 1) | lesen(1);
+                if (s >= 0x30 && s <= 0xBF)
+                    s -= 0x30;
+                else if (s >= 0xC0 && s <= 0xC7)
+                    s = s - 0xC0 + 280;
+                else
+                    s = ((s << 1) | lesen(1)) - 0x190 + 144;
+            }
+            if (s < 256) {
+                roh.push_back(static_cast<std::uint8_t>(s));
+                continue;
+            }
+            if (s == 256) break;
+            const std::uint32_t li = s - 257;
+            if (li >= 29) return false;
+            const int lbits = li < 8 || li == 28 ? 0 : static_cast<int>((li - 4) / 4);
+            const std::size_t l = static_cast<std::size_t>(laenge[li]) + lesen(lbits);
+            const std::uint32_t di = code(5);
+            if (di >= 30) return false;
+            const int dbits = di < 4 ? 0 : static_cast<int>((di - 2) / 2);
+            const std::size_t d = static_cast<std::size_t>(abstand[di]) + lesen(dbits);
+            if (d > roh.size()) return false;
+            for (std::size_t k = 0; k < l; ++k) roh.push_back(roh[roh.size() - d]);
+        }
+    }
+    p = (bit + 7) / 8;
+    return true;
+}
+
+TEST(Icon, PngFilesAreValidDeflatedRgba) {
     for (int n : {32, 48, 64, 128, 256}) {
         SCOPED_TRACE(n);
         auto d =
@@ -326,24 +400,13 @@ TEST(Icon, PngFilesAreValidStoredDeflateRgba) {
         ASSERT_FALSE(typen.empty());
         EXPECT_EQ(typen.front(), "IHDR");
 
-        // zlib header, stored blocks, Adler-32.
+        // zlib header, deflate blocks, Adler-32.
         ASSERT_GE(zlib.size(), 6u);
         EXPECT_EQ((zlib[0] * 256 + zlib[1]) % 31, 0);
         EXPECT_EQ(zlib[0] & 0x0F, 8);
         std::vector<std::uint8_t> roh;
-        std::size_t p = 2;
-        bool letzter = false;
-        while (!letzter) {
-            ASSERT_LE(p + 5, zlib.size());
-            letzter = zlib[p] & 1;
-            ASSERT_EQ((zlib[p] >> 1) & 3, 0) << "stored block";
-            std::uint32_t len = le16(zlib, p + 1), nlen = le16(zlib, p + 3);
-            ASSERT_EQ(len ^ 0xFFFFu, nlen);
-            ASSERT_LE(p + 5 + len, zlib.size());
-            roh.insert(roh.end(), zlib.begin() + static_cast<std::ptrdiff_t>(p + 5),
-                       zlib.begin() + static_cast<std::ptrdiff_t>(p + 5 + len));
-            p += 5 + len;
-        }
+        std::size_t p = 0;
+        ASSERT_TRUE(entpacken(zlib, roh, p));
         ASSERT_EQ(p + 4, zlib.size());
         std::uint32_t a = 1, b = 0;
         for (auto x : roh) {

@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 
@@ -202,9 +203,8 @@ private slots:
 
     // A dialog's fields are named by the text before them, static or filled in by the rules,
     // and a unit after a field is its description; the dialog reads its controls line by
-    // line whatever the order of its template.
+    // line whatever the order of its template, and opens on the first one.
     void felderUndLesefolge() {
-        TInfoFen leer;
         auto satz = std::make_unique<PreisTraPu>();
         satz->text2.setze("Lenzberger (1.20)");
         satz->text3.setze("Seewehr Pilsener (2.00)");
@@ -215,6 +215,8 @@ private slots:
         QCOMPARE(feld(&preise, 105)->accessibleName(), QStringLiteral("Lenzberger (1.20)"));
         QCOMPARE(feld(&preise, 106)->accessibleName(), QStringLiteral("Seewehr Pilsener (2.00)"));
         QCOMPARE(feld(&preise, 105)->accessibleDescription(), QStringLiteral("Taler"));
+        // A brand the company lacks leaves no line before its field: the caption names it.
+        QCOMPARE(feld(&preise, 107)->accessibleName(), QStringLiteral("Preise ändern"));
 
         ui::VorlagenDialog name(*vorlagen::dialogvorlage(1), nullptr, "", nullptr);
         QLabel* text = name.findChild<QLabel*>();
@@ -226,17 +228,61 @@ private slots:
         QCOMPARE(beschriftet.size(), 1);
         QCOMPARE(beschriftet[0].first->object(), text);
 
-        ui::VorlagenDialog info(*vorlagen::dialogvorlage(2), &leer, "Seewehr", nullptr);
+        // The city window leaves out the lines the rules left empty and reads a brewery's
+        // numbers with the words of the header above them.
+        TInfoFen stadt;
+        stadt.text1.setze("Bedarf: 4000 l");
+        stadt.text2.setze("Kha (0.80, 1.95, 1000 l,    1404)");
+        stadt.text5.setze("Lagerhaus nicht vorhanden");
+        stadt.text6.setze("1000 l Kha zu 2.40 Taler");
+        ui::VorlagenDialog info(*vorlagen::dialogvorlage(2), &stadt, "Seewehr", nullptr);
         QAccessibleInterface* d = QAccessible::queryAccessibleInterface(&info);
         QCOMPARE(d->role(), QAccessible::Dialog);
-        QCOMPARE(d->childCount(), 12);
         QStringList folge;
         for (int i = 0; i < d->childCount(); ++i) {
             QCOMPARE(d->indexOfChild(d->child(i)), i);
             folge << d->child(i)->object()->objectName();
         }
-        QCOMPARE(folge, (QStringList{"id109", "", "id102", "id103", "id104", "id105", "", "id106",
-                                     "id107", "id108", "id2", "id1"}));
+        QCOMPARE(folge, (QStringList{"id109", "", "id102", "id105", "", "id106", "id2", "id1"}));
+        QAccessibleInterface* zeile = QAccessible::queryAccessibleInterface(feld(&info, 102));
+        QCOMPARE(zeile->text(QAccessible::Value),
+                 QStringLiteral("Kha: Qualität 0.80, Kostenfaktor 1.95, Produktion 1000 l, "
+                                "Kosten 1404"));
+        QCOMPARE(zeile->textInterface()->text(0, 4), QStringLiteral("Kha:"));
+        QCOMPARE(info.focusWidget(), feld(&info, 109));
+    }
+
+    // A read-only line is no editable text to a screen reader: it says so, it refuses a text
+    // set through the bridge, and OK copies only the fields the player edits back into the
+    // record.
+    void nurLesbareZeilen() {
+        TraErwPu satz;
+        satz.text1.setze("Brauerei in Seewehr der Marke");
+        satz.text2.setze("mal um 100l erweitern");
+        satz.text3.setze("1");
+        satz.braunamen.hinzu("Kha");
+        satz.braunamen.waehle(0);
+        ui::VorlagenDialog d(*vorlagen::dialogvorlage(10), &satz, "", nullptr);
+        for (int id : {101, 103}) {
+            QWidget* w = d.findChild<QWidget*>(QStringLiteral("id%1").arg(id));
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a->state().readOnly && !a->state().editable, qPrintable(w->objectName()));
+            QCOMPARE(a->editableTextInterface(), nullptr);
+            a->setText(QAccessible::Value, QStringLiteral("99"));
+            // What the bridge could still reach: the widget's own text, as a script sets it.
+            if (auto* l = qobject_cast<QLineEdit*>(w)) l->setText(QStringLiteral("99"));
+        }
+        auto* schritte = d.findChild<QLineEdit*>(QStringLiteral("id102"));
+        QAccessibleInterface* eingabe = QAccessible::queryAccessibleInterface(schritte);
+        QVERIFY(eingabe->state().editable && !eingabe->state().readOnly);
+        QVERIFY(eingabe->editableTextInterface() != nullptr);
+        eingabe->editableTextInterface()->replaceText(0, 1, QStringLiteral("7"));
+        QAccessibleTextInterface* t = eingabe->textInterface();
+        QCOMPARE(t->text(0, t->characterCount()), schritte->text());
+        d.done(IDOK);
+        QCOMPARE(satz.text1.text(), std::string("Brauerei in Seewehr der Marke"));
+        QCOMPARE(satz.text2.text(), std::string("mal um 100l erweitern"));
+        QCOMPARE(satz.text3.text(), std::string("7"));
     }
 };
 

@@ -1,19 +1,17 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The page as an app: the window fits any screen, the page installs and starts without a
-// network, the game in play survives a reload, and files are written back where the
+// The page as an app: the window fits any screen, the page installs (its service worker:
+// dienst.test.js), the game in play survives a reload, and files are written back where the
 // browser lets the page keep them.
 'use strict';
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
-const os = require('node:os');
 const path = require('node:path');
 const { describe, test } = require('node:test');
 
-const { FIREFOX_LAEUFT, mitBrowser, server } = require('./browser.js');
+const { FIREFOX_LAEUFT, mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const w = mitBrowser(h.SEITE);
@@ -226,14 +224,7 @@ describe('no game lost', () => {
     });
 });
 
-// The page's folder as the build left it, without the service worker itself.
-function seitendateien(ordner, unter = '') {
-    return fs.readdirSync(path.join(ordner, unter), { withFileTypes: true }).flatMap((e) =>
-        e.isDirectory() ? seitendateien(ordner, path.join(unter, e.name))
-                        : [path.join(unter, e.name)]).filter((n) => n !== 'sw.js').sort();
-}
-
-describe('installable and offline', () => {
+describe('installable', () => {
     test('the manifest names the app, its icons are the generator\'s at 192 and 512', async () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);
@@ -274,79 +265,6 @@ describe('installable and offline', () => {
                                           `sudko-${n}.png`))));
         }
         await p.close();
-    });
-
-    test('after one visit the page starts without a network, with the game kept', async () => {
-        const s = await server(h.SEITE);
-        try {
-            await offline(s);
-        } finally {
-            await s.schliessen();
-        }
-    });
-
-    async function offline(s) {
-        const p = await w.seite();
-        await h.oeffnen(p, s.url, 1);
-        const cache = await p.evaluate(async () => {
-            const r = await navigator.serviceWorker.ready;
-            const namen = await caches.keys();
-            const c = await caches.open(namen[0]);
-            const dateien = (await c.keys()).map((a) => new URL(a.url).pathname.slice(1));
-            return { namen, dateien, aktiv: r.active.state };
-        });
-        assert.equal(cache.namen.length, 1);
-        assert.match(cache.namen[0], /^sudko-[0-9a-f]{16}$/);
-        assert.deepEqual(cache.dateien.sort(), seitendateien(h.SEITE));
-        await h.neuesSpiel(p, 'Hans Meier');
-        await runden(p, 2);
-        const titel = await h.titel(p);
-
-        await s.schliessen();
-        await p.reload();
-        await h.bereit(p);
-        assert.equal(await h.titel(p), titel);
-        await runden(p, 1);
-        assert.match(await h.titel(p), / 4\.Runde$/);
-        await p.close();
-    }
-
-    test('a new version of the page replaces the old one and its cache', async () => {
-        const ordner = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-version-'));
-        fs.cpSync(h.SEITE, ordner, { recursive: true });
-        const s = await server(ordner);
-        try {
-            const p = await w.seite();
-            await h.oeffnen(p, s.url, 1);
-            const alt = await p.evaluate(async () => {
-                await navigator.serviceWorker.ready;
-                return caches.keys();
-            });
-            // A changed file: the build writes the service worker anew, with a new version.
-            fs.appendFileSync(path.join(ordner, 'seite.css'), '\n/* neue Fassung */\n');
-            const dienst = fs.readFileSync(path.join(ordner, 'sw.js'), 'utf8');
-            const liste = dienst.match(/const DATEIEN = \[(.*)\];/)[1].split(', ')
-                .map((d) => d.slice(1, -1));
-            execFileSync('cmake', [`-DORDNER=${ordner}`, `-DDATEIEN=${liste.join('|')}`,
-                `-DVORLAGE=${path.join(__dirname, '..', '..', 'web', 'sw.js.in')}`,
-                '-P', path.join(__dirname, '..', '..', 'web', 'dienst.cmake')]);
-            const neu = fs.readFileSync(path.join(ordner, 'sw.js'), 'utf8');
-            assert.notEqual(neu, dienst);
-
-            await p.reload();
-            await h.bereit(p);
-            const nachher = await p.waitForFunction(async (alte) => {
-                const namen = await caches.keys();
-                return namen.length === 1 && namen[0] !== alte[0] && namen;
-            }, { timeout: 10000 }, alt);
-            const css = await p.evaluate(async () => (await fetch('seite.css')).text());
-            assert.match(css, /neue Fassung/);
-            assert.equal((await nachher.jsonValue()).length, 1);
-            await p.close();
-        } finally {
-            await s.schliessen();
-            fs.rmSync(ordner, { recursive: true, force: true });
-        }
     });
 });
 

@@ -7,6 +7,7 @@
 // WebDriver BiDi when SUDKO_BROWSER=firefox.
 'use strict';
 
+const crypto = require('node:crypto');
 const fs = require('node:fs');
 const http = require('node:http');
 const os = require('node:os');
@@ -17,11 +18,13 @@ const puppeteer = require('puppeteer-core');
 const ARTEN = {
     '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.bmp': 'image/bmp', '.ico': 'image/x-icon',
-    '.ttf': 'font/ttf', '.json': 'application/json', '.png': 'image/png',
+    '.woff2': 'font/woff2', '.json': 'application/json', '.png': 'image/png',
     '.webmanifest': 'application/manifest+json',
 };
 
-// Serves `ordner` on 127.0.0.1 at a free port; every request is counted with its size.
+// Serves `ordner` on 127.0.0.1 at a free port, as a web server with validators does: each
+// file with an ETag of its contents, which the browser keeps but asks about again before
+// each use (a 304 when unchanged). Every answer is counted with its status and size.
 function server(ordner) {
     const geladen = [];
     const s = http.createServer((anfrage, antwort) => {
@@ -37,11 +40,19 @@ function server(ordner) {
                     antwort.writeHead(404).end();
                     return;
                 }
-                geladen.push({ pfad: url.pathname, bytes: inhalt.length });
-                antwort.writeHead(200, {
+                const etag = '"' + crypto.createHash('sha256').update(inhalt).digest('hex')
+                    .slice(0, 16) + '"';
+                const kopf = {
                     'Content-Type': ARTEN[path.extname(datei)] || 'application/octet-stream',
-                    'Cache-Control': 'no-store',
-                });
+                    'Cache-Control': 'no-cache', ETag: etag,
+                };
+                if (anfrage.headers['if-none-match'] === etag) {
+                    geladen.push({ pfad: url.pathname, status: 304, bytes: 0 });
+                    antwort.writeHead(304, kopf).end();
+                    return;
+                }
+                geladen.push({ pfad: url.pathname, status: 200, bytes: inhalt.length });
+                antwort.writeHead(200, kopf);
                 antwort.end(inhalt);
         });
     });

@@ -228,6 +228,16 @@ test('the keys on the map', async () => {
     await p.keyboard.press('Enter');
     await h.dialog(p, 2);
     assert.equal(await p.$eval('.vorlage .fenstertitel', (e) => e.textContent), 'Lügstein');
+    // The city window opens on its first line; its empty lines are left out, and a
+    // brewery's numbers are read after their header's words.
+    const zeilen = await p.$$eval('.vorlage .edit.anzeige', (l) => l.map((e) => ({
+        fokus: e === document.activeElement, wert: e.value,
+        verborgen: e.getAttribute('aria-hidden') === 'true', name: e.getAttribute('aria-label') })));
+    assert.equal(zeilen[0].fokus && zeilen[0].wert.startsWith('Bedarf: '), true, JSON.stringify(zeilen[0]));
+    assert.deepEqual(zeilen.filter((z) => !z.wert.trim()).map((z) => z.verborgen),
+        [true, true, true, true], JSON.stringify(zeilen));
+    assert.match(zeilen.map((z) => z.name || '').join('|'),
+        /: Qualität \d\.\d\d, Kostenfaktor \d\.\d\d, Produktion 1000 l, Kosten 0\b/);
     await p.keyboard.press('Escape');
     await h.ruhig(p);
     // The focus goes back to the map.

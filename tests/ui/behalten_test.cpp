@@ -22,6 +22,16 @@ std::optional<std::string> lies(const std::string& pfad) {
     return dateiLesen(pfad, LESEGRENZE);
 }
 
+// Keeps a window open when it is told to close.
+class Schliessensperre : public QObject {
+protected:
+    bool eventFilter(QObject* ziel, QEvent* e) override {
+        if (e->type() != QEvent::Close) return QObject::eventFilter(ziel, e);
+        e->ignore();
+        return true;
+    }
+};
+
 } // namespace
 
 class BehaltenTest : public QObject, public Testfenster {
@@ -151,6 +161,13 @@ private slots:
     void endeBeendetEs() {
         neuesSpiel(*f, *helfer, QStringLiteral("Dora"));
         QVERIFY(QFile::exists(QString::fromStdString(ui::Behalten::spielPfad())));
+        // "Ende" whose window stays open (the player kept the game when asked) keeps it.
+        Schliessensperre sperre;
+        f->installEventFilter(&sperre);
+        f->aktion(105)->trigger();
+        QVERIFY(f->isVisible());
+        QCOMPARE(lies(ui::Behalten::spielPfad()), spiel());
+        f->removeEventFilter(&sperre);
         f->aktion(105)->trigger();
         QVERIFY(!f->isVisible());
         QVERIFY(!QFile::exists(QString::fromStdString(ui::Behalten::spielPfad())));

@@ -15,8 +15,10 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace sudko {
 
@@ -486,6 +488,134 @@ bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende,
     });
     if (!gelesen) return false;
     ende = woerter.pos();
+    return true;
+}
+
+namespace {
+
+// The file's number for an amount of money or production costs, and the amount read back.
+long dateiZahl(Art art, Taler wert, bool& gekuerzt) {
+    return art == Art::Geld ? gespeichert((wert + datei::A) * datei::M, gekuerzt)
+                            : gespeichert(wert * datei::D, gekuerzt);
+}
+Taler ausDateiZahl(Art art, long zahl) {
+    return art == Art::Geld ? static_cast<Taler>(zahl) / datei::M - datei::A
+                            : static_cast<Taler>(zahl) / datei::D;
+}
+// The file's word for a real, and the real read back from it.
+std::string dateiWort(float wert) {
+    std::string text;
+    zeile(text, wert);
+    text.pop_back();
+    return text;
+}
+
+bool gleicheBits(Taler a, Taler b) {
+    return a.vorzeichenExponent() == b.vorzeichenExponent() && a.mantisse() == b.mantisse();
+}
+
+void hexAnhaengen(std::string& text, std::uint64_t wert, int ziffern) {
+    for (int i = ziffern - 1; i >= 0; --i) text += "0123456789abcdef"[(wert >> (4 * i)) & 0xF];
+}
+
+// `ziffern` hexadecimal digits, exactly.
+std::optional<std::uint64_t> hexLesen(std::string_view wort, std::size_t ziffern) {
+    if (wort.size() != ziffern) return std::nullopt;
+    std::uint64_t wert = 0;
+    for (char ch : wort) {
+        int d;
+        if (ch >= '0' && ch <= '9')
+            d = ch - '0';
+        else if (ch >= 'a' && ch <= 'f')
+            d = ch - 'a' + 10;
+        else
+            return std::nullopt;
+        wert = (wert << 4) | static_cast<std::uint64_t>(d);
+    }
+    return wert;
+}
+
+struct Stelle {
+    const Dateifeld* feld;
+    int c, s, k;
+};
+
+} // namespace
+
+std::string genaueWerte(const Spielstand& st) {
+    std::string text;
+    Spielstand& stand = const_cast<Spielstand&>(st);
+    int nummer = 0;
+    durchlaufen([&](const Dateifeld& f, int c, int s, int k) {
+        const int n = nummer++;
+        if (f.art == Art::Reell) {
+            const float wert = an<float>(f, stand, c, s, k);
+            float zurueck = 0;
+            if (reell(dateiWort(wert), zurueck) &&
+                bitsAls<std::uint32_t>(zurueck) == bitsAls<std::uint32_t>(wert))
+                return true;
+            ganzeZahlAnhaengen(text, n);
+            text += ' ';
+            hexAnhaengen(text, bitsAls<std::uint32_t>(wert), 8);
+            text += '\n';
+        } else if (f.art == Art::Geld || f.art == Art::Prokost) {
+            const Taler wert = an<Taler>(f, stand, c, s, k);
+            bool gekuerzt = false;
+            if (gleicheBits(ausDateiZahl(f.art, dateiZahl(f.art, wert, gekuerzt)), wert))
+                return true;
+            ganzeZahlAnhaengen(text, n);
+            text += ' ';
+            hexAnhaengen(text, wert.vorzeichenExponent(), 4);
+            hexAnhaengen(text, wert.mantisse(), 16);
+            text += '\n';
+        }
+        return true;
+    });
+    return text;
+}
+
+bool genaueWerteSetzen(std::string_view text, Spielstand& st) {
+    std::vector<Stelle> stellen;
+    stellen.reserve(DATEI_WERTE);
+    durchlaufen([&](const Dateifeld& f, int c, int s, int k) {
+        stellen.push_back({&f, c, s, k});
+        return true;
+    });
+    Spielstand neu = st;
+    Woerter woerter(text);
+    std::string_view nummerWort, bitsWort;
+    while (woerter.naechstes(nummerWort)) {
+        const auto n = ganzeZahl(nummerWort, 0, DATEI_WERTE - 1);
+        if (!n || !woerter.naechstes(bitsWort)) return false;
+        const Stelle& o = stellen[static_cast<std::size_t>(*n)];
+        const Dateifeld& f = *o.feld;
+        if (f.art == Art::Reell) {
+            const auto bits = hexLesen(bitsWort, 8);
+            if (!bits) return false;
+            const float wert = bitsAls<float>(static_cast<std::uint32_t>(*bits));
+            float& ziel = an<float>(f, neu, o.c, o.s, o.k);
+            // A finite real that the file writes as it wrote the one it replaces.
+            if (!std::isfinite(wert) || dateiWort(wert) != dateiWort(ziel)) return false;
+            ziel = wert;
+        } else if (f.art == Art::Geld || f.art == Art::Prokost) {
+            const auto oben = hexLesen(bitsWort.substr(0, 4), 4);
+            const auto unten =
+                hexLesen(bitsWort.substr(std::min<std::size_t>(4, bitsWort.size())), 16);
+            if (!oben || !unten) return false;
+            const Taler wert = Erweitert::ausBits(static_cast<std::uint16_t>(*oben), *unten);
+            Taler& ziel = an<Taler>(f, neu, o.c, o.s, o.k);
+            // No encoding the arithmetic refuses, and an amount the file writes as the one it
+            // replaces.
+            bool gekuerzt = false;
+            if ((wert.exponent() != 0 && !(wert.mantisse() & Erweitert::J)) ||
+                dateiZahl(f.art, wert, gekuerzt) != dateiZahl(f.art, ziel, gekuerzt))
+                return false;
+            ziel = wert;
+        } else {
+            return false;
+        }
+    }
+    st = std::move(neu);
     return true;
 }
 

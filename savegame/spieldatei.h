@@ -35,6 +35,17 @@ bool spielstandLesen(std::string_view text, Spielstand& neu);
 bool spielstandLesen(std::string_view text, Spielstand& neu, std::size_t& ende,
                      Lesefehler* fehler = nullptr);
 
+// The values of a game that its file holds less exactly than the game does: money and
+// production costs finer than the file's eighth or sixty-fourth of a Taler or beyond its
+// range, reals beyond its six digits. One line each, the value's number in file order (from
+// 0) and its bits in hexadecimal: a real's 8 digits, an amount's 20 (sign and exponent, then
+// the significand). Empty where the file holds the game exactly.
+std::string genaueWerte(const Spielstand& st);
+// Puts such values back into `st`, a game just read from its file. Each must be one that the
+// file writes as it wrote the value it replaces; all or none: false, and `st` as it was, when
+// a line is not such a value.
+bool genaueWerteSetzen(std::string_view text, Spielstand& st);
+
 // The name conversions: blanks from the second character on become "~" and back. Both
 // work on at most the first 49 characters.
 std::string wandler1(std::string_view name);

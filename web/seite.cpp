@@ -19,6 +19,7 @@
 #include "game/verlauf.h"
 #include "resources/texte.h"
 #include "savegame/dateien.h"
+#include "savegame/spieldatei.h"
 #include "web/vorlagen_json.h"
 
 #include <emscripten.h>
@@ -399,6 +400,15 @@ EMSCRIPTEN_KEEPALIVE double sudko_spieltext_laenge() {
     return static_cast<double>(spieltextLaenge);
 }
 
+// What the file holds less exactly than the game in play (money beyond the file's range
+// among it), kept beside the file's bytes so that the game comes back to the bit; empty
+// without a game.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spielgenau() {
+    static std::string text;
+    text = regeln->CmEnable() ? genaueWerte(regeln->st) : std::string();
+    return text.c_str();
+}
+
 // The name the game in play saves under, "" when "Speichern" would ask for one.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
     return regeln->fileDaten.dateiname.c_str();
@@ -407,10 +417,14 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
 // Brings back a kept game, at the start before any game exists, from the file `pfad` as
 // "Öffnen" loads a chosen file: a file the rules refuse gets the usual message and no game
 // is made. The game then saves under `dateiname` as before, or asks for a name when that
-// is empty. 1 when the game is back.
-EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname) {
+// is empty. `genau` holds what the file held less exactly, as sudko_spielgenau gave it; lines
+// that are no exact form of the file's values are passed over, all of them, and the game
+// stays as the file gives it. 1 when the game is back.
+EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname,
+                                                const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
+    if (geladen && genau) genaueWerteSetzen(genau, regeln->st);
     regeln->fileDaten.dateiname = geladen ? dateiname : "";
     return geladen ? 1 : 0;
 }

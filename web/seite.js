@@ -645,7 +645,8 @@ const SudkoSeite = (() => {
     }
 
     // A written file goes back into the player's file where the page keeps its handle, else
-    // it is downloaded (also when the browser refuses to write there).
+    // it is downloaded. Where the browser refuses to write there (a read-only file, no
+    // permission), the file is downloaded too, and the player is told so.
     async function ausgeben(pfad) {
         const daten = FS.readFile(pfad);
         const griff = dateiGriffe.get(pfad);
@@ -656,12 +657,21 @@ const SudkoSeite = (() => {
                     (await griff.requestPermission({ mode: 'readwrite' })) !== 'granted')
                     throw new Error('no permission to write');
                 const schreiber = await griff.createWritable();
-                await schreiber.write(daten);
-                await schreiber.close();
+                try {
+                    await schreiber.write(daten);
+                    await schreiber.close();
+                } catch (fehler) {
+                    // The file stays as it was.
+                    await schreiber.abort().catch(() => {});
+                    throw fehler;
+                }
                 return;
             } catch (fehler) {
                 console.error(fehler);
                 dateiGriffe.delete(pfad);
+                herunterladen(pfad, daten);
+                await meldung(res.texte.stattdessenHeruntergeladen, res.texte.dateifehler, 0x30);
+                return;
             }
         }
         herunterladen(pfad, daten);
@@ -721,11 +731,44 @@ const SudkoSeite = (() => {
     // ---- Keeping the game in play --------------------------------------------------------
 
     // After every command the game in play is kept in the browser's own storage as the
-    // bytes of its save file (one character per byte), with the name it saves under; the
-    // next start of the page brings it back. Without a game nothing is kept. Storage that
-    // is full or refused is said once, and the game goes on.
-    const SPIEL_SCHLUESSEL = 'sudko-spiel', NAME_SCHLUESSEL = 'sudko-spiel-datei';
-    let behaltenerText = null; // what is in the storage now, as far as the page knows
+    // bytes of its save file (one character per byte), with the name it saves under and what
+    // the file holds less exactly than the game (money beyond its range among it), so that
+    // the next start of the page brings the game back as it was. Each tab keeps its game
+    // under a key of its own, which the tab's session remembers: a reload gives each tab its
+    // own game back, and a new tab starts with a copy of the game kept last. Only the few
+    // games kept last stay. Without a game nothing is kept. Storage that is full, refused
+    // or blocked is said once, and the game goes on.
+
+    // What the names of this copy of the page's stored data begin with: its folder on the
+    // server, which is the scope of its service worker, as the worker's caches are named
+    // ("sudko https://host/a/ "). Two copies of the page on one origin keep their games apart.
+    function ablagePraefix() {
+        return `sudko ${new URL('.', window.location.href).href} `;
+    }
+    const PRAEFIX = ablagePraefix();
+    const SPIEL = PRAEFIX + 'spiel:', ANGABEN = PRAEFIX + 'angaben:';
+    // In the tab's session: its key, and whether a page of the tab runs under it now.
+    const TAB = PRAEFIX + 'tab', OFFEN = PRAEFIX + 'offen';
+    const HOECHSTENS = 5; // games kept at most
+    // The one kept game of the page's earlier versions, for the whole origin.
+    const ALT_SPIEL = 'sudko-spiel', ALT_NAME = 'sudko-spiel-datei', ALT_PROBE = 'sudko-platz';
+
+    // The storages, or null where the browser blocks them (reading them throws).
+    function lokal() {
+        try { return window.localStorage || null; } catch (fehler) { return null; }
+    }
+    function sitzung() {
+        try { return window.sessionStorage || null; } catch (fehler) { return null; }
+    }
+    function zufallsKennung() {
+        const z = new Uint32Array(2);
+        crypto.getRandomValues(z);
+        return z[0].toString(36) + z[1].toString(36);
+    }
+    const besuch = zufallsKennung(); // this page's visit, named in what it keeps
+    let tabKennung = zufallsKennung(); // the key the tab keeps its game under
+
+    let behaltenerStand = null; // what is kept under the tab's key now, as far as the page knows
     let behaltenGemeldet = false;
     // The storage refused a text of this length: a game at least as long is not offered to
     // it again, so that a huge history does not cost a copy of the whole file every round.
@@ -734,25 +777,24 @@ const SudkoSeite = (() => {
     // of the page's own under a key of its own: a game that shrinks a little every round, as
     // one whose history drops huge old rows does, is then not copied and offered every round
     // while it is still far too long.
-    const PROBE_SCHLUESSEL = 'sudko-platz';
+    const PROBE = PRAEFIX + 'platz';
     let geprobt = false;
-    function platzErmitteln(bis) {
-        const speicher = window.localStorage;
+    function platzErmitteln(speicher, bis) {
         let ja = 0, nein = bis;
         while (nein - ja > Math.max(64, nein >> 10)) {
             const mitte = Math.floor((ja + nein) / 2);
             try {
-                speicher.setItem(PROBE_SCHLUESSEL, 'x'.repeat(mitte));
+                speicher.setItem(PROBE, 'x'.repeat(mitte));
                 ja = mitte;
             } catch (fehler) {
                 nein = mitte;
             }
         }
-        probeEntfernen();
+        probeEntfernen(speicher);
         return nein;
     }
-    function probeEntfernen() {
-        try { window.localStorage.removeItem(PROBE_SCHLUESSEL); } catch (e) { /* refused */ }
+    function probeEntfernen(speicher) {
+        try { speicher.removeItem(PROBE); } catch (e) { /* refused */ }
     }
 
     // The save file's bytes, or null when they are `grenze` bytes or more.
@@ -767,67 +809,186 @@ const SudkoSeite = (() => {
         return text;
     }
 
+    // The game kept under `kennung`, or null.
+    function gespeichertesSpiel(speicher, kennung) {
+        const text = speicher.getItem(SPIEL + kennung);
+        if (!text) return null;
+        let angaben = null;
+        try { angaben = JSON.parse(speicher.getItem(ANGABEN + kennung)); } catch (e) { /* none */ }
+        if (!angaben || typeof angaben !== 'object') angaben = {};
+        return { kennung, text, name: String(angaben.datei || ''),
+                 genau: String(angaben.genau || ''), zeit: Number(angaben.zeit) || 0 };
+    }
+    // The keys of the games kept, the one kept last first.
+    function alleSpiele(speicher) {
+        const spiele = [];
+        for (let i = 0; i < speicher.length; ++i) {
+            const k = speicher.key(i);
+            if (k && k.startsWith(SPIEL)) {
+                const kennung = k.slice(SPIEL.length);
+                let zeit = 0;
+                try { zeit = Number(JSON.parse(speicher.getItem(ANGABEN + kennung)).zeit) || 0; }
+                catch (e) { /* without its details: the oldest */ }
+                spiele.push({ kennung, zeit });
+            }
+        }
+        return spiele.sort((a, b) => b.zeit - a.zeit).map((s) => s.kennung);
+    }
+    // The text goes first, its details after it: a game is kept whole or not at all.
+    function schreiben(speicher, kennung, text, name, genau) {
+        speicher.setItem(SPIEL + kennung, text);
+        speicher.setItem(ANGABEN + kennung,
+                         JSON.stringify({ datei: name, genau, zeit: Date.now(), besuch }));
+    }
+    function entfernen(speicher, kennung) {
+        speicher.removeItem(SPIEL + kennung);
+        speicher.removeItem(ANGABEN + kennung);
+    }
+    // Only the games kept last stay; the tab's own is never dropped.
+    function aufraeumen(speicher) {
+        for (const k of alleSpiele(speicher).filter((k) => k !== tabKennung).slice(HOECHSTENS - 1))
+            entfernen(speicher, k);
+    }
+
+    function einmalSagen(text) {
+        if (behaltenGemeldet) return;
+        behaltenGemeldet = true;
+        meldung(text, 'SUDKO!', 0x30);
+    }
+
     function behalten() {
         const text = spielBytes(abgewiesenAb);
         if (text === null) {
             // Too long for the storage: an older, shorter state kept before goes, as it does
             // when the storage refuses.
-            if (behaltenerText) vergessen();
+            if (behaltenerStand) vergessen();
             return;
         }
-        if (text === behaltenerText) return;
+        const name = text ? aufruf('sudko_dateiname', 'string') : '';
+        const genau = text ? aufruf('sudko_spielgenau', 'string') : '';
+        const stand = text ? [text, name, genau].join('\0') : '';
+        if (stand === behaltenerStand) return;
+        const speicher = lokal();
+        if (!speicher) {
+            if (text) einmalSagen(res.texte.speicherGesperrt);
+            return;
+        }
         try {
-            const speicher = window.localStorage;
             if (text) {
-                speicher.setItem(SPIEL_SCHLUESSEL, text);
-                speicher.setItem(NAME_SCHLUESSEL, aufruf('sudko_dateiname', 'string'));
+                schreiben(speicher, tabKennung, text, name, genau);
+                aufraeumen(speicher);
             } else {
-                speicher.removeItem(SPIEL_SCHLUESSEL);
-                speicher.removeItem(NAME_SCHLUESSEL);
+                entfernen(speicher, tabKennung);
             }
-            behaltenerText = text;
+            behaltenerStand = stand;
         } catch (fehler) {
             // Half a game is never left behind.
-            try { window.localStorage.removeItem(SPIEL_SCHLUESSEL); } catch (e) { /* refused */ }
-            behaltenerText = null;
+            try { entfernen(speicher, tabKennung); } catch (e) { /* refused */ }
+            behaltenerStand = null;
             if (text) abgewiesenAb = Math.min(abgewiesenAb, text.length);
             if (text && !geprobt) {
                 geprobt = true;
-                abgewiesenAb = Math.min(abgewiesenAb, platzErmitteln(text.length));
+                abgewiesenAb = Math.min(abgewiesenAb, platzErmitteln(speicher, text.length));
             }
-            if (!behaltenGemeldet) {
-                behaltenGemeldet = true;
-                meldung(res.texte.nichtAufbewahrt, 'SUDKO!', 0x30);
-            }
+            einmalSagen(res.texte.nichtAufbewahrt);
         }
     }
 
-    // The kept game, or null.
-    function behaltenesSpiel() {
-        try {
-            const text = window.localStorage.getItem(SPIEL_SCHLUESSEL);
-            if (!text) return null;
-            return { text, name: window.localStorage.getItem(NAME_SCHLUESSEL) || '' };
-        } catch (fehler) {
-            return null;
-        }
-    }
-
+    // The tab's kept game goes; the other tabs' stay.
     function vergessen() {
-        try {
-            window.localStorage.removeItem(SPIEL_SCHLUESSEL);
-            window.localStorage.removeItem(NAME_SCHLUESSEL);
-        } catch (fehler) { /* nothing kept */ }
-        behaltenerText = '';
+        const speicher = lokal();
+        try { if (speicher) entfernen(speicher, tabKennung); } catch (fehler) { /* nothing kept */ }
+        behaltenerStand = '';
     }
 
-    // The kept game is loaded as an opened file is; one the rules refuse is dropped after
-    // their message.
+    // A kept game of an earlier version of the page becomes one of this copy's games.
+    function altesSpielUebernehmen(speicher) {
+        try {
+            const text = speicher.getItem(ALT_SPIEL);
+            if (text) {
+                const kennung = zufallsKennung();
+                try {
+                    schreiben(speicher, kennung, text, speicher.getItem(ALT_NAME) || '', '');
+                } catch (fehler) {
+                    entfernen(speicher, kennung); // tried again at the next start
+                    return;
+                }
+            }
+            for (const k of [ALT_SPIEL, ALT_NAME, ALT_PROBE]) speicher.removeItem(k);
+        } catch (fehler) { /* refused: nothing to take over */ }
+    }
+
+    // The tab's key and the game it starts with. The session keeps the key over a reload.
+    // A tab without one (a new tab) takes a key of its own and a copy of the game kept last;
+    // so does a tab whose session shows a page running under its key: a tab opened as a copy
+    // of another takes that one's session along.
+    function tabSpiel(speicher) {
+        const tab = sitzung();
+        let eigene = null, belegt = false;
+        try {
+            eigene = tab && tab.getItem(TAB);
+            belegt = !!(tab && tab.getItem(OFFEN));
+        } catch (fehler) { /* no session: a new tab every time */ }
+        let spiel = null;
+        try {
+            if (eigene) spiel = gespeichertesSpiel(speicher, eigene);
+            else spiel = alleSpiele(speicher).map((k) => gespeichertesSpiel(speicher, k))
+                                             .find((s) => s) || null;
+        } catch (fehler) { /* nothing to read */ }
+        if (eigene && !belegt) tabKennung = eigene;
+        try {
+            if (tab) {
+                tab.setItem(TAB, tabKennung);
+                tab.setItem(OFFEN, besuch);
+            }
+        } catch (fehler) { /* the next start is a new tab's */ }
+        return spiel;
+    }
+
+    // The page that leaves the tab no longer runs under its key; one that comes back from
+    // the browser's history does again.
+    function tabBeobachten() {
+        const tab = sitzung();
+        window.addEventListener('pagehide', () => {
+            try { if (tab && tab.getItem(OFFEN) === besuch) tab.removeItem(OFFEN); } catch (e) { /* gone */ }
+        });
+        window.addEventListener('pageshow', (e) => {
+            if (!e.persisted) return;
+            try { if (tab) tab.setItem(OFFEN, besuch); } catch (fehler) { /* no session */ }
+        });
+        // Another tab wrote under this tab's key (a copy of the tab that started before
+        // it was told apart): this tab goes on under a key of its own and keeps its game
+        // there. A game another tab dropped is kept again by the next command.
+        window.addEventListener('storage', (e) => {
+            if (e.key !== ANGABEN + tabKennung && e.key !== SPIEL + tabKennung) return;
+            if (e.newValue === null) {
+                behaltenerStand = null;
+                return;
+            }
+            let angaben = null;
+            try { angaben = JSON.parse(e.newValue); } catch (fehler) { return; }
+            if (!angaben || angaben.besuch === besuch) return;
+            tabKennung = zufallsKennung();
+            try { sitzung()?.setItem(TAB, tabKennung); } catch (fehler) { /* no session */ }
+            behaltenerStand = null;
+            if (!beschaeftigt) behalten();
+        });
+    }
+
+    // The kept game is loaded as an opened file is, then made exact where the file is not;
+    // one the rules refuse is dropped after their message.
     async function wiederherstellen() {
+        const speicher = lokal();
+        tabBeobachten();
+        if (!speicher) return;
         // A page closed while it probed the storage leaves its probe behind.
-        probeEntfernen();
-        const spiel = behaltenesSpiel();
-        if (!spiel) return;
+        probeEntfernen(speicher);
+        altesSpielUebernehmen(speicher);
+        const spiel = tabSpiel(speicher);
+        if (!spiel) {
+            behaltenerStand = '';
+            return;
+        }
         const bytes = new Uint8Array(spiel.text.length);
         for (let i = 0; i < bytes.length; ++i) bytes[i] = spiel.text.charCodeAt(i) & 0xff;
         const pfad = modulOrdner + '/.behalten';
@@ -836,14 +997,20 @@ const SudkoSeite = (() => {
         try {
             FS.writeFile(pfad, bytes);
             const zurueck = await Module.ccall('sudko_wiederherstellen', 'number',
-                ['string', 'string'], [pfad, spiel.name], { async: true });
-            if (zurueck) behaltenerText = spiel.text;
-            else vergessen();
+                ['string', 'string', 'string'], [pfad, spiel.name, spiel.genau], { async: true });
+            if (!zurueck) {
+                try { entfernen(speicher, spiel.kennung); } catch (fehler) { /* refused */ }
+                behaltenerStand = '';
+            } else if (spiel.kennung === tabKennung) {
+                behaltenerStand = [spiel.text, spiel.name, spiel.genau].join('\0');
+            }
         } finally {
             try { FS.unlink(pfad); } catch (e) { /* not written */ }
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
         }
+        // A game taken from another key is the tab's own from now on.
+        if (behaltenerStand === null) behalten();
     }
 
     // ---- The history window ------------------------------------------------------------

@@ -3,7 +3,8 @@
 // Fuzz target of the save-file reader. Any text either loads or is refused with the file
 // error message; on refusal the running game is exactly as it was. A game that loads must
 // hold indices inside its tables: it is played on for a few rounds, its city window and
-// statistics are opened, and it is saved and read back.
+// statistics are opened, and it is saved and read back. What follows the file's values is
+// also read as the exact values a kept game holds beside its file.
 #include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
@@ -74,10 +75,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     // The reader on its own, into a fresh state as loading does.
     Spielstand neu;
     Namen(neu);
-    const bool lesbar = spielstandLesen(text, neu);
+    std::size_t ende = 0;
+    const bool lesbar = spielstandLesen(text, neu, ende);
     if (lesbar) {
         pruefe(neu.spieler >= 0 && neu.spieler < FIRMEN, "spieler außerhalb");
         pruefe(neu.instadt >= 0 && neu.instadt < STAEDTE, "instadt außerhalb");
+        // The rest of the text as the exact values a kept game holds beside its file: taken
+        // or refused, the file the game then writes reads as the file it was read from (the
+        // human's money in lines 6 to 15, which reading passes over, may say more); refused,
+        // the game is unchanged.
+        Spielstand genau = neu;
+        const bool gesetzt = genaueWerteSetzen(text.substr(ende), genau);
+        Spielstand wieder;
+        Namen(wieder);
+        pruefe(spielstandLesen(spielstandText(genau), wieder) &&
+                   spielstandText(wieder) == spielstandText(neu),
+               "genaue Werte ändern die Datei");
+        if (!gesetzt) pruefe(genau == neu, "abgelehnte genaue Werte ändern das Spiel");
     }
 
     // The command "Öffnen" on the same text as a file.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -32,6 +33,10 @@ std::string mitZeile(const std::string& text, int nummer, const std::string& neu
     std::string ergebnis;
     for (const auto& z : zeilen) ergebnis += z + "\n";
     return ergebnis;
+}
+
+bool gleicheBits(Taler a, Taler b) {
+    return a.vorzeichenExponent() == b.vorzeichenExponent() && a.mantisse() == b.mantisse();
 }
 
 TEST(savegame_Format, ZeilenStehenAnIhrerStelle) {
@@ -265,6 +270,102 @@ TEST(savegame_Format, SpeichernUndLadenGibtDenStandZurueck) {
         nochmal.Spiel = neu.Spiel;
         EXPECT_TRUE(nochmal == neu);
     }
+}
+
+// The full state with values the file holds exactly: whole production costs, qualities
+// and cost factors with few digits.
+Spielstand exakterStand() {
+    Spielstand st = vollerStand();
+    for (auto& proStadt : st.prokost)
+        for (auto& proSorte : proStadt)
+            for (Taler& p : proSorte) p = 1000;
+    for (int c = 0; c < FIRMEN; ++c)
+        for (int s = 0; s < SORTEN; ++s) {
+            st.bierqual[c][s] = 1.5f;
+            st.kostenf[c][s] = 2.25f;
+        }
+    return st;
+}
+
+// Beside the file the kept game holds, in a few lines, what the file holds less exactly;
+// the file with those lines gives back the game to the bit.
+TEST(savegame_Genau, DateiUndGenaueWerteGebenDenStandZurueck) {
+    Spielstand voll = vollerStand();
+    voll.stqual[0] = 0.1234567f;
+    Spielstand gross = gespielterStand(7, 40);
+    gross.geld[1][2] = 268436932.2_tl; // beyond the file's range
+    gross.geld[2][3] = -5e11_tl;
+    gross.prokost[0][1][2] = 4e7_tl + 1 / 3.0_tl;
+    const Spielstand staende[] = {voll, gespielterStand(1, 1), gross};
+    for (const Spielstand& st : staende) {
+        const std::string text = spielstandText(st), genau = genaueWerte(st);
+        Spielstand neu;
+        ASSERT_TRUE(lies(text, neu));
+        ASSERT_TRUE(genaueWerteSetzen(genau, neu));
+        EXPECT_EQ(spielstandText(neu), text);
+        EXPECT_EQ(genaueWerte(neu), genau);
+        for (int c = 0; c < FIRMEN; ++c)
+            for (int k = 0; k < STAEDTE; ++k) {
+                EXPECT_TRUE(gleicheBits(neu.geld[c][k], st.geld[c][k])) << c << " " << k;
+                for (int s = 0; s < SORTEN; ++s)
+                    EXPECT_TRUE(gleicheBits(neu.prokost[c][s][k], st.prokost[c][s][k]));
+            }
+        EXPECT_EQ(neu.stqual[0], st.stqual[0]);
+    }
+    // The file alone cuts that money.
+    Spielstand nurDatei;
+    ASSERT_TRUE(lies(spielstandText(gross), nurDatei));
+    EXPECT_EQ(nurDatei.geld[1][2], 268435455.875_tl);
+    // A game the file holds exactly needs no line.
+    EXPECT_EQ(genaueWerte(exakterStand()), "");
+}
+
+// Lines that are no exact form of the file's value are refused, all of them, and the game
+// stays as the file gave it.
+TEST(savegame_Genau, AbgelehnteZeilen) {
+    Spielstand st = exakterStand();
+    st.geld[0][1] = 268436932.2_tl;
+    const std::string text = spielstandText(st), genau = genaueWerte(st);
+    ASSERT_EQ(genau.find("\n"), genau.size() - 1) << genau; // one line: that money
+    const std::string geldZeile = genau.substr(0, genau.size() - 1);
+    const std::string nummer = geldZeile.substr(0, geldZeile.find(' '));
+    const std::string bits = geldZeile.substr(nummer.size() + 1);
+    const auto hex = [](std::uint64_t w, int ziffern) {
+        std::string t;
+        for (int i = ziffern - 1; i >= 0; --i) t += "0123456789abcdef"[(w >> (4 * i)) & 0xF];
+        return t;
+    };
+    const auto betrag = [&](Taler w) {
+        return nummer + " " + hex(w.vorzeichenExponent(), 4) + hex(w.mantisse(), 16);
+    };
+    const Taler viel = st.geld[0][1];
+    std::string gross = geldZeile;
+    for (char& ch : gross) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string zeilen[] = {
+        "2095 " + bits,                    // no such value
+        "0 " + bits,                       // "runde" is exact in the file
+        nummer,                            // the bits are missing
+        nummer + " " + bits.substr(0, 19), // a digit too few
+        gross,                             // capitals
+        betrag(1000),                      // another amount, another file
+        betrag(Erweitert::ausBits(viel.vorzeichenExponent(), viel.mantisse() & ~Erweitert::J)),
+        "15 7f800000", // stqual[0] infinite
+        "15 3f100000", // stqual[0] 0.5625, not 0.5
+        "x",
+    };
+    ASSERT_NE(gross, geldZeile);
+    for (const std::string& zeile : zeilen) {
+        Spielstand neu;
+        ASSERT_TRUE(lies(text, neu));
+        const std::string vorher = spielstandText(neu) + genaueWerte(neu);
+        EXPECT_FALSE(genaueWerteSetzen(geldZeile + "\n" + zeile + "\n", neu)) << zeile;
+        EXPECT_EQ(spielstandText(neu) + genaueWerte(neu), vorher) << zeile;
+    }
+    Spielstand neu;
+    ASSERT_TRUE(lies(text, neu));
+    EXPECT_TRUE(genaueWerteSetzen("", neu));
+    EXPECT_TRUE(genaueWerteSetzen(genau, neu));
+    EXPECT_EQ(neu.geld[0][1], st.geld[0][1]);
 }
 
 TEST(savegame_Format, GespielterStandIstNichtTrivial) {

@@ -49,8 +49,8 @@ QSet<QString> deutscheWoerter() {
             QString::fromUtf8(e.deutsch.data(), qsizetype(e.deutsch.size())).remove(umwandlung));
     Spielstand namen;
     Namen(namen);
-    QSet<QString> gleich = {"in",    "name",    "ok",         "sko",        "sudko",
-                            "taler", "version", "javascript", "webassembly"};
+    QSet<QString> gleich = {"in",    "name",    "ok",      "sko",        "sudko",
+                            "taler", "version", "browser", "javascript", "webassembly"};
     for (int k = 0; k < STAEDTE; ++k) gleich += woerter(QString::fromStdString(namen.stadt[k]));
     for (int c = 0; c < FIRMEN; ++c) {
         gleich += woerter(QString::fromStdString(namen.name[c]));

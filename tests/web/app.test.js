@@ -32,8 +32,7 @@ async function statistik(p) {
     return zeilen;
 }
 
-// The kept game's bytes, as the page holds them (one character per byte).
-const behalten = (p) => p.evaluate(() => localStorage.getItem('sudko-spiel'));
+const behalten = h.behalten;
 
 describe('any screen', () => {
     // Phone upright and on its side, tablet, 4K monitor; the phone once more with its own
@@ -107,14 +106,17 @@ describe('any screen', () => {
 });
 
 describe('no game lost', () => {
-    test('a game after three rounds survives a reload: title, Statistik, the save file\'s bytes',
+    test('a game after three rounds survives a reload exactly: title, Statistik, the save file\'s bytes',
         async () => {
             // What the runner shows before saving and after loading the file again: the file
-            // holds money to six digits, so a company's value may come back a Taler apart.
+            // holds money to an eighth of a Taler, so a company's value may come back a Taler
+            // apart from a file. The kept game holds what the file does not: it comes back
+            // as it was.
             const sim = h.simSpielen(1, ['neu Hans Meier', 'weiter 3', 'statistik',
                 'speichernals spiel', 'laden spiel.SKO', 'statistik']);
-            const [vorher, geladen] = sim.ausgabe.split('\n').filter((z) => z.startsWith('Dialog 8 '))
+            const [vorher, ausDatei] = sim.ausgabe.split('\n').filter((z) => z.startsWith('Dialog 8 '))
                 .map((z) => z.slice(z.indexOf('[') + 1, z.lastIndexOf(']')).split('; ').sort());
+            assert.notDeepEqual(ausDatei, vorher, 'the file alone loses a little');
             const p = await w.seite();
             await h.ohneDateizugriff(p);
             await h.oeffnen(p, w.url, 1);
@@ -129,7 +131,7 @@ describe('no game lost', () => {
             await h.bereit(p);
             await h.ruhig(p);
             assert.equal(await h.titel(p), titel);
-            assert.deepEqual([...(await statistik(p))].sort(), geladen);
+            assert.deepEqual([...(await statistik(p))].sort(), vorher);
             // The game goes on; "Speichern" asks for a name, as it did before the reload.
             await runden(p, 1);
             assert.match(await h.titel(p), / 5\.Runde$/);
@@ -169,7 +171,11 @@ describe('no game lost', () => {
     test('a damaged kept game gets the usual refusal and is dropped', async () => {
         const p = await w.seite();
         await h.oeffnen(p, w.url, 1);
-        await p.evaluate(() => localStorage.setItem('sudko-spiel', '1\n2\nkaputt\n'));
+        await p.evaluate(() => {
+            const praefix = `sudko ${new URL('.', location.href).href} `;
+            localStorage.setItem(`${praefix}spiel:${sessionStorage.getItem(praefix + 'tab')}`,
+                                 '1\n2\nkaputt\n');
+        });
         await p.reload();
         const m = await h.meldung(p);
         assert.deepEqual([m.titel, m.text], ['Dateifehler', 'Datei kann nicht geöffnet werden']);
@@ -190,7 +196,7 @@ describe('no game lost', () => {
             window.angeboten = [];
             const setzen = Storage.prototype.setItem;
             Storage.prototype.setItem = function (k, v) {
-                if (k === 'sudko-spiel') window.angeboten.push(v.length);
+                if (k.includes(' spiel:')) window.angeboten.push(v.length);
                 if (v.length > window.platz) throw new DOMException('full', 'QuotaExceededError');
                 return setzen.call(this, k, v);
             };
@@ -216,7 +222,8 @@ describe('no game lost', () => {
         // next rounds are not offered to it again, and its probe is gone.
         const angeboten = await p.evaluate(() => window.angeboten);
         assert.equal(angeboten.length, 2, angeboten.join(' '));
-        assert.equal(await p.evaluate(() => localStorage.getItem('sudko-platz')), null);
+        assert.deepEqual(await p.evaluate(() => Object.keys(localStorage)
+            .filter((k) => k.endsWith('platz'))), []);
         // A game short enough is kept again.
         await h.neuesSpiel(p, 'Hans Meier');
         assert.ok((await behalten(p)).length <= erstes.length + 100);

@@ -120,6 +120,17 @@ async function neuesSpiel(p, name) {
     await ruhig(p);
 }
 
+// What the names of the page's stored data begin with: its folder, the worker's scope.
+const praefix = (p) => p.evaluate(() => `sudko ${new URL('.', location.href).href} `);
+
+// The game the tab keeps (its save file's bytes, one character per byte), or null. Each copy
+// of the page on a server keeps its games under its folder's name, each tab under its key.
+const behalten = (p) => p.evaluate(() => {
+    const praefix = `sudko ${new URL('.', location.href).href} `;
+    const tab = sessionStorage.getItem(praefix + 'tab');
+    return tab && localStorage.getItem(praefix + 'spiel:' + tab);
+});
+
 // Waits for a finished download of `name` in `ordner` and returns its bytes.
 async function download(ordner, name, zeit = 5000) {
     const datei = path.join(ordner, name);
@@ -155,5 +166,5 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 
 module.exports = {
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, neuesSpiel, download, simSpielen,
+    titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

@@ -140,7 +140,11 @@ async function ersterBesuch() {
                 await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
                 SudkoSeite.behalten();
             }
-            return [ohne, performance.now() - mit, localStorage.getItem('sudko-spiel').length];
+            return [ohne, performance.now() - mit, (() => {
+                const praefix = `sudko ${new URL('.', location.href).href} `;
+                const tab = sessionStorage.getItem(praefix + 'tab');
+                return localStorage.getItem(praefix + 'spiel:' + tab).length;
+            })()];
         }, runden);
         console.log(`${runden} Runden: ${ms[0].toFixed(0)} ms, ${(1000 * ms[0] / runden).toFixed(1)} µs je Runde`);
         console.log(`${runden / 10} Runden, nach jeder behalten: ${ms[1].toFixed(0)} ms, ` +

@@ -230,12 +230,18 @@ test('damaged and unusual files: the page does what the runner does with them', 
 });
 
 test('the page stored only the game in play and loaded nothing from elsewhere', async () => {
-    const gespeichert = await p.evaluate(() => ({
+    // The game under the tab's key, which the tab's session holds, with its details.
+    const v = `sudko ${w.url} `;
+    const gespeichert = await p.evaluate((praefix) => ({
         cookie: document.cookie, lokal: Object.keys(localStorage).sort(),
-        sitzung: sessionStorage.length,
-    }));
-    assert.deepEqual(gespeichert,
-        { cookie: '', lokal: ['sudko-spiel', 'sudko-spiel-datei'], sitzung: 0 });
+        sitzung: Object.keys(sessionStorage).sort(),
+        tab: sessionStorage.getItem(`${praefix}tab`),
+    }), v);
+    assert.deepEqual(gespeichert, {
+        cookie: '', tab: gespeichert.tab,
+        lokal: [`${v}angaben:${gespeichert.tab}`, `${v}spiel:${gespeichert.tab}`],
+        sitzung: [`${v}offen`, `${v}tab`],
+    });
     const fremd = p.anfragen.filter((u) => !u.startsWith(w.url) && !u.startsWith('blob:'));
     assert.deepEqual(fremd, []);
     assert.ok(p.anfragen.some((u) => u.endsWith('/sudko.wasm')));

@@ -29,8 +29,8 @@ function deutscheWoerter() {
         for (const x of woerter(text.replace(/%[-+ #0-9.*]*[a-zA-Z]+/g, ' '))) deutsch.add(x);
     }
     const welt = fs.readFileSync(path.join(WURZEL, 'game', 'welt.cpp'), 'utf8');
-    const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'javascript',
-        'webassembly']);
+    const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'browser',
+        'javascript', 'webassembly']);
     for (const m of welt.matchAll(/"([^"]*)"/g)) for (const x of woerter(m[1])) gleich.add(x);
     for (const x of gleich) deutsch.delete(x);
     return deutsch;

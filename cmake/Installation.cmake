@@ -28,8 +28,8 @@ if(NOT _aenderung MATCHES "^sudko \\(${PROJECT_VERSION}\\) ")
 endif()
 
 # The manual is compiled into the program; the installed copy is for reading in a browser.
-# The English one and the German one.
-foreach(_h handbuch.en.html handbuch.html)
+# German and every language of po/LINGUAS that has a manual of its own.
+foreach(_h IN LISTS SUDKO_HANDBUECHER)
     if(EXISTS ${PROJECT_SOURCE_DIR}/resources/${_h})
         install(FILES ${PROJECT_SOURCE_DIR}/resources/${_h} DESTINATION ${CMAKE_INSTALL_DOCDIR})
     else()
@@ -39,6 +39,11 @@ endforeach()
 
 set(SUDKO_HANDBUCH ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.html)
 set(SUDKO_HANDBUCH_EN ${CMAKE_INSTALL_FULL_DOCDIR}/handbuch.en.html)
+set(SUDKO_HANDBUCH_DATEIEN)
+foreach(_h IN LISTS SUDKO_HANDBUECHER)
+    list(APPEND SUDKO_HANDBUCH_DATEIEN ${CMAKE_INSTALL_FULL_DOCDIR}/${_h})
+endforeach()
+list(JOIN SUDKO_HANDBUCH_DATEIEN " " SUDKO_HANDBUCH_DATEIEN)
 # The manual registered with doc-base, so that documentation browsers list it; and lintian's
 # notes on the German words its English spelling check takes for typing errors.
 configure_file(${_verpackung}/sudko.doc-base.in ${_verpackung_bau}/sudko.doc-base @ONLY)
@@ -102,12 +107,37 @@ endif()
 
 if(TARGET sudko)
     install(TARGETS sudko RUNTIME DESTINATION ${SUDKO_PROGRAMME_VERZEICHNIS})
-    # The desktop entry starts the program by its installed path.
+    # The desktop entry starts the program by its installed path. It and the metainfo get
+    # their texts from the string table, in every language of po/LINGUAS.
     configure_file(${_verpackung}/${SUDKO_APP_ID}.desktop.in
-        ${_verpackung_bau}/${SUDKO_APP_ID}.desktop @ONLY)
+        ${_verpackung_bau}/${SUDKO_APP_ID}.desktop.in @ONLY)
+    set(_po_dateien)
+    foreach(_c IN LISTS SUDKO_SPRACHEN)
+        list(APPEND _po_dateien ${PROJECT_SOURCE_DIR}/po/${_c}.po)
+    endforeach()
+    set(_eintraege)
+    foreach(_art_vorlage IN ITEMS "desktop:${_verpackung_bau}/${SUDKO_APP_ID}.desktop.in"
+                                  "metainfo:${_verpackung}/${SUDKO_APP_ID}.metainfo.xml.in")
+        string(REGEX MATCH "^([a-z]+):(.*)$" _ "${_art_vorlage}")
+        set(_art ${CMAKE_MATCH_1})
+        set(_vorlage ${CMAKE_MATCH_2})
+        get_filename_component(_n ${_vorlage} NAME)
+        string(REGEX REPLACE "\\.in$" "" _n ${_n})
+        add_custom_command(OUTPUT ${_verpackung_bau}/${_n}
+            COMMAND ${CMAKE_COMMAND} -DEIN=${_vorlage} -DAUS=${_verpackung_bau}/${_n}
+                -DART=${_art} -DTABELLE=${PROJECT_SOURCE_DIR}/resources/texte.def
+                "-DSPRACHEN=${SUDKO_SPRACHEN}" -DPO_ORDNER=${PROJECT_SOURCE_DIR}/po
+                -P ${PROJECT_SOURCE_DIR}/cmake/EintragUebersetzen.cmake
+            DEPENDS ${_vorlage} ${PROJECT_SOURCE_DIR}/resources/texte.def ${_po_dateien}
+                ${PROJECT_SOURCE_DIR}/cmake/EintragUebersetzen.cmake
+                ${PROJECT_SOURCE_DIR}/cmake/TexteLesen.cmake
+            VERBATIM)
+        list(APPEND _eintraege ${_verpackung_bau}/${_n})
+    endforeach()
+    add_custom_target(sudko_eintraege ALL DEPENDS ${_eintraege})
     install(FILES ${_verpackung_bau}/${SUDKO_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${_verpackung}/${SUDKO_APP_ID}.metainfo.xml
+    install(FILES ${_verpackung_bau}/${SUDKO_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
     # The save-file type "Bier-Daten" (*.sko), shown with the game's icon.
     install(FILES ${_verpackung}/sudko-spielstand.xml

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DTABELLE=resources/texte.def -DAUS=sudko.pot -DVERSION=1.0.0 -P PotAusTabelle.cmake
 # Writes the translators' template from the string table: one entry for each
-# SUDKO_TEXT(key, "context", "German") line, with the comment lines right above it and the
+# SUDKO_TEXT(key, "context", "German") line (SUDKO_MEHRZAHL(key, "context", "singular",
+# "plural") for a text in plural forms), with the comment lines right above it and the
 # key for the translators. The table's strings are C literals, which is what PO writes too.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TABELLE} _tabelle)
@@ -27,6 +28,7 @@ msgstr \"\"
 \"MIME-Version: 1.0\\n\"
 \"Content-Type: text/plain; charset=UTF-8\\n\"
 \"Content-Transfer-Encoding: 8bit\\n\"
+\"Plural-Forms: nplurals=INTEGER; plural=EXPRESSION;\\n\"
 ")
 set(_kommentar "")
 set(_gesehen "")
@@ -36,7 +38,18 @@ foreach(_z IN LISTS _zeilen)
     math(EXPR _nummer "${_nummer} + 1")
     if(_z MATCHES "^// ?(.*)$")
         list(APPEND _kommentar "${CMAKE_MATCH_1}")
-    elseif(_z MATCHES "^SUDKO_TEXT\\(([A-Za-z0-9_]+), *${_literal}, *${_literal}\\)$")
+    elseif(_z MATCHES "^SUDKO_TEXT\\(([A-Za-z0-9_]+), *${_literal}, *${_literal}\\)$" OR
+           _z MATCHES "^SUDKO_MEHRZAHL\\(([A-Za-z0-9_]+), *${_literal}, *${_literal}, *${_literal}\\)$")
+        # Matched again alone, so that the groups are those of the line's own form.
+        set(_plural "")
+        if(_z MATCHES "^SUDKO_MEHRZAHL\\(([A-Za-z0-9_]+), *${_literal}, *${_literal}, *${_literal}\\)$")
+            set(_plural "${CMAKE_MATCH_6}")
+            if(_plural STREQUAL "")
+                message(FATAL_ERROR "${TABELLE}:${_nummer}: ${CMAKE_MATCH_1} has an empty plural")
+            endif()
+        else()
+            string(REGEX MATCH "^SUDKO_TEXT\\(([A-Za-z0-9_]+), *${_literal}, *${_literal}\\)$" _ "${_z}")
+        endif()
         set(_name "${CMAKE_MATCH_1}")
         set(_ctxt "${CMAKE_MATCH_2}")
         set(_id "${CMAKE_MATCH_4}")
@@ -63,7 +76,12 @@ foreach(_z IN LISTS _zeilen)
         if(NOT _ctxt STREQUAL "")
             string(APPEND _aus "msgctxt \"${_ctxt}\"\n")
         endif()
-        string(APPEND _aus "msgid \"${_id}\"\nmsgstr \"\"\n")
+        if(NOT _plural STREQUAL "")
+            string(APPEND _aus "msgid \"${_id}\"\nmsgid_plural \"${_plural}\"\n"
+                "msgstr[0] \"\"\nmsgstr[1] \"\"\n")
+        else()
+            string(APPEND _aus "msgid \"${_id}\"\nmsgstr \"\"\n")
+        endif()
         set(_kommentar "")
     elseif(_z STREQUAL "")
         set(_kommentar "")

@@ -1,69 +1,73 @@
 # SPDX-FileCopyrightText: 2026 SUDKO! contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DEIN=page.html -DAUS=out.html -DSPRACHE=de|en -DTABELLE=texte.def -DPO=en.po
-#       -P SeiteUebersetzen.cmake
+# cmake -DEIN=page.html -DAUS=out.html -DSPRACHE=LL -DTABELLE=texte.def
+#       "-DSPRACHEN=en;fr" -DPO_ORDNER=po -P SeiteUebersetzen.cmake
 # Writes a static page of the browser version with the string table's texts: @KEY@ becomes
-# the text of KEY in SPRACHE, @de:KEY@ and @en:KEY@ the text in that language, and
-# @SPRACHE@ the language's short name. Pages that run no script get their words this way.
+# the text of KEY in SPRACHE, @LL:KEY@ the text in language LL, and @SPRACHE@ the language's
+# code as HTML writes it ("pt-BR"). What stands between <!-- jede-sprache "SEP" --> and
+# <!-- /jede-sprache --> is written once for German and once for every language of SPRACHEN,
+# SEP between them, with @KEY@ and @SPRACHE@ of that language. Pages that run no script get
+# their words this way. A text the catalog lacks stays German.
 cmake_minimum_required(VERSION 3.25)
 
-# A C string literal's content as text (the escapes the table and the catalog use).
-function(entschluesseln literal var)
-    string(REPLACE "\\\"" "\"" literal "${literal}")
-    string(REPLACE "\\n" "\n" literal "${literal}")
-    string(REPLACE "\\\\" "\\" literal "${literal}")
-    set(${var} "${literal}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/TexteLesen.cmake)
 
-file(STRINGS ${TABELLE} _eintraege ENCODING UTF-8 REGEX "^SUDKO_TEXT\\(")
-foreach(_e IN LISTS _eintraege)
-    if(_e MATCHES "^SUDKO_TEXT\\(([A-Za-z0-9_]+), *\"([^\"]*)\", *\"(([^\"\\\\]|\\\\.)*)\"\\)$")
-        entschluesseln("${CMAKE_MATCH_3}" _de)
-        set(_de_${CMAKE_MATCH_1} "${_de}")
-        set(_ctxt_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
-    endif()
-endforeach()
-
-# The catalog's translations, by context and German text; continued strings joined.
-file(READ ${PO} _po)
-string(REGEX REPLACE "\"\n\"" "" _po "${_po}")
-string(REGEX MATCHALL "(msgctxt \"[^\n]*\"\n)?msgid \"[^\n]*\"\nmsgstr \"[^\n]*\"" _paare "${_po}")
-foreach(_p IN LISTS _paare)
-    string(REGEX MATCH "^(msgctxt \"([^\n]*)\"\n)?msgid \"([^\n]*)\"\nmsgstr \"([^\n]*)\"$" _ "${_p}")
-    entschluesseln("${CMAKE_MATCH_3}" _id)
-    entschluesseln("${CMAKE_MATCH_4}" _str)
-    string(MD5 _schluessel "${CMAKE_MATCH_2}|${_id}")
-    set(_en_${_schluessel} "${_str}")
-endforeach()
-
-function(text sprache name var)
-    if(NOT DEFINED _de_${name})
-        message(FATAL_ERROR "${EIN}: ${name} is no key of ${TABELLE}")
-    endif()
-    set(_t "${_de_${name}}")
-    if(sprache STREQUAL "en")
-        string(MD5 _schluessel "${_ctxt_${name}}|${_de_${name}}")
-        if(DEFINED _en_${_schluessel} AND NOT _en_${_schluessel} STREQUAL "")
-            set(_t "${_en_${_schluessel}}")
-        endif()
-    endif()
+# A text as HTML writes it.
+function(html_text sprache name var)
+    text(${sprache} ${name} _t)
     string(REPLACE "&" "&amp;" _t "${_t}")
     string(REPLACE "<" "&lt;" _t "${_t}")
     string(REPLACE ">" "&gt;" _t "${_t}")
     set(${var} "${_t}" PARENT_SCOPE)
 endfunction()
 
+# Part of a page in language `sprache`.
+function(uebersetzen teil sprache var)
+    string(REPLACE "_" "-" _html ${sprache})
+    string(REPLACE "@SPRACHE@" "${_html}" teil "${teil}")
+    string(REGEX MATCHALL "@(([a-z][a-z][a-z]?(_[A-Z][A-Z])?):)?[A-Za-z0-9_]+@" _stellen "${teil}")
+    list(REMOVE_DUPLICATES _stellen)
+    foreach(_s IN LISTS _stellen)
+        string(REGEX MATCH "^@(([a-z_A-Z]+):)?([A-Za-z0-9_]+)@$" _ "${_s}")
+        set(_sprache "${CMAKE_MATCH_2}")
+        if(_sprache STREQUAL "")
+            set(_sprache ${sprache})
+        endif()
+        html_text(${_sprache} ${CMAKE_MATCH_3} _t)
+        string(REPLACE "${_s}" "${_t}" teil "${teil}")
+    endforeach()
+    set(${var} "${teil}" PARENT_SCOPE)
+endfunction()
+
 file(READ ${EIN} _seite)
-string(REPLACE "@SPRACHE@" "${SPRACHE}" _seite "${_seite}")
-string(REGEX MATCHALL "@((de|en):)?[A-Za-z0-9_]+@" _stellen "${_seite}")
-list(REMOVE_DUPLICATES _stellen)
-foreach(_s IN LISTS _stellen)
-    string(REGEX MATCH "^@((de|en):)?([A-Za-z0-9_]+)@$" _ "${_s}")
-    set(_sprache "${CMAKE_MATCH_2}")
-    if(_sprache STREQUAL "")
-        set(_sprache ${SPRACHE})
+set(_aus "")
+set(_zu "<!-- /jede-sprache -->")
+string(LENGTH "${_zu}" _zu_laenge)
+while(_seite MATCHES "<!-- jede-sprache (\"[^\"]*\" )?-->")
+    set(_auf "${CMAKE_MATCH_0}")
+    string(REGEX REPLACE "^\"(.*)\" $" "\\1" _trenner "${CMAKE_MATCH_1}")
+    string(FIND "${_seite}" "${_auf}" _anfang)
+    string(LENGTH "${_auf}" _auf_laenge)
+    string(SUBSTRING "${_seite}" 0 ${_anfang} _vorher)
+    uebersetzen("${_vorher}" ${SPRACHE} _vorher)
+    string(APPEND _aus "${_vorher}")
+    math(EXPR _innen_anfang "${_anfang} + ${_auf_laenge}")
+    string(SUBSTRING "${_seite}" ${_innen_anfang} -1 _seite)
+    string(FIND "${_seite}" "${_zu}" _ende)
+    if(_ende EQUAL -1)
+        message(FATAL_ERROR "${EIN}: ${_auf} without ${_zu}")
     endif()
-    text(${_sprache} ${CMAKE_MATCH_3} _t)
-    string(REPLACE "${_s}" "${_t}" _seite "${_seite}")
-endforeach()
-file(WRITE ${AUS} "${_seite}")
+    string(SUBSTRING "${_seite}" 0 ${_ende} _vorlage)
+    set(_teile)
+    foreach(_c IN ITEMS de LISTS SPRACHEN)
+        uebersetzen("${_vorlage}" ${_c} _t)
+        list(APPEND _teile "${_t}")
+    endforeach()
+    list(JOIN _teile "${_trenner}" _t)
+    string(APPEND _aus "${_t}")
+    math(EXPR _nach "${_ende} + ${_zu_laenge}")
+    string(SUBSTRING "${_seite}" ${_nach} -1 _seite)
+endwhile()
+uebersetzen("${_seite}" ${SPRACHE} _seite)
+string(APPEND _aus "${_seite}")
+file(WRITE ${AUS} "${_aus}")

@@ -51,8 +51,10 @@ void Regelwerk::CmBrErweitern() {
 
     ErwStruktur.braunamen.waehle(0);
     ErwStruktur.text1.setze(formatiere(text(Text::ErweiternInStadt).data(), st.stadt[k0].c_str()));
-    ErwStruktur.text2.setze(formatiere(text(Text::ErweiternKosten).data(),
-                                       static_cast<double>(kosten), static_cast<int>(zahl)));
+    const std::string_view kostenText =
+        text(Text::ErweiternKosten, zahl > 0 ? static_cast<unsigned long>(zahl) : 0UL);
+    ErwStruktur.text2.setze(
+        formatiere(kostenText.data(), static_cast<double>(kosten), static_cast<int>(zahl)));
     ErwStruktur.text3.setze("1");
 
     if (ui().dialog(Vorlage::BrauereiErweitern, &ErwStruktur, "") != IDOK) return;

@@ -49,10 +49,9 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
         for (int s = 0; s < SORTEN; ++s)
             if (st.angebot[f][s][k] > 0) {
                 const std::string hilftext = formatiere(
-                    "%s's %s, %1.2f, %1.2f, %ld, %ld", st.name[f].c_str(),
-                    st.brauerei[f][s].c_str(), static_cast<double>(st.bierqual[f][s]),
-                    static_cast<double>(st.preis[f][s][k]), static_cast<long>(st.angebot[f][s][k]),
-                    static_cast<long>(st.verkauf[f][s][k]));
+                    text(Text::VerkaufZeile).data(), st.name[f].c_str(), st.brauerei[f][s].c_str(),
+                    static_cast<double>(st.bierqual[f][s]), static_cast<double>(st.preis[f][s][k]),
+                    static_cast<long>(st.angebot[f][s][k]), static_cast<long>(st.verkauf[f][s][k]));
                 VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
             }
     ui_.dialog(Vorlage::Verkaufszahlen, &VerInfo, "");

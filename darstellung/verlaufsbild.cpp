@@ -90,9 +90,11 @@ Achse anteilAchsen(double groesster, double sieg) {
 }
 
 Sieglinie sieglinie(const Achse& anteil, double sieg) {
-    const std::string anfang = std::string(text(Text::SiegLinie)) + " (" + zahlText(sieg, 0) + " %";
-    if (sieg <= anteil.bis) return {true, anfang + ")"};
-    return {false, anfang + ", " + std::string(text(Text::Oberhalb)) + ")"};
+    const bool sichtbar = sieg <= anteil.bis;
+    const Text t = sichtbar ? Text::SiegLinie : Text::SiegOberhalb;
+    char puffer[200];
+    std::snprintf(puffer, sizeof puffer, text(t).data(), zahlText(sieg, 0).c_str());
+    return {sichtbar, puffer};
 }
 
 std::string hinweisTitel(int runde) {

@@ -234,7 +234,19 @@ if datei /usr/share/doc/sudko/changelog.gz; then
 fi
 
 echo "Handbuch und Handbuchseiten:"
-for h in handbuch.html handbuch.en.html; do
+# The German manual and that of every language of po/LINGUAS that has one of its own.
+handbuecher=handbuch.html
+for c in $(sed 's/#.*//' po/LINGUAS); do
+    [ -f "resources/handbuch.$c.html" ] && handbuecher="$handbuecher handbuch.$c.html"
+    # The desktop entry and the metainfo speak every language of the list.
+    if [ -f "$desktop" ] && [ "$c" != en ]; then
+        grep -q "^Comment\[$c\]=" "$desktop" || schlecht "$desktop: kein Comment[$c]"
+    fi
+    if [ -f "$metainfo" ]; then
+        grep -q "<lang>$c</lang>" "$metainfo" || schlecht "$metainfo: kein <lang>$c</lang>"
+    fi
+done
+for h in $handbuecher; do
     handbuch=/usr/share/doc/sudko/$h
     if datei "$handbuch"; then
         cmp -s "$handbuch" "resources/$h" || schlecht "$handbuch ist nicht resources/$h"

@@ -30,7 +30,11 @@ int ausgabeFehlt() {
 }
 
 int aufruf() {
-    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache de|en] [SKRIPT]\n");
+    std::string sprachen;
+    for (const sudko::Sprachinfo& s : sudko::sprachen())
+        sprachen += (sprachen.empty() ? "" : "|") + std::string(s.kuerzel);
+    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache %s] [SKRIPT]\n",
+                 sprachen.c_str());
     return 2;
 }
 
@@ -48,9 +52,10 @@ int main(int argc, char** argv) {
             saat = static_cast<std::uint32_t>(*n);
         } else if (arg == "--sprache" && i + 1 < argc) {
             // Only the game's texts change; the runner's own words stay as they are.
-            const std::string name = argv[++i];
-            if (name != "de" && name != "en") return aufruf();
-            spracheSetzen(*spracheZumNamen(name));
+            const std::string_view name = argv[++i];
+            const auto s = spracheZumNamen(name);
+            if (!s || kuerzel(*s) != name) return aufruf();
+            spracheSetzen(*s);
         } else if (datei == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) {
             datei = argv[i];
         } else {

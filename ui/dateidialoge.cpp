@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTreeView>
 
@@ -35,6 +36,15 @@ QString namensfilter(const FileDaten& daten) {
     return filter.join(QStringLiteral(";;"));
 }
 
+QString datumsformat(const QLocale& sprache) {
+    // The language's short date and time with the year in full: "dd.MM.yy HH:mm" in German
+    // becomes "dd.MM.yyyy HH:mm", "dd/MM/yyyy HH:mm" in British English stays as it is.
+    QString format = sprache.dateTimeFormat(QLocale::ShortFormat);
+    static const QRegularExpression kurzesJahr(QStringLiteral("(?<!y)yy(?!y)"));
+    format.replace(kurzesJahr, QStringLiteral("yyyy"));
+    return format;
+}
+
 namespace {
 
 // The columns of the file list in the program's language whatever the user's locale is
@@ -50,8 +60,7 @@ public:
                 const QFileInfo info = dateien->fileInfo(mapToSource(index));
                 const QLocale sprache;
                 if (index.column() == DATUM)
-                    return sprache.toString(info.lastModified(),
-                                            QStringLiteral("dd.MM.yyyy HH:mm"));
+                    return sprache.toString(info.lastModified(), datumsformat(sprache));
                 if (info.isDir()) return QString();
                 return sprache.formattedDataSize(info.size());
             }

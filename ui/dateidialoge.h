@@ -7,12 +7,16 @@
 
 #include <QString>
 
+class QLocale;
 class QWidget;
 
 namespace sudko::ui {
 
 // The Qt name filter for the settings' filter ("Beschreibung|Muster|...").
 QString namensfilter(const FileDaten& daten);
+
+// The file list's date and time format in a language: its short format, the year in full.
+QString datumsformat(const QLocale& sprache);
 
 // True when the player confirmed; the chosen name is then in daten.dateiname.
 bool dateiOeffnen(QWidget* besitzer, FileDaten& daten);

@@ -172,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE void sudko_start(int mitSaat, unsigned saat) {
 }
 
 // The language, chosen before anything is drawn: `gewuenscht` from the address, `liste` the
-// browser's languages separated by commas. Returns "de" or "en".
+// browser's languages separated by commas. Returns the language's code, "de" for German.
 EMSCRIPTEN_KEEPALIVE const char* sudko_sprache(const char* gewuenscht, const char* liste) {
     spracheSetzen(spracheDerSeite(gewuenscht ? gewuenscht : "", liste ? liste : ""));
     ressourcen.clear();

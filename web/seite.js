@@ -1828,10 +1828,12 @@ const SudkoSeite = (() => {
     }
 
     async function start() {
-        // The language: `?sprache=de` or `?sprache=en` in the address, else the browser's.
+        // The language: `?sprache=LL` in the address (a code of po/LINGUAS), else the
+        // browser's; HTML writes a territory after a hyphen.
         const gewuenscht = new URLSearchParams(window.location.search).get('sprache') || '';
         const sprachen = (navigator.languages || [navigator.language || '']).join(',');
-        document.documentElement.lang = aufruf('sudko_sprache', 'string', [gewuenscht, sprachen]);
+        document.documentElement.lang =
+            aufruf('sudko_sprache', 'string', [gewuenscht, sprachen]).replace('_', '-');
         res = JSON.parse(aufruf('sudko_ressourcen', 'string', []));
         modulOrdner = aufruf('sudko_ordner', 'string', []);
         const bild = new Image();

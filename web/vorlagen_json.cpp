@@ -156,7 +156,7 @@ std::string ressourcenJson() {
     std::string aus = "{\"sprache\":" + jsonText(kuerzel(sprache()));
     // The page's own windows and files in the current language.
     aus += ",\"handbuch\":" + jsonText(handbuchDatei()) +
-           ",\"ende\":" + jsonText(sprache() == Sprache::Englisch ? "ende.en.html" : "ende.html");
+           ",\"ende\":" + jsonText(sprachinfo(sprache()).ende);
     const std::pair<const char*, Text> seitentexte[] = {
         {"ja", Text::Ja},
         {"nein", Text::Nein},

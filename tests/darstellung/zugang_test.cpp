@@ -35,7 +35,7 @@ TEST(Vorlesen, BrauereizeileMitDenWortenIhresKopfes) {
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(vorgelesen(f.vorlage, f.id, f.zeile), f.erwartet) << f.zeile;
-    spracheSetzen(Sprache::Englisch);
+    spracheSetzen(*spracheZumNamen("en"));
     EXPECT_EQ(vorgelesen(2, 103, "Kha (0.80, 1.95, 1000 l,    1404)"),
               "Kha: quality 0.80, cost factor 1.95, output 1000 l, costs 1404");
     spracheSetzen(Sprache::Deutsch);

@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*)"));
     }
 
+    // The file list's dates in each language's own order, the year in full.
+    void datumJeSprache() {
+        const struct {
+            QLocale sprache;
+            QString format;
+        } faelle[] = {
+            {QLocale(QLocale::German, QLocale::Germany), QStringLiteral("dd.MM.yyyy HH:mm")},
+            {QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("dd/MM/yyyy HH:mm")},
+            {QLocale(QLocale::French, QLocale::France), QStringLiteral("dd/MM/yyyy HH:mm")},
+        };
+        for (const auto& f : faelle) QCOMPARE(ui::datumsformat(f.sprache), f.format);
+    }
+
     // The file list writes sizes and dates in German whatever the locale (this test runs
     // with an English one), and size, type and date are wide enough for their contents and
     // their headers.

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop program in the language of its environment: CTest runs this program once
-// with a German and once with an English environment and names the language it expects in
-// SUDKO_TEST_SPRACHE. Every window the commands open is measured against its template (each
-// text fits its control), and in English no German word but a name may show.
+// The desktop program in the language of its environment: CTest runs this program once for
+// German and for every language of po/LINGUAS and names the language it expects in
+// SUDKO_TEST_SPRACHE (a code of po/LINGUAS). Every window the commands open is measured
+// against its template (each text fits its control), and in a language other than German no
+// German or English word but a name and the language's own may show.
 #include "ui_helfer.h"
 
 #include "commands/regelwerk.h"
@@ -14,15 +15,19 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QTreeView>
 #include <QValueAxis>
 
@@ -32,32 +37,62 @@ using namespace sudko::test;
 namespace {
 
 QSet<QString> woerter(const QString& text) {
-    static const QRegularExpression wort(QStringLiteral("[A-Za-zÄÖÜäöüß]{2,}"));
+    static const QRegularExpression wort(QStringLiteral("\\p{L}{2,}"));
     QSet<QString> aus;
     for (auto it = wort.globalMatch(text); it.hasNext();)
         aus.insert(it.next().captured().toLower());
     return aus;
 }
 
-// The words of the German texts, their formats left out, that are no name and not one of
-// the few words both languages write alike.
-QSet<QString> deutscheWoerter() {
+QString qs(std::string_view t) {
+    return QString::fromUtf8(t.data(), qsizetype(t.size()));
+}
+
+// The words of the German texts and, with `englisch`, the English ones, their formats left
+// out, that are no name, not one of the few words every language writes alike, and no word
+// of language `eigen`'s own texts.
+QSet<QString> fremdeWoerter(Sprache eigen, bool englisch) {
     static const QRegularExpression umwandlung(QStringLiteral("%[-+ #0-9.*]*[a-zA-Z]+"));
-    QSet<QString> deutsch;
-    for (const Texteintrag& e : texttabelle())
-        deutsch += woerter(
-            QString::fromUtf8(e.deutsch.data(), qsizetype(e.deutsch.size())).remove(umwandlung));
+    const auto woerterIn = [](Sprache s) {
+        QSet<QString> w;
+        for (const Texteintrag& e : texttabelle())
+            for (unsigned f = 0; f < mehrzahlFormen(s); ++f)
+                w += woerter(qs(uebersetzung(e.schluessel, s, f)).remove(umwandlung));
+        return w;
+    };
+    QSet<QString> fremd = woerterIn(Sprache::Deutsch);
+    if (englisch) fremd += woerterIn(*spracheZumNamen("en"));
     Spielstand namen;
     Namen(namen);
-    QSet<QString> gleich = {"in",    "name",    "ok",      "sko",        "sudko",
-                            "taler", "version", "browser", "javascript", "webassembly"};
+    QSet<QString> gleich = {"in", "name", "ok", "sko", "sudko", "taler", "version", "browser",
+                            "javascript", "webassembly",
+                            // the page's address parameter, which the manuals name
+                            "sprache"};
     for (int k = 0; k < STAEDTE; ++k) gleich += woerter(QString::fromStdString(namen.stadt[k]));
     for (int c = 0; c < FIRMEN; ++c) {
         gleich += woerter(QString::fromStdString(namen.name[c]));
         for (int s = 0; s < SORTEN; ++s)
             gleich += woerter(QString::fromStdString(namen.brauerei[c][s]));
     }
-    return deutsch - gleich;
+    return fremd - gleich - woerterIn(eigen);
+}
+
+// The heading of the aim of the game in a manual as the help window shows it.
+QString ersteUeberschrift(const QString& datei) {
+    QFile f(QStringLiteral(":/sudko/") + datei);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression h2(QStringLiteral("<h2><a name=\"ziel\"></a>([^<]+)</h2>"));
+    const QRegularExpressionMatch m = h2.match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// Qt's "Cancel" as its own translation into a language gives it, "Cancel" without one.
+QString qtsAbbrechen(Sprache s) {
+    QTranslator qt;
+    const bool hatEine = qt.load(QStringLiteral("qtbase_") + qs(kuerzel(s)),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const QString t = hatEine ? qt.translate("QPlatformTheme", "Cancel") : QString();
+    return t.isEmpty() ? QStringLiteral("Cancel") : t;
 }
 
 QString ohneMnemonic(QString t) {
@@ -70,8 +105,9 @@ class SpracheTest : public QObject, public Testfenster {
     Q_OBJECT
 
     Sprache erwartet = Sprache::Deutsch;
-    QStringList gesehen; // every text a window showed
-    QStringList zuBreit; // texts that do not fit their control
+    bool qtUebersetzt = false; // Qt has a translation of its own texts into the language
+    QStringList gesehen;       // every text a window showed
+    QStringList zuBreit;       // texts that do not fit their control
     int dialoge = 0;
 
     Spielstand& st() { return f->client()->regelwerk().st; }
@@ -137,7 +173,8 @@ class SpracheTest : public QObject, public Testfenster {
     // Cancel where there is one.
     void naechstes() {
         helfer->dann([this](QWidget* w) {
-            sammleFenster(w);
+            // Qt's file dialog speaks Qt's language: English where Qt has no translation.
+            if (qtUebersetzt || !qobject_cast<QFileDialog*>(w)) sammleFenster(w);
             if (auto* datei = qobject_cast<QFileDialog*>(w)) {
                 datei->reject();
                 return;
@@ -191,21 +228,26 @@ class SpracheTest : public QObject, public Testfenster {
 
 private slots:
     void initTestCase() {
-        erwartet = qEnvironmentVariable("SUDKO_TEST_SPRACHE") == QStringLiteral("en")
-                       ? Sprache::Englisch
-                       : Sprache::Deutsch;
+        const auto s = spracheZumNamen(qEnvironmentVariable("SUDKO_TEST_SPRACHE").toStdString());
+        QVERIFY(s.has_value());
+        erwartet = *s;
         std::setlocale(LC_NUMERIC, "C");
         QCOMPARE(ui::spracheEinrichten(*qApp), erwartet);
         ui::schriftEinrichten();
+        qtUebersetzt = qtsAbbrechen(erwartet) != QStringLiteral("Cancel") ||
+                       erwartet == *spracheZumNamen("en");
     }
     void init() { fensterOeffnen(5); }
     void cleanup() { fensterSchliessen(); }
 
-    // Qt's own texts follow: its German translation for German, none for English.
+    // Qt's own texts follow: its translation into the language where it has one ("Abbrechen"
+    // in German), its English source text where not.
     void qtsEigeneTexte() {
-        const QString abbrechen = QCoreApplication::translate("QPlatformTheme", "Cancel");
-        QCOMPARE(abbrechen, erwartet == Sprache::Deutsch ? QStringLiteral("Abbrechen")
-                                                         : QStringLiteral("Cancel"));
+        const QString erwartetesAbbrechen = qtsAbbrechen(erwartet);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), erwartetesAbbrechen);
+        if (erwartet == Sprache::Deutsch)
+            QCOMPARE(erwartetesAbbrechen, QStringLiteral("Abbrechen"));
+        QCOMPARE(QLocale().language(), QLocale(qs(sprachinfo(erwartet).gebiet)).language());
     }
 
     void jedesFensterPasstUndSprichtEineSprache() {
@@ -277,24 +319,38 @@ private slots:
         sammle(f->hilfe()->windowTitle());
         // The manual in the program's language.
         const QString handbuch = f->hilfe()->findChild<QTextBrowser*>()->toPlainText();
-        QVERIFY(handbuch.contains(erwartet == Sprache::Deutsch
-                                      ? QStringLiteral("Ziel des Spiels")
-                                      : QStringLiteral("The aim of the game")));
-        sammle(handbuch);
+        const QString ueberschrift = ersteUeberschrift(qs(handbuchDatei()));
+        QVERIFY(!ueberschrift.isEmpty());
+        QVERIFY2(handbuch.contains(ueberschrift), qPrintable(ueberschrift));
+        if (erwartet == Sprache::Deutsch) QCOMPARE(ueberschrift, QStringLiteral("Ziel des Spiels"));
+        // A language without a manual of its own shows the English one. The manual's prose is
+        // checked for German words only: an English word is often a French one too.
+        const bool eigenesHandbuch =
+            handbuchDatei() != "handbuch.en.html" || erwartet == *spracheZumNamen("en");
         f->hilfe()->close();
 
         // The name, seven windows in each city, the company values and the About box.
         QCOMPARE(dialoge, 1 + 10 * 7 + 2);
-        QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
+        // The pseudo-language's texts are longer than the original's templates were made
+        // for: there the texts without room are listed for the translators, not refused.
+        if (qEnvironmentVariable("SUDKO_TEST_PASSUNG") == QStringLiteral("auflisten")) {
+            for (const QString& t : zuBreit) qWarning("no room: %s", qPrintable(t));
+        } else {
+            QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
+        }
 
-        if (erwartet == Sprache::Englisch) {
-            const QSet<QString> deutsch = deutscheWoerter();
-            QVERIFY(deutsch.contains(QStringLiteral("brauerei")));
+        if (erwartet != Sprache::Deutsch) {
+            const QSet<QString> fremd = fremdeWoerter(erwartet, true);
+            QVERIFY(fremd.contains(QStringLiteral("brauerei")));
+            if (erwartet != *spracheZumNamen("en"))
+                QVERIFY(fremd.contains(QStringLiteral("brewery")));
             QStringList funde;
-            for (const QString& t : gesehen) {
-                const QSet<QString> w = woerter(t) & deutsch;
+            const auto pruefe = [&](const QString& t, const QSet<QString>& woerterFremd) {
+                const QSet<QString> w = woerter(t) & woerterFremd;
                 if (!w.isEmpty()) funde << QStringList(w.values()).join(',') + ": " + t;
-            }
+            };
+            for (const QString& t : gesehen) pruefe(t, fremd);
+            if (eigenesHandbuch) pruefe(handbuch, fremdeWoerter(erwartet, false));
             QVERIFY2(funde.isEmpty(), qPrintable(funde.join('\n')));
         }
     }

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The page's language: `?sprache=` in the address, else the browser's languages. In English
-// every window the commands open shows no German word but a name, and in both languages
-// every text of a dialog fits its control.
+// The page's language: `?sprache=` in the address, else the browser's languages. In every
+// language of po/LINGUAS every window the commands open shows no German or English word but
+// a name and the language's own, and in every language every text of a dialog fits its
+// control.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -17,40 +18,77 @@ const h = require('./hilfen.js');
 const w = mitBrowser(h.SEITE);
 const WURZEL = path.resolve(__dirname, '..', '..');
 
-const woerter = (text) => (text.match(/[A-Za-zÄÖÜäöüß]{2,}/g) || []).map((x) => x.toLowerCase());
+const woerter = (text) => (text.match(/\p{L}{2,}/gu) || []).map((x) => x.toLowerCase());
 
-// The words of the German texts of the catalog, their formats left out, that are no name of
-// the world and not one of the few words both languages write alike.
-function deutscheWoerter() {
-    const katalog = fs.readFileSync(path.join(WURZEL, 'po', 'en.po'), 'utf8');
-    const deutsch = new Set();
-    for (const m of katalog.matchAll(/^msgid ((?:"(?:[^"\\]|\\.)*"\n?)+)/gm)) {
-        const text = [...m[1].matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((t) => t[1]).join('');
-        for (const x of woerter(text.replace(/%[-+ #0-9.*]*[a-zA-Z]+/g, ' '))) deutsch.add(x);
+// The languages of po/LINGUAS.
+const SPRACHEN = fs.readFileSync(path.join(WURZEL, 'po', 'LINGUAS'), 'utf8').split('\n')
+    .flatMap((z) => z.replace(/#.*/, '').trim().split(/\s+/)).filter(Boolean);
+
+// The entries of a catalog: [German, translation], the forms of a plural one after another.
+function eintraege(sprache) {
+    const katalog = fs.readFileSync(path.join(WURZEL, 'po', `${sprache}.po`), 'utf8');
+    const literal = (teil) => [...teil.matchAll(/"((?:[^"\\]|\\.)*)"/g)].map((t) => t[1]).join('');
+    const aus = [];
+    for (const e of katalog.split(/\n\n/)) {
+        const id = e.match(/^msgid ((?:"(?:[^"\\]|\\.)*"\n?)+)/m);
+        if (!id || literal(id[1]) === '') continue;
+        const strs = [...e.matchAll(/^msgstr(?:\[\d\])? ((?:"(?:[^"\\]|\\.)*"\n?)+)/gm)];
+        aus.push([literal(id[1]), strs.map((m) => literal(m[1])).join(' ')]);
+    }
+    return aus;
+}
+const ohneFormate = (t) => t.replace(/%[-+ #0-9.*]*[a-zA-Z]+/g, ' ');
+
+// The translation of a German text in a language.
+const uebersetzt = (sprache, deutsch) => sprache === 'de' ? deutsch
+    : eintraege(sprache).find(([id]) => id === deutsch)[1];
+
+// The words of the German texts and, with `englisch`, of the English ones, their formats
+// left out, that are no name of the world, not one of the few words every language writes
+// alike, and no word of language `eigen`'s own texts.
+function fremdeWoerter(eigen, englisch) {
+    const fremd = new Set();
+    for (const [id, en] of eintraege('en')) {
+        for (const x of woerter(ohneFormate(id))) fremd.add(x);
+        if (englisch) for (const x of woerter(ohneFormate(en))) fremd.add(x);
     }
     const welt = fs.readFileSync(path.join(WURZEL, 'game', 'welt.cpp'), 'utf8');
+    // "sprache" is the address parameter the manuals name.
     const gleich = new Set(['in', 'name', 'ok', 'sko', 'sudko', 'taler', 'version', 'browser',
-        'javascript', 'webassembly']);
+        'javascript', 'webassembly', 'sprache']);
     for (const m of welt.matchAll(/"([^"]*)"/g)) for (const x of woerter(m[1])) gleich.add(x);
-    for (const x of gleich) deutsch.delete(x);
-    return deutsch;
+    for (const [, t] of eintraege(eigen)) for (const x of woerter(ohneFormate(t))) gleich.add(x);
+    for (const x of gleich) fremd.delete(x);
+    return fremd;
 }
 
 // Everything the page shows now: its text, hidden menus included, and the names and tips of
-// its elements. The line for a browser without scripts is in both languages and not shown.
+// its elements. The line for a browser without scripts is in every language and not shown,
+// and a script's text is no text of the page.
 const gezeigt = (p) => p.evaluate(() => [document.title, (() => {
     const kopie = document.body.cloneNode(true);
-    for (const n of kopie.querySelectorAll('noscript')) n.remove();
+    for (const n of kopie.querySelectorAll('noscript, script')) n.remove();
     return kopie.textContent;
 })(),
     ...[...document.querySelectorAll('[aria-label], [title]')]
         .flatMap((e) => [e.getAttribute('aria-label') || '', e.getAttribute('title') || ''])]
     .join('\n'));
 
-// The texts of the open template dialog that do not fit their controls.
-const zuGross = (p) => p.$eval('.vorlage', (d) => [...d.querySelectorAll('button, .text, input')]
-    .filter((e) => e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight)
-    .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`));
+// The texts of the open template dialog that do not fit their controls. An entry field
+// scrolls its text and reports no overflow, so its text is measured in its font.
+const zuGross = (p) => p.$eval('.vorlage', (d) => {
+    const messer = document.createElement('canvas').getContext('2d');
+    const zuBreit = (e) => {
+        if (e.tagName !== 'INPUT')
+            return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight;
+        const stil = getComputedStyle(e);
+        messer.font = stil.font;
+        const innen = e.clientWidth - parseFloat(stil.paddingLeft) - parseFloat(stil.paddingRight);
+        return messer.measureText(e.value).width > innen + 0.5;
+    };
+    return [...d.querySelectorAll('button, .text, input')].filter(zuBreit)
+        .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`);
+});
 
 // Answers every window the last action opened: the name dialog with a name, the city
 // window with its sales figures, questions with No, the rest with Cancel where there is one,
@@ -147,39 +185,51 @@ async function rundgang(sprache) {
     return { p, seiten, nichtPassend };
 }
 
-describe('the page in English', () => {
-    test('?sprache=en shows no German word apart from names, and every text fits', async () => {
-        const { p, seiten, nichtPassend } = await rundgang('en');
-        assert.equal(await p.evaluate(() => document.documentElement.lang), 'en');
-        assert.match(await h.titel(p), /^SUDKO! - Erika Mustermann in .*, round \d+$/);
-        const deutsch = deutscheWoerter();
-        assert.ok(deutsch.has('brauerei') && deutsch.has('runde'));
-        const funde = [];
-        for (const s of seiten)
-            for (const zeile of s.split('\n')) {
-                const w2 = woerter(zeile).filter((x) => deutsch.has(x));
-                if (w2.length) funde.push(`${w2.join(',')}: ${zeile.trim().slice(0, 120)}`);
-            }
-        assert.deepEqual([...new Set(funde)], []);
-        assert.deepEqual(nichtPassend, []);
+for (const sprache of SPRACHEN) {
+    describe(`the page in ${sprache}`, () => {
+        test(`?sprache=${sprache} shows no foreign word apart from names, and every text fits`,
+            async () => {
+                const { p, seiten, nichtPassend } = await rundgang(sprache);
+                assert.equal(await p.evaluate(() => document.documentElement.lang), sprache);
+                assert.match(await h.titel(p), /^SUDKO! - Erika Mustermann /);
+                const fremd = fremdeWoerter(sprache, true);
+                assert.ok(fremd.has('brauerei') && fremd.has('runde'));
+                const funde = [];
+                for (const s of seiten)
+                    for (const zeile of s.split('\n')) {
+                        const w2 = woerter(zeile).filter((x) => fremd.has(x));
+                        if (w2.length) funde.push(`${w2.join(',')}: ${zeile.trim().slice(0, 120)}`);
+                    }
+                assert.deepEqual([...new Set(funde)], []);
+                assert.deepEqual(nichtPassend, []);
 
-        // The manual and the end page in English as well.
-        const neu = new Promise((z) => w.b.once('targetcreated', z));
-        await h.menue(p, 107);
-        const handbuch = await (await neu).page();
-        await handbuch.waitForFunction(() => document.readyState === 'complete');
-        assert.match(handbuch.url(), /handbuch\.en\.html$/);
-        const text = await handbuch.$eval('body', (b) => b.textContent);
-        assert.match(text, /The aim of the game/);
-        assert.deepEqual([...new Set(woerter(text).filter((x) => deutsch.has(x)))], []);
-        await handbuch.close();
-        await h.menue(p, 105);
-        await p.waitForFunction(() => /ende\.en\.html$/.test(window.location.href));
-        assert.match(await p.$eval('body', (b) => b.textContent), /The game has ended\./);
-        assert.equal(await p.$eval('a', (a) => a.getAttribute('href')), 'index.html?sprache=en');
-        await p.close();
+                // The manual (the English one where the language has none of its own) and the
+                // end page in the language as well; a manual's prose is checked for German
+                // words only, as an English word is often a word of another language too.
+                const eigenes = fs.existsSync(path.join(WURZEL, 'resources',
+                    `handbuch.${sprache}.html`));
+                const neu = new Promise((z) => w.b.once('targetcreated', z));
+                await h.menue(p, 107);
+                const handbuch = await (await neu).page();
+                await handbuch.waitForFunction(() => document.readyState === 'complete');
+                assert.ok(handbuch.url().endsWith(`handbuch.${eigenes ? sprache : 'en'}.html`));
+                const text = await handbuch.$eval('body', (b) => b.textContent);
+                const deutsch = fremdeWoerter(sprache, false);
+                assert.deepEqual([...new Set(woerter(text).filter((x) => deutsch.has(x)))], []);
+                await handbuch.close();
+                await h.menue(p, 105);
+                await p.waitForFunction((s) => window.location.href.endsWith(`ende.${s}.html`), {},
+                    sprache);
+                assert.ok((await p.$eval('body', (b) => b.textContent))
+                    .includes(uebersetzt(sprache, 'Das Spiel ist beendet.')));
+                assert.equal(await p.$eval('a', (a) => a.getAttribute('href')),
+                    `index.html?sprache=${sprache}`);
+                await p.close();
+            });
     });
+}
 
+describe('the page in German', () => {
     test('in German every text fits as well', async () => {
         const { p, nichtPassend, seiten } = await rundgang('de');
         assert.equal(await p.evaluate(() => document.documentElement.lang), 'de');
@@ -189,12 +239,16 @@ describe('the page in English', () => {
     });
 
     test('without ?sprache the languages of the browser decide', async () => {
+        // "xx" and "yy" are codes no catalog has.
         const faelle = [
-            [['fr-FR', 'en-GB', 'de'], null, 'en'],
+            [['xx-XX', 'en-GB', 'de'], null, 'en'],
             [['de-AT', 'en'], null, 'de'],
-            [['fr-FR', 'it'], null, 'de'],
+            [['xx-XX', 'yy'], null, 'de'],
             [['en-US'], 'de', 'de'],
             [['de-DE'], 'en', 'en'],
+            [['en-US'], 'xx', 'en'],
+            ...SPRACHEN.map((s) => [['xx', `${s}-ZZ`, 'de'], null, s]),
+            ...SPRACHEN.map((s) => [['de-DE'], s, s]),
         ];
         for (const [sprachen, adresse, erwartet] of faelle) {
             const p = await w.seite();
@@ -205,7 +259,7 @@ describe('the page in English', () => {
             assert.equal(await p.evaluate(() => document.documentElement.lang), erwartet,
                 `${sprachen} ${adresse}`);
             const knopf = await p.$eval('button.befehl[data-id="5"]', (b) => b.textContent);
-            assert.equal(knopf, erwartet === 'en' ? 'Next round' : 'Nächste Runde');
+            assert.equal(knopf, uebersetzt(erwartet, 'Nächste Runde'));
             await p.close();
         }
     });

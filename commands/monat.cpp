@@ -17,7 +17,12 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 } // namespace
 
 void Regelwerk::CmWeiter() {
-    if (wertung(st, st.spieler) < 0) pleite(st.spieler);
+    monat.fertig = false;
+    if (monat.an) {
+        monat.anfang = st;
+        monat.pleiten.clear();
+    }
+    if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler);
     if (gewonnen(st, st.spieler)) {
         gewinn(st.spieler);
         return;
@@ -26,7 +31,7 @@ void Regelwerk::CmWeiter() {
         if (c != st.spieler) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         if (c == st.spieler) continue;
-        if (wertung(st, c) < 0) pleite(c);
+        if (wertung(st, c) < 0) pleiteImMonat(c);
         if (gewonnen(st, c)) {
             gewinn(c);
             return;
@@ -38,7 +43,13 @@ void Regelwerk::CmWeiter() {
     if (st.runde < std::numeric_limits<std::int16_t>::max()) ++st.runde;
     st.SorteAngeboten = 0;
     verlauf.aufnehmen(st);
+    monat.fertig = monat.an;
     titelSetzen();
+}
+
+void Regelwerk::pleiteImMonat(std::int16_t nr) {
+    if (monat.an) monat.pleiten.push_back(nr);
+    pleite(nr);
 }
 
 } // namespace sudko

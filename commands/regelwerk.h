@@ -5,6 +5,7 @@
 // needs the user-interface services. The desktop program's client window and the headless
 // runner forward their menu items, buttons and mouse clicks to these operations.
 #include "commands/befehlstabelle.h"
+#include "commands/bericht.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/transfer.h"
@@ -30,6 +31,8 @@ public:
     TInfoFen InfoText;
     // The standings after every round of the game in progress, for the charts.
     Verlauf verlauf;
+    // What the month keeps for its report; nothing unless a front end sets monat.an.
+    Monatsaufnahme monat;
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.
@@ -87,6 +90,8 @@ public:
 private:
     // Loads the file fileDaten names; false when it is refused and the game stays as it was.
     bool ladeGewaehlteDatei();
+    // A bankruptcy of the month, kept for its report.
+    void pleiteImMonat(std::int16_t nr);
 
     Oberflaeche& ui_;
 };

@@ -127,6 +127,11 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
 }
 
+// What a brand's sales bring in a city, as the booking adds it to the account.
+[[gnu::always_inline]] inline Taler erloes(std::int32_t verkauf, float preis) {
+    return static_cast<Taler>(verkauf) * preis;
+}
+
 // One cell of the booking, as the rules write it:
 //     kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
 //     geld = geld - kosten;
@@ -159,7 +164,7 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     }
     kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
     geld = geld - kosten;
-    geld = static_cast<Taler>(verkauf) * preis + geld;
+    geld = erloes(verkauf, preis) + geld;
 }
 
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest

@@ -33,7 +33,7 @@ int aufruf() {
     std::string sprachen;
     for (const sudko::Sprachinfo& s : sudko::sprachen())
         sprachen += (sprachen.empty() ? "" : "|") + std::string(s.kuerzel);
-    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache %s] [SKRIPT]\n",
+    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache %s] [--bericht] [SKRIPT]\n",
                  sprachen.c_str());
     return 2;
 }
@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     using namespace sudko;
     std::uint32_t saat = static_cast<std::uint32_t>(std::time(nullptr));
     const char* datei = nullptr;
+    bool bericht = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
             const auto s = spracheZumNamen(name);
             if (!s || kuerzel(*s) != name) return aufruf();
             spracheSetzen(*s);
+        } else if (arg == "--bericht") {
+            // The month's report after every "Nächste Runde"; without it the transcript is
+            // the game's own lines only.
+            bericht = true;
         } else if (datei == nullptr && (arg.empty() || arg[0] != '-' || arg == "-")) {
             datei = argv[i];
         } else {
@@ -88,6 +93,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     sim::SimOberflaeche ui(stdout);
     Regelwerk regeln(ui, saat);
+    regeln.monat.an = bericht;
     sim::Skriptspieler spieler(regeln, ui);
 
     std::string text;

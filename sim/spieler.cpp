@@ -110,6 +110,18 @@ void Skriptspieler::spiele(const Zeile& z) {
 void Skriptspieler::knopf(Befehl b) {
     if (!ui_.knoepfeAn()) throw Skriptfehler{"die Knöpfe sind gesperrt"};
     regeln_.ausfuehren(b);
+    // The month's report, when asked for, as one dialog line: its lines one after another.
+    if (b == Befehl::Weiter && regeln_.monat.fertig) {
+        const Monatsbericht bericht = monatsbericht(regeln_.monat, regeln_.st);
+        std::string zeile = "Dialog Monatsbericht \"" + berichtTitel(bericht) + "\":";
+        bool erste = true;
+        for (const std::string& z : berichtZeilen(bericht, regeln_.st)) {
+            zeile += erste ? " " : " | ";
+            erste = false;
+            zeile += z;
+        }
+        ui_.ausgeben(zeile);
+    }
 }
 
 void Skriptspieler::neu(const Zeile& z) {

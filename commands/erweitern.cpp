@@ -5,6 +5,7 @@
 
 #include "commands/hilfen.h"
 #include "commands/regelwerk.h"
+#include "commands/schritte.h"
 #include "commands/zahl.h"
 #include "game/format.h"
 #include "game/preisliste.h"
@@ -27,9 +28,11 @@ std::int16_t schritteMoeglich(Taler kosten, Taler geld) {
     return static_cast<std::int16_t>(n);
 }
 
-void Regelwerk::CmBrErweitern() {
+namespace schritte {
+
+Frage erweiternFrage(const Spielstand& st, const Zufall&, int k0) {
     TraErwPu ErwStruktur;
-    const int sp = st.spieler, k0 = st.instadt;
+    const int sp = st.spieler;
 
     std::int16_t zahl = 0;
     for (int k = 0; k < SORTEN; ++k)
@@ -37,16 +40,10 @@ void Regelwerk::CmBrErweitern() {
             ErwStruktur.braunamen.hinzu(st.brauerei[sp][k]);
             ++zahl;
         }
-    if (zahl == 0) {
-        ui().meldung(text(Text::KeineBrauerei), "", MB_WARNUNG);
-        return;
-    }
+    if (zahl == 0) return ablehnung(Text::KeineBrauerei);
 
     const Taler kosten = ausbauPreis(st.stqual[k0]);
-    if (kosten > st.geld[sp][k0]) {
-        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
-        return;
-    }
+    if (kosten > st.geld[sp][k0]) return ablehnung(Text::KeinGeldGenug);
     zahl = schritteMoeglich(kosten, st.geld[sp][k0]);
 
     ErwStruktur.braunamen.waehle(0);
@@ -56,22 +53,25 @@ void Regelwerk::CmBrErweitern() {
     ErwStruktur.text2.setze(
         formatiere(kostenText.data(), static_cast<double>(kosten), static_cast<int>(zahl)));
     ErwStruktur.text3.setze("1");
+    return Dialogfrage{Vorlage::BrauereiErweitern, std::move(ErwStruktur)};
+}
 
-    if (ui().dialog(Vorlage::BrauereiErweitern, &ErwStruktur, "") != IDOK) return;
+Ergebnis erweiternAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a) {
+    Frage frage = erweiternFrage(st, zufall, k0);
+    if (const auto* nein = std::get_if<Ablehnung>(&frage)) return abgelehnt(*nein);
+    auto& ErwStruktur = std::get<TraErwPu>(std::get<Dialogfrage>(frage).satz);
+    if (!uebernimm(a, ErwStruktur)) return {};
 
+    // The ask step has made sure that one step is affordable.
+    const int sp = st.spieler;
+    const std::int16_t zahl = schritteMoeglich(ausbauPreis(st.stqual[k0]), st.geld[sp][k0]);
     const double menge = std::floor(zahlLesen(ErwStruktur.text3.text()));
-    if (zahl < menge) {
-        ui().meldung(text(Text::KeinGeldGenug), "", MB_WARNUNG);
-        return;
-    }
-    if (menge <= 0) {
-        ui().meldung(text(Text::KeinAbbau), "", MB_WARNUNG);
-        return;
-    }
+    if (zahl < menge) return {false, {warnung(Text::KeinGeldGenug)}};
+    if (menge <= 0) return {false, {warnung(Text::KeinAbbau)}};
 
     // From here 1 <= menge <= 32767, so every product below is exact and in range.
     const std::string hilftext = ErwStruktur.braunamen.gewaehlt(30);
-    if (hilftext.empty()) return;
+    if (hilftext.empty()) return {};
     for (int k = 0; k < SORTEN; ++k)
         if (st.brauerei[sp][k] == hilftext) {
             st.kapazitaet[sp][k][k0] = liter(static_cast<Taler>(st.kapazitaet[sp][k][k0]) +
@@ -80,6 +80,13 @@ void Regelwerk::CmBrErweitern() {
                 liter(static_cast<Taler>(st.aktang[sp][k][k0]) + static_cast<Taler>(menge) * 100);
             st.geld[sp][k0] -= ausbauPreis(st.stqual[k0]) * static_cast<Taler>(menge);
         }
+    return {};
+}
+
+} // namespace schritte
+
+void Regelwerk::CmBrErweitern() {
+    fuehreZug(Befehl::BrauereiErweitern);
 }
 
 } // namespace sudko

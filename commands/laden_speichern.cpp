@@ -49,20 +49,31 @@ void Regelwerk::CmSpeichernals() {
 }
 
 void Regelwerk::CmLaden() {
-    // The dialog keeps its other settings; the name becomes the game's only with the game.
-    const std::string bisher = fileDaten.dateiname;
-    if (ui_.dateiOeffnen(fileDaten) && !ladeGewaehlteDatei()) fileDaten.dateiname = bisher;
+    fuehreZug(Befehl::Laden);
 }
 
 void Regelwerk::CmLadenDatei(const std::string& name) {
     // The name is remembered as the dialog would remember it, so "Speichern" writes back
     // there; a file that is refused leaves the game in play with its own name.
-    const std::string bisher = fileDaten.dateiname;
-    fileDaten.dateiname = name;
-    if (!ladeGewaehlteDatei()) fileDaten.dateiname = bisher;
+    zeige(anwenden(Zug{Befehl::Laden, st.instadt, Antwort{IDOK, {name}, {}}}));
 }
 
-bool Regelwerk::ladeGewaehlteDatei() {
+Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {
+    if (a.knopf != IDOK || a.felder.empty()) return {};
+    // The dialog keeps its other settings; the name becomes the game's only with the game.
+    const std::string bisher = fileDaten.dateiname;
+    fileDaten.dateiname = a.felder.front();
+    Ergebnis e;
+    if (ladeGewaehlteDatei(e)) {
+        e.begonnen = true;
+    } else {
+        fileDaten.dateiname = bisher;
+        e.abgelehnt = true;
+    }
+    return e;
+}
+
+bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e) {
     // Everything is read into a fresh state; the running game is replaced only when all
     // values are in.
     const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);
@@ -75,7 +86,8 @@ bool Regelwerk::ladeGewaehlteDatei() {
     lesefehler.clear();
     if (!text || !spielstandLesen(*text, neu, ende, &fehler)) {
         if (text) lesefehler = lesefehlerText(fehler);
-        ui_.meldung(sudko::text(Text::NichtGeoeffnet), sudko::text(Text::Dateifehler), MB_WARNUNG);
+        e.meldungen.push_back({std::string(sudko::text(Text::NichtGeoeffnet)),
+                               std::string(sudko::text(Text::Dateifehler)), MB_WARNUNG});
         return false;
     }
     // A damaged history never keeps a game from loading; a file without one starts it
@@ -86,8 +98,6 @@ bool Regelwerk::ladeGewaehlteDatei() {
     neu.Spiel = 1;
     st = neu;
     verlauf.ersetzen(std::move(geladen));
-    ui_.knoepfe(true);
-    titelSetzen();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // theirs, the markets, the booking.
 #include "ai/computer.h"
 #include "commands/regelwerk.h"
+#include "commands/schritte.h"
 #include "game/regeln.h"
 
 #include <limits>
@@ -17,24 +18,32 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 } // namespace
 
 void Regelwerk::CmWeiter() {
+    const Zug zug{Befehl::Weiter, st.instadt, {}};
+    schritte::Anzeige ziel(ui_);
+    const bool ganz = monatSpielen(ziel);
+    logbuch_.anhaengen(zug);
+    if (ganz) titelSetzen();
+}
+
+bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     monat.fertig = false;
     if (monat.an) {
         monat.anfang = st;
         monat.pleiten.clear();
     }
-    if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler);
+    if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler, ziel);
     if (gewonnen(st, st.spieler)) {
-        gewinn(st.spieler);
-        return;
+        gewinn(st.spieler, ziel);
+        return false;
     }
     for (std::int16_t c = 0; c < FIRMEN; ++c)
         if (c != st.spieler) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         if (c == st.spieler) continue;
-        if (wertung(st, c) < 0) pleiteImMonat(c);
+        if (wertung(st, c) < 0) pleiteImMonat(c, ziel);
         if (gewonnen(st, c)) {
-            gewinn(c);
-            return;
+            gewinn(c, ziel);
+            return false;
         }
     }
     for (int k = 0; k < STAEDTE; ++k) markt(st, k);
@@ -44,12 +53,12 @@ void Regelwerk::CmWeiter() {
     st.SorteAngeboten = 0;
     verlauf.aufnehmen(st);
     monat.fertig = monat.an;
-    titelSetzen();
+    return true;
 }
 
-void Regelwerk::pleiteImMonat(std::int16_t nr) {
+void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {
     if (monat.an) monat.pleiten.push_back(nr);
-    pleite(nr);
+    pleite(nr, ziel);
 }
 
 } // namespace sudko

@@ -19,13 +19,26 @@ void Regelwerk::titelSetzen() {
 }
 
 void Regelwerk::CmNeu() {
-    if (ui_.dialog(Vorlage::NeuesSpiel, &uebertragung, "") != IDOK) return;
-    std::string hilfe = uebertragung.neuname.text();
+    fuehreZug(Befehl::Neu);
+}
+
+Frage Regelwerk::neuFrage() const {
+    return Dialogfrage{Vorlage::NeuesSpiel, uebertragung};
+}
+
+Ergebnis Regelwerk::neuAnwenden(const Antwort& a) {
+    TDiaUeTraPu satz = uebertragung;
+    if (!uebernimm(a, satz)) return {};
+    // The dialog keeps the name confirmed last, the empty one too.
+    uebertragung = satz;
+    const std::string hilfe = uebertragung.neuname.text();
     // Only the empty name is refused; a name of blanks is a name.
-    while (hilfe.empty()) {
-        ui_.meldung(text(Text::KeinNameAngegeben), text(Text::KeinName), MB_WARNUNG);
-        if (ui_.dialog(Vorlage::NeuesSpiel, &uebertragung, "") != IDOK) return;
-        hilfe = uebertragung.neuname.text();
+    Ergebnis e;
+    if (hilfe.empty()) {
+        e.meldungen.push_back({std::string(text(Text::KeinNameAngegeben)),
+                               std::string(text(Text::KeinName)), MB_WARNUNG});
+        e.nochmal = true;
+        return e;
     }
 
     st.Spiel = 1;
@@ -57,18 +70,19 @@ void Regelwerk::CmNeu() {
     }
     for (int k = 0; k < STAEDTE; ++k) st.bedarf[k] = startBedarf[k];
     for (int c = 0; c < FIRMEN; ++c) st.kostenf[c][0] = startKostenf[c];
-    ui_.knoepfe(true);
 
     st.spieler = static_cast<std::int16_t>(zufall.zieh(10));
     st.instadt = st.spieler;
     st.name[st.spieler] = hilfe;
-    titelSetzen();
     verlauf.leeren();
     verlauf.aufnehmen(st);
 
-    ui_.meldung(formatiere(text(Text::Uebernahme).data(), st.brauerei[st.spieler][0].c_str(),
-                           st.stadt[st.spieler].c_str()),
-                "", MB_INFO);
+    e.begonnen = true;
+    e.meldungen.push_back(
+        {formatiere(text(Text::Uebernahme).data(), st.brauerei[st.spieler][0].c_str(),
+                    st.stadt[st.spieler].c_str()),
+         "", MB_INFO});
+    return e;
 }
 
 } // namespace sudko

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bankruptcy and victory, with their messages.
 #include "commands/regelwerk.h"
+#include "commands/schritte.h"
 #include "game/regeln.h"
 
 #include <algorithm>
@@ -15,32 +16,42 @@ namespace {
 // A message with an owner name, formatted on the stack as the title is, since a round shows
 // it and a round allocates nothing. The name goes in whole, however long the player made
 // it: a name too long for the buffer takes the way through the heap instead.
-void namensMeldung(Oberflaeche& ui, std::string_view vor, const std::string& name,
+void namensMeldung(Meldungsziel& ziel, std::string_view vor, const std::string& name,
                    std::string_view nach, std::string_view titel) {
     char puffer[512];
     if (vor.size() + name.size() + nach.size() <= sizeof puffer) {
         char* p = std::copy(vor.begin(), vor.end(), puffer);
         p = std::copy(name.begin(), name.end(), p);
         p = std::copy(nach.begin(), nach.end(), p);
-        ui.meldung(std::string_view(puffer, static_cast<std::size_t>(p - puffer)), titel,
+        ziel.melde(std::string_view(puffer, static_cast<std::size_t>(p - puffer)), titel,
                    MB_WARNUNG);
     } else {
-        ui.meldung(std::string(vor) + name + std::string(nach), titel, MB_WARNUNG);
+        ziel.melde(std::string(vor) + name + std::string(nach), titel, MB_WARNUNG);
     }
 }
 
 } // namespace
 
 void Regelwerk::pleite(std::int16_t nr) {
-    namensMeldung(ui_, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
-    firmaLoeschen(st, nr);
+    schritte::Anzeige ziel(ui_);
+    pleite(nr, ziel);
 }
 
 void Regelwerk::gewinn(std::int16_t nr) {
+    schritte::Anzeige ziel(ui_);
+    gewinn(nr, ziel);
+}
+
+void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
+    namensMeldung(ziel, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
+    firmaLoeschen(st, nr);
+}
+
+void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
     if (nr == st.spieler)
-        ui_.meldung(text(Text::Gewonnen), text(Text::Sieg), MB_WARNUNG);
+        ziel.melde(text(Text::Gewonnen), text(Text::Sieg), MB_WARNUNG);
     else
-        namensMeldung(ui_, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
+        namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
                       text(Text::Verloren));
     loeschen();
 }

@@ -4,6 +4,7 @@
 #include "commands/preise.h"
 
 #include "commands/regelwerk.h"
+#include "commands/schritte.h"
 #include "commands/zahl.h"
 #include "game/format.h"
 
@@ -51,9 +52,11 @@ float preisLesen(const std::string& feld) {
     return static_cast<float>(menge);
 }
 
-void Regelwerk::CmPreise() {
+namespace schritte {
+
+Frage preiseFrage(const Spielstand& st, const Zufall&, int k0) {
     PreisTraPu PreisStruktur;
-    const int sp = st.spieler, k0 = st.instadt;
+    const int sp = st.spieler;
 
     PreisStruktur.text1.setze(formatiere(text(Text::PreiseIn).data(), st.stadt[k0].c_str()));
     PreisStruktur.text2.setze(st.brauerei[sp][0]);
@@ -66,13 +69,26 @@ void Regelwerk::CmPreise() {
         PreisStruktur.text4.setze(st.brauerei[sp][2]);
         PreisStruktur.text7.setze(preisText(st.preis[sp][2][k0]));
     }
+    return Dialogfrage{Vorlage::PreiseAendern, std::move(PreisStruktur)};
+}
 
-    if (ui().dialog(Vorlage::PreiseAendern, &PreisStruktur, "") != IDOK) return;
+Ergebnis preiseAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a) {
+    Frage frage = preiseFrage(st, zufall, k0);
+    auto& PreisStruktur = std::get<PreisTraPu>(std::get<Dialogfrage>(frage).satz);
+    if (!uebernimm(a, PreisStruktur)) return {};
 
     // Every slot takes the price of its field, owned or not: an empty field is a price of 0.
+    const int sp = st.spieler;
     const Textfeld* felder[SORTEN] = {&PreisStruktur.text5, &PreisStruktur.text6,
                                       &PreisStruktur.text7};
     for (int s = 0; s < SORTEN; ++s) st.preis[sp][s][k0] = preisLesen(felder[s]->text());
+    return {};
+}
+
+} // namespace schritte
+
+void Regelwerk::CmPreise() {
+    fuehreZug(Befehl::Preise);
 }
 
 } // namespace sudko

@@ -6,6 +6,8 @@
 // runner forward their menu items, buttons and mouse clicks to these operations.
 #include "commands/befehlstabelle.h"
 #include "commands/bericht.h"
+#include "commands/logbuch.h"
+#include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
 #include "game/transfer.h"
@@ -61,7 +63,27 @@ public:
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
     std::string dateiText(bool* gekuerzt = nullptr) const;
 
-    // The eight command buttons.
+    // A command in two steps (commands/zug.h), neither of which shows anything: what the
+    // player is asked when the command is given in city `stadt`, and the record of the
+    // answers applied to the game. A command that goes no such way or cannot be chosen now
+    // (the buttons without a game), or a city that is none, gives an empty refusal.
+    Frage frage(Befehl b, std::int16_t stadt) const;
+    Ergebnis anwenden(const Zug& zug);
+    // The game's log: begun by every game begun or loaded, and every record applied since,
+    // from a button or directly, that was not refused.
+    const Logbuch& logbuch() const { return logbuch_; }
+    // Plays a log from its start: the game becomes the log's start state, and its records
+    // are applied in order, each in the city it was given in (the selected city then). False
+    // at the first record that is refused, where the game stops, and for a log not begun,
+    // which leaves the game as it was.
+    bool nachspielen(const Logbuch& log);
+
+    // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
+    // "Öffnen".
+    static bool alsZug(Befehl b);
+
+    // The eight command buttons. Each asks, shows the question and applies the answers in
+    // the selected city; "Nächste Runde" asks nothing and shows its messages as they come.
     void CmBrBauen();
     void CmBrErweitern();
     void CmLagerhaus();
@@ -77,7 +99,7 @@ public:
     // Drawing the window keeps the buttons disabled while no game exists.
     void Paint();
 
-    // Company value, bankruptcy, victory.
+    // Company value, bankruptcy, victory; their messages are shown at once.
     void pleite(std::int16_t nr);
     void gewinn(std::int16_t nr);
     void loeschen();
@@ -88,12 +110,29 @@ public:
     Oberflaeche& ui() { return ui_; }
 
 private:
-    // Loads the file fileDaten names; false when it is refused and the game stays as it was.
-    bool ladeGewaehlteDatei();
+    // Gives a command as a record in the selected city: shows what it asks through the
+    // user interface, applies the answers and shows the messages that follow.
+    void fuehreZug(Befehl b);
+    // The two steps of "Neu": the name asked for, and the game begun with the name given.
+    Frage neuFrage() const;
+    Ergebnis neuAnwenden(const Antwort& a);
+    // The month, its messages sent to `ziel`; false when a victory has ended it early.
+    bool monatSpielen(Meldungsziel& ziel);
+    void pleite(std::int16_t nr, Meldungsziel& ziel);
+    void gewinn(std::int16_t nr, Meldungsziel& ziel);
     // A bankruptcy of the month, kept for its report.
-    void pleiteImMonat(std::int16_t nr);
+    void pleiteImMonat(std::int16_t nr, Meldungsziel& ziel);
+    // Loads the file fileDaten names; false when it is refused and the game stays as it was,
+    // its message then in `e`.
+    bool ladeGewaehlteDatei(Ergebnis& e);
+    // Loading as a record: the file named in the answers replaces the game, or the game stays
+    // with its own file name.
+    Ergebnis ladenAnwenden(const Antwort& a);
+    // Shows what applying gave, in the order the rules show it.
+    void zeige(const Ergebnis& e);
 
     Oberflaeche& ui_;
+    Logbuch logbuch_;
 };
 
 } // namespace sudko

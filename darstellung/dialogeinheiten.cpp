@@ -50,8 +50,10 @@ std::vector<std::string> umbrechen(std::string_view text, int breite,
             if (messen(text.substr(0, i)) > breite) break;
             schnitt = i;
         }
-        if (messen(text) <= breite) schnitt = std::string_view::npos;
-        else if (schnitt == std::string_view::npos) schnitt = text.find(' ', 1);
+        if (messen(text) <= breite)
+            schnitt = std::string_view::npos;
+        else if (schnitt == std::string_view::npos)
+            schnitt = text.find(' ', 1);
         if (schnitt == std::string_view::npos) {
             zeilen.emplace_back(text);
             break;

@@ -28,6 +28,12 @@ Abdeckung abdeckung(int bildpixel, double verhaeltnis) {
     return a;
 }
 
+double fensterMassstab(double verhaeltnis, double geraet) {
+    if (!(geraet > 0)) geraet = 1;
+    const double zehntel = std::floor(verhaeltnis * 10 * geraet + 1e-6);
+    return std::max(1.0, zehntel) / (10 * geraet);
+}
+
 int kartenpixel(double logisch) {
     return static_cast<int>(std::floor(logisch));
 }

@@ -24,6 +24,12 @@ struct Abdeckung {
 int geraetepixel(int bildpixel, double verhaeltnis);
 Abdeckung abdeckung(int bildpixel, double verhaeltnis);
 
+// The scale of the whole window (map, buttons, menu, dialogs) for room `verhaeltnis` times
+// its own size: the largest whole number of tenths of a device pixel per map pixel that
+// fits, so that the map's 550 x 270 pixels cover whole device pixels; at least one tenth
+// of a device pixel. `geraet` is the screen's device pixels per logical pixel.
+double fensterMassstab(double verhaeltnis, double geraet);
+
 // The map pixel a position in logical pixels lies on: the one it falls into, never the
 // nearest (device pixel 139 at ratio 2 lies in logical pixel 69).
 int kartenpixel(double logisch);

@@ -20,9 +20,6 @@ std::string zahlText(double wert, int nachkomma) {
 
 namespace {
 
-// The most intervals an axis is divided into.
-constexpr double hoechstensIntervalle = 10;
-
 // The smallest step of 1, 2 or 5 times a power of ten that divides `von` to `bis`, each
 // widened to a multiple of it, into at most hoechstensIntervalle; and the decimals it needs.
 double runderSchritt(double von, double bis, int& nachkomma) {

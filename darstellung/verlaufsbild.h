@@ -42,6 +42,8 @@ inline constexpr Text rundenAchse = Text::Runde;
 // The human's own company stands out with a wider line.
 inline constexpr double linie = 1.5;
 inline constexpr double eigeneLinie = 3.5;
+// The most intervals an axis is divided into: an axis has at most one more mark.
+inline constexpr int hoechstensIntervalle = 10;
 // The share axis spans at least this many percent, so that a few tenths do not fill it.
 inline constexpr double kleinsteAnteilSpanne = 10;
 

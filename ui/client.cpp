@@ -6,10 +6,12 @@
 #include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/karte.h"
 #include "ui/meldungen.h"
 #include "ui/vorlagendialog.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -17,6 +19,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace sudko::ui {
 
@@ -28,8 +32,12 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     // Drawing the map keeps the buttons disabled while no game exists.
     connect(karte_, &Karte::gezeichnet, this, [this] { regeln_.Paint(); });
     // The map shows and announces the selected city once a game exists.
-    connect(this, &Client::zustandGeaendert, this,
-            [this] { karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1); });
+    connect(this, &Client::zustandGeaendert, this, [this] {
+        karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1);
+        std::array<darstellung::Stadtmarken, STAEDTE> marken;
+        for (int k = 0; k < STAEDTE; ++k) marken[k] = darstellung::stadtmarken(regeln_.st, k);
+        karte_->setzeMarken(marken);
+    });
 
     const auto tabelle = vorlagen::befehlsknoepfe();
     for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
@@ -52,6 +60,35 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     });
     for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
     tastenEinrichten();
+}
+
+void Client::setzeMassstab(double massstab) {
+    if (massstab == massstab_) return;
+    massstab_ = massstab;
+    const QFont schrift = programmSchrift(massstab);
+    for (QPushButton* b : knoepfe_) b->setFont(schrift);
+    karte_->setzeMassstab(massstab);
+    anordnen();
+}
+
+void Client::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    anordnen();
+}
+
+void Client::anordnen() {
+    const auto skaliert = [this](int v) { return static_cast<int>(std::lround(v * massstab_)); };
+    versatz_ = QPoint(std::max(0, (width() - skaliert(BREITE)) / 2),
+                      std::max(0, (height() - skaliert(HOEHE)) / 2));
+    karte_->move(versatz_);
+    const auto tabelle = vorlagen::befehlsknoepfe();
+    for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
+        const vorlagen::Befehlsknopf& k = tabelle[slot];
+        // Each edge at the scaled place of the original's, so that the gaps stay even.
+        const int links = skaliert(k.x), oben = skaliert(k.y);
+        knoepfe_[slot]->setGeometry(versatz_.x() + links, versatz_.y() + oben,
+                                    skaliert(k.x + 130) - links, skaliert(k.y + 20) - oben);
+    }
 }
 
 void Client::tastenEinrichten() {
@@ -100,7 +137,9 @@ void Client::ausfuehren(Befehl b) {
     if (!e) return;
     lauf_.ausfuehren([this, b, e] {
         if (e->ausfuehrung == Ausfuehrung::Regeln) {
-            regeln_.ausfuehren(b);
+            if (darstellung::ersetztSpiel(nummer(b)) && regeln_.verfuegbar(b) && !gehenFragen())
+                return;
+            regelnAusfuehren(b);
             emit zustandGeaendert();
             return;
         }
@@ -108,6 +147,9 @@ void Client::ausfuehren(Befehl b) {
         if (!regeln_.verfuegbar(b)) return;
         switch (e->ausfuehrung) {
         case Ausfuehrung::Beenden:
+            // Asked here, while the command runs; the window's closing then asks no more.
+            if (!gehenFragen()) return;
+            endeBestaetigt_ = true;
             emit endeGewuenscht();
             break;
         case Ausfuehrung::Handbuch:
@@ -122,9 +164,51 @@ void Client::ausfuehren(Befehl b) {
     });
 }
 
+std::string Client::spieltext() const {
+    return regeln_.CmEnable() ? regeln_.dateiText() : std::string();
+}
+
+bool Client::ungesichert() const {
+    return sicherung_.ungesichert(spieltext());
+}
+
+void Client::regelnAusfuehren(Befehl b) {
+    if (!darstellung::Sicherungsstand::beruehrt(nummer(b))) return regeln_.ausfuehren(b);
+    const std::string vorher = spieltext();
+    regeln_.ausfuehren(b);
+    std::optional<std::string> datei;
+    const std::string& name = regeln_.fileDaten.dateiname;
+    if ((b == Befehl::Speichern || b == Befehl::SpeichernAls) && !name.empty()) {
+        QFile f(QString::fromStdString(name));
+        if (f.open(QIODevice::ReadOnly)) datei = f.readAll().toStdString();
+    }
+    sicherung_.nachBefehl(nummer(b), vorher, spieltext(), datei);
+}
+
+bool Client::darfGehen() {
+    if (endeBestaetigt_) return true;
+    // While another command waits for the player nothing is asked: a game with changes
+    // stays.
+    bool darf = false;
+    if (!lauf_.ausfuehren([this, &darf] { darf = gehenFragen(); })) return !ungesichert();
+    return darf;
+}
+
+bool Client::gehenFragen() {
+    if (!ungesichert()) return true;
+    const darstellung::Antwort a = frageUngesichert(this);
+    if (a == darstellung::Antwort::Speichern) {
+        regelnAusfuehren(Befehl::Speichern);
+        emit zustandGeaendert();
+    }
+    return darstellung::weiterNach(a, !ungesichert());
+}
+
 void Client::ladeDatei(const std::string& name) {
     lauf_.ausfuehren([this, &name] {
+        const std::string vorher = spieltext();
         regeln_.CmLadenDatei(name);
+        sicherung_.nachBefehl(nummer(Befehl::Laden), vorher, spieltext(), std::nullopt);
         emit zustandGeaendert();
     });
 }
@@ -152,7 +236,8 @@ void Client::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton && e->button() != Qt::RightButton)
         return QWidget::mousePressEvent(e);
     e->accept();
-    const QPointF p = e->position();
+    // The window's content is scaled: the map pixel is the one the position falls into.
+    const QPointF p = (e->position() - QPointF(versatz_)) / massstab_;
     klick({darstellung::kartenpixel(p.x()), darstellung::kartenpixel(p.y())}, e->button());
 }
 

@@ -6,6 +6,7 @@
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
 #include "darstellung/befehlslauf.h"
+#include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
 
 #include <QWidget>
@@ -42,6 +43,11 @@ public:
     // its area on the map.
     static QPoint stadtMitte(int k);
 
+    // The map and the buttons at `massstab` times their size, as the main window is scaled,
+    // in the middle of the client area.
+    void setzeMassstab(double massstab);
+    double massstab() const { return massstab_; }
+
     // Oberflaeche
     int meldung(std::string_view text, std::string_view titel, int stil) override;
     int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override;
@@ -52,8 +58,14 @@ public:
 
     // A command of a button or the menu: the rules carry it out, or the signal for the
     // window of its own is sent. Nothing happens while another command runs, here or
-    // through a map click: a dialog or message box of that command is still open.
+    // through a map click: a dialog or message box of that command is still open. Before
+    // New and Open replace a game with changes that are not saved, the player is asked.
     void ausfuehren(Befehl b);
+    // Whether the game in play has changes since it was last saved, loaded or begun.
+    bool ungesichert() const;
+    // Asks whether to save a game with changes that are not saved, and saves it when told
+    // to: true when the game may go (saved, not to be saved, or nothing to lose).
+    bool darfGehen();
 
 public slots:
     // A menu item's or a command button's command by the id it carries.
@@ -81,11 +93,20 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void klick(QPoint p, Qt::MouseButton taste);
+    // The rules' handler of `b`, with what counts as saved kept up to date.
+    void regelnAusfuehren(Befehl b);
+    // The game as "Speichern" writes it, "" without one.
+    std::string spieltext() const;
+    // darfGehen() inside the command that runs.
+    bool gehenFragen();
     void tastenEinrichten();
+    // Places the map and the buttons for the scale and the client area's size.
+    void anordnen();
 
     Regelwerk regeln_;
     // Every command, map click and loaded file enters here, one at a time.
@@ -93,6 +114,12 @@ private:
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
     QString titel_;
+    darstellung::Sicherungsstand sicherung_;
+    double massstab_ = 1;
+    // "Ende" has asked already: the window may close.
+    bool endeBestaetigt_ = false;
+    // Where the window's content starts in the client area.
+    QPoint versatz_;
 };
 
 } // namespace sudko::ui

@@ -9,12 +9,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace sudko::ui {
 
 namespace {
 
-// The Qt font for a choice of free font.
-QFont schrift(darstellung::Schriftwahl w) {
+double massstab_ = 1;
+
+// The Qt font for a choice of free font, `massstab` times its size.
+QFont schrift(darstellung::Schriftwahl w, double massstab = 1) {
+    w.pixel = std::max(1, static_cast<int>(std::lround(w.pixel * massstab)));
     QFont f;
     QStringList familien;
     for (std::string_view n : darstellung::familien(w.festeBreite))
@@ -43,7 +49,34 @@ QFont vorlagenSchrift(std::string_view name, int grad) {
 }
 
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v) {
-    return schrift(darstellung::dialogSchriftwahl(v));
+    const darstellung::Schriftwahl w = darstellung::dialogSchriftwahl(v);
+    if (massstab_ == 1) return schrift(w);
+    // A font twice the size is not quite twice as wide: the largest size whose dialog units
+    // are at most the scale's multiple of the own size's, so that the dialog grows with the
+    // window and its texts fit it as they fit at its own size.
+    const QFont eigene = schrift(w);
+    const double breite = massstab_ * alphabetBreite(eigene);
+    const double hoehe = massstab_ * QFontMetrics(eigene).height();
+    QFont beste = schrift(w, massstab_);
+    for (int pixel = beste.pixelSize(); pixel > w.pixel; --pixel) {
+        QFont f = beste;
+        f.setPixelSize(pixel);
+        if (alphabetBreite(f) <= breite && QFontMetrics(f).height() <= hoehe) return f;
+        beste = f;
+    }
+    return beste;
+}
+
+void setzeFensterMassstab(double massstab) {
+    massstab_ = massstab;
+}
+
+double fensterMassstab() {
+    return massstab_;
+}
+
+QFont programmSchrift(double massstab) {
+    return schrift(darstellung::programmSchriftwahl(), massstab);
 }
 
 QFont programmSchrift() {

@@ -17,8 +17,13 @@ namespace sudko::ui {
 // similar metrics, "Courier New" a fixed-pitch font. Sizes are in points at 96 dpi and are
 // set in pixels, so the layout does not depend on the screen's resolution.
 QFont vorlagenSchrift(std::string_view schrift, int grad);
-// The font a dialog is drawn with.
+// The font a dialog is drawn with, at the main window's scale: a dialog grows with it.
 QFont dialogSchrift(const vorlagen::Dialogvorlage& v);
+// The main window's scale, which its dialogs and message boxes take on (1 at its own size).
+void setzeFensterMassstab(double massstab);
+double fensterMassstab();
+// The program's font at the main window's scale.
+QFont programmSchrift(double massstab);
 // The dialogs' font, 8 points of the sans-serif, for every window of the program: menu,
 // command buttons and message boxes included, whatever the desktop's theme would give them.
 QFont programmSchrift();

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/hauptfenster.h"
 
+#include "darstellung/kartenpixel.h"
+#include "darstellung/sicherung.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/client.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/hilfefenster.h"
 #include "ui/menuetastatur.h"
 #include "ui/sprache.h"
@@ -17,18 +20,28 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <string>
 #include <unistd.h>
 
 namespace sudko::ui {
 
+namespace {
+
+// The program's settings: ~/.config/sudko/sudko.conf.
+const QString ORT = QStringLiteral("sudko");
+
+} // namespace
+
 Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint),
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
       verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())) {
     setObjectName(QStringLiteral("hauptfenster"));
@@ -49,14 +62,62 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
     connect(client_, &Client::verlaufGewuenscht, verlauf_.get(), &Verlaufsfenster::zeigen);
     connect(client_, &Client::zustandGeaendert, verlauf_.get(), &Verlaufsfenster::aktualisieren);
-    connect(client_, &Client::endeGewuenscht, this, [this] {
-        hilfe_->close();
-        verlauf_->close();
-        close();
-    });
+    // The windows of its own go with the main window, once it closes.
+    connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);
-    // The menu bar above the client area, and nothing below it.
-    resize(Client::BREITE, menuBar()->sizeHint().height() + Client::HOEHE);
+    // The menu bar above the client area, and nothing below it; never smaller.
+    grundMenueHoehe_ = menuBar()->sizeHint().height();
+    grundGroesse_ = QSize(Client::BREITE, grundMenueHoehe_ + Client::HOEHE);
+    setMinimumSize(grundGroesse_);
+    resize(grundGroesse_);
+    // The size of the last run, where the screen holds it.
+    const QSize gemerkt = QSettings(ORT, ORT).value(einstellungsSchluessel()).toSize();
+    if (gemerkt.isValid()) {
+        const QSize schirm = screen() ? screen()->availableGeometry().size() : gemerkt;
+        resize(gemerkt.boundedTo(schirm).expandedTo(grundGroesse_));
+    }
+    // Ctrl+0: the window's own size again.
+    auto* grundTaste = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this);
+    connect(grundTaste, &QShortcut::activated, this, [this] {
+        showNormal();
+        resize(grundGroesse_);
+    });
+}
+
+QString Hauptfenster::einstellungsSchluessel() {
+    return QStringLiteral("fenster/groesse");
+}
+
+double Hauptfenster::massstab() const {
+    return client_->massstab();
+}
+
+void Hauptfenster::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    einpassen();
+    groesseMerken();
+}
+
+void Hauptfenster::einpassen() {
+    if (!grundGroesse_.isValid()) return;
+    // The scale the room allows, then the room the scaled menu bar leaves the client.
+    const qreal geraet = devicePixelRatioF();
+    const auto massstabFuer = [geraet](double breite, double hoehe, double b, double h) {
+        return darstellung::fensterMassstab(std::min(breite / b, hoehe / h), geraet);
+    };
+    double s = massstabFuer(width(), height(), grundGroesse_.width(), grundGroesse_.height());
+    menuBar()->setFont(programmSchrift(s));
+    const int menue = menuBar()->sizeHint().height();
+    s = std::min(s, massstabFuer(width(), height() - menue, Client::BREITE, Client::HOEHE));
+    s = std::max(s, 1.0);
+    setzeFensterMassstab(s);
+    client_->setzeMassstab(s);
+}
+
+void Hauptfenster::groesseMerken() const {
+    // A maximised window keeps the size it returns to.
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    QSettings(ORT, ORT).setValue(einstellungsSchluessel(), size());
 }
 
 Hauptfenster::~Hauptfenster() = default;
@@ -129,6 +190,9 @@ void Hauptfenster::menueAufbauen() {
         a->setEnabled(!p.anfangsGrau);
         const int id = p.id;
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
+        for (const darstellung::Kuerzel& k : darstellung::kuerzel)
+            if (darstellung::befehlsId(k.befehl) == id)
+                a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(k.buchstabe)));
         aktionen_.insert(id, a);
     }
 }
@@ -140,7 +204,9 @@ void Hauptfenster::menueAktualisieren() {
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
-    // Nothing is asked and nothing is saved; the manual's window goes with the program.
+    // A game with changes that are not saved is asked about first; the manual's window goes
+    // with the program.
+    if (!client_->darfGehen()) return e->ignore();
     hilfe_->close();
     verlauf_->close();
     e->accept();

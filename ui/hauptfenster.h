@@ -31,6 +31,12 @@ public:
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
     // The menu bar's keyboard walk.
     Menuetastatur* menueTastatur() const { return menueTastatur_; }
+    // The window's own size, the original's: the menu bar above the client area. Larger,
+    // the whole content is scaled to fit (massstab()); Ctrl+0 returns to it.
+    QSize grundGroesse() const { return grundGroesse_; }
+    double massstab() const;
+    // Where the window's size is kept between runs.
+    static QString einstellungsSchluessel();
 
     static QIcon symbol();
 
@@ -51,10 +57,14 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void menueAufbauen();
     void titelSetzen(const QString& titel);
+    // Scales the content to the window's size now.
+    void einpassen();
+    void groesseMerken() const;
 
     Client* client_;
     // A window of its own, like the help viewer, so that dialogs of the main window do not
@@ -63,6 +73,8 @@ private:
     std::unique_ptr<Verlaufsfenster> verlauf_;
     QMap<int, QAction*> aktionen_;
     Menuetastatur* menueTastatur_ = nullptr;
+    QSize grundGroesse_;
+    int grundMenueHoehe_ = 0;
 };
 
 } // namespace sudko::ui

@@ -57,6 +57,14 @@ QImage Karte::scharfVergroessert(const QImage& quelle, qreal verhaeltnis) {
     return z;
 }
 
+void Karte::setzeMassstab(double massstab) {
+    if (massstab == massstab_) return;
+    massstab_ = massstab;
+    setFixedSize(static_cast<int>(std::ceil(BREITE * massstab - 1e-9)),
+                 static_cast<int>(std::ceil(HOEHE * massstab - 1e-9)));
+    update();
+}
+
 void Karte::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // The whole picture every time, at its own size in logical pixels. At a whole ratio of
@@ -64,21 +72,38 @@ void Karte::paintEvent(QPaintEvent*) {
     // neighbours; at a fractional one the picture is enlarged sharply once for that ratio
     // and copied pixel for pixel.
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const qreal verhaeltnis = devicePixelRatioF();
+    // The window's scale counts as the screen's: the map's pixels to device pixels.
+    const qreal geraet = devicePixelRatioF();
+    const qreal verhaeltnis = geraet * massstab_;
+    const QRectF flaeche(0, 0, BREITE * massstab_, HOEHE * massstab_);
     if (bild_.isNull()) {
         p.fillRect(rect(), QColor(0, 0, 191));
     } else if (verhaeltnis == std::floor(verhaeltnis)) {
-        p.drawPixmap(QRect(0, 0, BREITE, HOEHE), bild_);
+        p.drawPixmap(flaeche, bild_, QRectF(bild_.rect()));
     } else {
-        if (vergroessert_.isNull() || vergroessert_.devicePixelRatio() != verhaeltnis)
+        if (vergroessert_.isNull() || vergroessertFuer_ != verhaeltnis) {
             vergroessert_ = scharfVergroessert(bild_.toImage(), verhaeltnis);
-        p.drawImage(QRectF(0, 0, BREITE, HOEHE), vergroessert_);
+            vergroessert_.setDevicePixelRatio(geraet);
+            vergroessertFuer_ = verhaeltnis;
+        }
+        p.drawImage(QPointF(0, 0), vergroessert_);
     }
-    // With the keyboard focus on the map the selected city's area is framed, black and
-    // white, so that the frame shows on land and on sea.
+    // The selected city and the player's buildings, in whole device pixels.
+    for (int k = 0; k < STAEDTE; ++k) {
+        const Stadtgebiet g = stadtgebiet(k);
+        for (const darstellung::Markenteil& t :
+             darstellung::kartenmarken(marken_[k], g.links, g.oben, g.rechts, g.unten)) {
+            const darstellung::Geraeterechteck d = darstellung::inGeraetepixeln(t, verhaeltnis);
+            p.fillRect(QRectF(d.x / geraet, d.y / geraet, d.breite / geraet, d.hoehe / geraet),
+                       QColor::fromRgb(t.farbe));
+        }
+    }
+    // With the keyboard focus on the map the selected city's area is framed once more,
+    // dashed inside the selection's frame, so that the focus shows on land and on sea.
     if (hasFocus() && auswahl_ >= 0) {
         const Stadtgebiet g = stadtgebiet(auswahl_);
-        const QRect r(g.links + 1, g.oben + 1, g.rechts - g.links - 2, g.unten - g.oben - 2);
+        const QRect r(g.links + 4, g.oben + 4, g.rechts - g.links - 8, g.unten - g.oben - 8);
+        p.scale(massstab_, massstab_);
         p.setPen(QPen(Qt::white, 1));
         p.drawRect(r);
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
@@ -110,6 +135,12 @@ void Karte::setzeAuswahl(int k) {
         melde(this, QAccessible::Selection, k);
         if (hasFocus()) melde(this, QAccessible::Focus, k);
     }
+}
+
+void Karte::setzeMarken(const std::array<darstellung::Stadtmarken, STAEDTE>& m) {
+    if (m == marken_) return;
+    marken_ = m;
+    update();
 }
 
 void Karte::focusInEvent(QFocusEvent* e) {

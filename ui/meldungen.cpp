@@ -3,6 +3,7 @@
 #include "ui/meldungen.h"
 
 #include "game/oberflaeche.h"
+#include "ui/dialogeinheiten.h"
 #include "ui/sprache.h"
 
 #include <QMessageBox>
@@ -23,6 +24,8 @@ constexpr int MB_ICONHAND = 0x10;
 int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil) {
     QMessageBox box(besitzer);
     box.setObjectName(QStringLiteral("meldung"));
+    // As large as the main window is scaled.
+    box.setFont(programmSchrift(fensterMassstab()));
     box.setProperty("stil", stil);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromUtf8(titel));
@@ -60,6 +63,29 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
     box.setEscapeButton(ok);
     box.exec();
     return IDOK;
+}
+
+darstellung::Antwort frageUngesichert(QWidget* besitzer) {
+    QMessageBox box(besitzer);
+    box.setObjectName(QStringLiteral("ungesichert"));
+    box.setFont(programmSchrift(fensterMassstab()));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowTitle(QStringLiteral("SUDKO!"));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(qText(Text::UngesichertFrage));
+    box.setIcon(QMessageBox::Question);
+    QPushButton* speichern = box.addButton(qText(Text::KnopfSpeichern), QMessageBox::AcceptRole);
+    QPushButton* nicht = box.addButton(qText(Text::NichtSpeichern), QMessageBox::DestructiveRole);
+    QPushButton* abbrechen = box.addButton(qText(Text::Abbrechen), QMessageBox::RejectRole);
+    speichern->setObjectName(QStringLiteral("speichern"));
+    nicht->setObjectName(QStringLiteral("nichtSpeichern"));
+    abbrechen->setObjectName(QStringLiteral("abbrechen"));
+    box.setDefaultButton(speichern);
+    box.setEscapeButton(abbrechen);
+    box.exec();
+    if (box.clickedButton() == speichern) return darstellung::Antwort::Speichern;
+    if (box.clickedButton() == nicht) return darstellung::Antwort::NichtSpeichern;
+    return darstellung::Antwort::Abbrechen;
 }
 
 } // namespace sudko::ui

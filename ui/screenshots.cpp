@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
     // The file dialogs show an empty directory with one saved game in it.
     QTemporaryDir arbeit;
     QDir::setCurrent(arbeit.path());
+    // The window at its own size, whatever size a game on this machine left behind.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, arbeit.path());
 
     Hauptfenster fenster(19930401u);
     fenster.show();

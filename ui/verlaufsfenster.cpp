@@ -12,6 +12,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -41,6 +42,9 @@ namespace {
 QValueAxis* achse(Text titel) {
     auto* a = new QValueAxis;
     a->setTitleText(qText(titel));
+    // Qt Charts would shorten the vertical axes' numbers to "..." although its layout has
+    // made room for them whole; the numbers are drawn as they are, in the room made.
+    a->setTruncateLabels(false);
     return a;
 }
 
@@ -55,8 +59,12 @@ void setze(QValueAxis* a, const verlaufsbild::Achse& k) {
     a->setTickAnchor(k.von);
     a->setTickInterval(k.schritt);
     a->setTickType(QValueAxis::TicksDynamic);
-    const bool ganz = k.marken.empty() || k.marken.front().text.find('.') == std::string::npos;
-    a->setLabelFormat(ganz ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
+    // As many decimals as the core's mark texts have.
+    const std::string& text = k.marken.empty() ? std::string() : k.marken.front().text;
+    const auto punkt = text.find('.');
+    const qsizetype nachkomma =
+        punkt == std::string::npos ? 0 : static_cast<qsizetype>(text.size() - punkt - 1);
+    a->setLabelFormat(QStringLiteral("%.%1f").arg(nachkomma));
 }
 
 QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
@@ -75,7 +83,11 @@ QChartView* ansicht(Text titel, QValueAxis* x, QValueAxis* y) {
     // A picture for the eye; the keyboard goes to the table of its numbers.
     v->setFocusPolicy(Qt::NoFocus);
     v->setRenderHint(QPainter::Antialiasing);
-    v->setMinimumSize(360, 170);
+    // Tall enough for a number at every mark of the vertical axis: Qt Charts leaves out a
+    // number that would touch the one below it. A number takes a line of the axis's font and
+    // three pixels; title, the rounds' numbers and their title take about four more lines.
+    const int zeile = QFontMetrics(y->labelsFont()).height() + 3;
+    v->setMinimumSize(360, (verlaufsbild::hoechstensIntervalle + 4) * zeile + 8);
     return v;
 }
 
@@ -267,8 +279,12 @@ QChart* Verlaufsfenster::anteilDiagramm() const {
 }
 
 void Verlaufsfenster::zeigen() {
-    // Placed each time it opens, where the main window stands then.
-    if (!isVisible()) platzieren();
+    // Placed each time it opens, where the main window stands then; drawn first, so that
+    // the owners' names in the legend count for the least size.
+    if (!isVisible()) {
+        if (veraltet()) zeichnen();
+        platzieren();
+    }
     show();
     raise();
     activateWindow();
@@ -342,8 +358,12 @@ void Verlaufsfenster::zeichnen() {
     else
         sieg_->clear();
 
+    // The keyboard stays in the column it was in, on the latest round.
+    const int spalte = std::max(0, tabelle_->currentIndex().column());
     zahlen_->neuLesen();
     spaltenBreiten();
+    if (zahlen_->rowCount() > 0)
+        tabelle_->setCurrentIndex(zahlen_->index(zahlen_->rowCount() - 1, spalte));
     tabelle_->scrollToBottom();
 }
 

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sudko::ui {
 
@@ -63,14 +64,21 @@ public:
         if (!karte_ || t != QAccessible::Name) return {};
         const Client* c = clientVon(karte_);
         const std::string& name = c ? c->regelwerk().st.stadt[k_] : std::string();
-        return QString::fromStdString(name.empty() ? welt().stadt[k_] : name);
+        // With what the map marks on the city: selected, the player's buildings.
+        const darstellung::Stadtmarken m =
+            c ? darstellung::stadtmarken(c->regelwerk().st, k_) : darstellung::Stadtmarken{};
+        return QString::fromStdString(
+            darstellung::stadtText(name.empty() ? welt().stadt[k_] : name, m));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!karte_) return {};
+        // On the map as the window scales it.
         const Stadtgebiet g = stadtgebiet(k_);
-        return QRect(karte_->mapToGlobal(QPoint(g.links, g.oben)),
-                     QSize(g.rechts - g.links, g.unten - g.oben));
+        const double m = karte_->massstab();
+        const auto l = [m](int v) { return static_cast<int>(std::lround(v * m)); };
+        return QRect(karte_->mapToGlobal(QPoint(l(g.links), l(g.oben))),
+                     karte_->mapToGlobal(QPoint(l(g.rechts), l(g.unten))) - QPoint(1, 1));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override {

@@ -12,8 +12,10 @@
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
 #include "darstellung/fingeransicht.h"
+#include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/menueleiste.h"
+#include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
@@ -29,6 +31,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -156,6 +159,14 @@ SeitenOberflaeche oberflaeche;
 darstellung::Befehlslauf lauf;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
+// What the game was when last saved, loaded or begun. A game brought back from the
+// browser's storage counts as not saved: whether it was is not known.
+darstellung::Sicherungsstand sicherung;
+
+// The game as "Speichern" writes it, "" without one.
+std::string spielText() {
+    return regeln->CmEnable() ? regeln->dateiText() : std::string();
+}
 std::string ressourcen;
 
 } // namespace
@@ -196,7 +207,31 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
-    if (const auto b = befehlMitNummer(id)) lauf.ausfuehren([b] { regeln->ausfuehren(*b); });
+    const auto b = befehlMitNummer(id);
+    if (!b) return;
+    lauf.ausfuehren([b, id] {
+        if (!darstellung::Sicherungsstand::beruehrt(id)) return regeln->ausfuehren(*b);
+        // What counts as saved follows the game: the file a save wrote is still in the
+        // folder.
+        const std::string vorher = spielText();
+        regeln->ausfuehren(*b);
+        std::optional<std::string> datei;
+        const std::string& name = regeln->fileDaten.dateiname;
+        if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
+            datei = dateiLesen(name, LESEGRENZE);
+        sicherung.nachBefehl(id, vorher, spielText(), datei);
+    });
+}
+
+// 1 when command `id` would replace or close a game with changes since its last save, so
+// that the page asks first.
+EMSCRIPTEN_KEEPALIVE int sudko_ungesichert(int id) {
+    return darstellung::ersetztSpiel(id) && sicherung.ungesichert(spielText()) ? 1 : 0;
+}
+
+// The command id of a key with Ctrl (Ctrl+N, Ctrl+O, Ctrl+S), 0 for any other.
+EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int umschalt) {
+    return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);
 }
 
 // Whether the command of the id can be chosen now: 1 or 0.
@@ -247,6 +282,39 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
 }
 
 // ---- The front-end core's decisions, asked for by the page's script --------------------
+
+// The window's scale for room `verhaeltnis` times its size on a screen of `geraet` device
+// pixels per logical pixel.
+EMSCRIPTEN_KEEPALIVE double sudko_massstab(double verhaeltnis, double geraet) {
+    return darstellung::fensterMassstab(verhaeltnis, geraet);
+}
+
+// The map's marks on a canvas of `verhaeltnis` device pixels per map pixel, and the cities'
+// names with them for a screen reader: {"teile": [[x, y, w, h, "#rrggbb"], ...], "namen":
+// [...]}, the rectangles in device pixels in the order they are drawn.
+EMSCRIPTEN_KEEPALIVE const char* sudko_kartenmarken(double verhaeltnis) {
+    static std::string aus;
+    std::string teile, namen;
+    for (int k = 0; k < STAEDTE; ++k) {
+        const Stadtgebiet g = stadtgebiet(k);
+        const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln->st, k);
+        for (const darstellung::Markenteil& t :
+             darstellung::kartenmarken(m, g.links, g.oben, g.rechts, g.unten)) {
+            const darstellung::Geraeterechteck d = darstellung::inGeraetepixeln(t, verhaeltnis);
+            char farbe[8];
+            std::snprintf(farbe, sizeof farbe, "#%06x", static_cast<unsigned>(t.farbe));
+            teile += (teile.empty() ? "[" : ",[") + std::to_string(d.x) + "," +
+                     std::to_string(d.y) + "," + std::to_string(d.breite) + "," +
+                     std::to_string(d.hoehe) + ",\"" + farbe + "\"]";
+        }
+        const std::string& name = regeln->st.stadt[k];
+        // Before a game has named the cities, "": the page keeps the names it has.
+        namen += (k ? "," : "") +
+                 web::jsonText(name.empty() ? std::string() : darstellung::stadtText(name, m));
+    }
+    aus = "{\"teile\":[" + teile + "],\"namen\":[" + namen + "]}";
+    return aus.c_str();
+}
 
 // The button a key presses in dialog `vorlage` with the focus on control `fokus`, 0 when
 // the key is the control's.

@@ -12,6 +12,9 @@
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
     const MB_YESNO = 0x04, MB_ICONMASKE = 0xf0;
+    // The question before a game with changes since its last save goes: Save, Don't Save,
+    // Cancel.
+    const MB_SPEICHERN = 0x03;
     const KARTE_BREITE = 550, KARTE_HOEHE = 270;
     const LANGER_DRUCK_MS = 500;
     // The layout for fingers: its text size and the least height of what a finger taps.
@@ -190,10 +193,14 @@ const SudkoSeite = (() => {
                 return { b, m, wert };
             };
             const frage = (stil & 0x0f) === MB_YESNO;
+            const sichern = (stil & 0x0f) === MB_SPEICHERN;
             const t = res.texte;
-            const tasten = frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
-                                  : [knopf(t.ok, IDOK, 'ok')];
-            const abbruch = frage ? IDNO : IDOK;
+            const tasten = sichern ? [knopf(t.knopfSpeichern, IDYES, 'speichern'),
+                                      knopf(t.nichtSpeichern, IDNO, 'nichtSpeichern'),
+                                      knopf(t.abbrechen, IDCANCEL, 'abbrechen')]
+                : frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
+                        : [knopf(t.ok, IDOK, 'ok')];
+            const abbruch = sichern ? IDCANCEL : frage ? IDNO : IDOK;
             function schliessen(wert) {
                 w.zu();
                 fertig(wert);
@@ -1229,9 +1236,9 @@ const SudkoSeite = (() => {
         // Beside the main window, at its scale, or below it: the main window makes room first
         // where it can.
         einpassen(kartenbild());
-        // The keyboard goes into the window, to the numbers, without scrolling there: the
-        // window opens at its top.
-        verlauf.tabelle.rahmen.focus({ preventScroll: true });
+        // The keyboard goes into the window, to the numbers of the latest round, without
+        // scrolling there: the window opens at its top.
+        verlauf.tabelle.neuesteFokussieren();
         verlaufOben();
     }
 
@@ -1367,8 +1374,19 @@ const SudkoSeite = (() => {
         return res.befehle.find((b) => b.id === id) || { ausfuehrung: '', speichert: false };
     }
 
-    function kommando(id) {
+    // Before New, Open or Exit replaces a game with changes since its last save, the player
+    // is asked; true when the command may go on.
+    async function darfGehen(id) {
+        if (beschaeftigt || !aufruf('sudko_ungesichert', 'number', [id])) return true;
+        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', MB_SPEICHERN | 0x20);
+        if (a === IDCANCEL) return false;
+        if (a === IDYES) await ausfuehren('sudko_befehl', [res.speichernId]);
+        return a === IDNO || !aufruf('sudko_ungesichert', 'number', [id]);
+    }
+
+    async function kommando(id) {
         menueSchliessen();
+        if (!(await darfGehen(id))) return;
         const art = befehlsart(id).ausfuehrung;
         if (art === 'beenden') {
             // The manual's window goes with the game, as on the desktop; so does the kept
@@ -1548,7 +1566,7 @@ const SudkoSeite = (() => {
         const haupt = $('hauptfenster');
         const geraet = window.devicePixelRatio || 1;
         const raum = document.documentElement;
-        const stufe = (v) => Math.max(1, Math.floor(v * 10 * geraet + 1e-6)) / (10 * geraet);
+        const stufe = (v) => aufruf('sudko_massstab', 'number', [v, geraet]);
         // The window at its own size decides the layout.
         document.body.classList.remove('finger');
         const breite = haupt.offsetWidth, hoehe = haupt.offsetHeight;
@@ -1676,7 +1694,28 @@ const SudkoSeite = (() => {
                 z[o + 3] = 255;
             }
         }
-        g.putImageData(ziel, 0, 0);
+        grundbild = ziel;
+        markenZeichnen();
+    }
+
+    // The map's picture in device pixels as drawn last; the marks go over a copy of it.
+    let grundbild = null;
+    // The selected city and the player's buildings, as the module lays them out in device
+    // pixels; the cities' names for a screen reader say the same.
+    function markenZeichnen() {
+        const leinwand = $('karte');
+        if (!grundbild || grundbild.width !== leinwand.width) return;
+        const g = leinwand.getContext('2d');
+        g.putImageData(grundbild, 0, 0);
+        const m = frage('sudko_kartenmarken', [Number(leinwand.dataset.faktor)]);
+        for (const [x, y, b, h, farbe] of m.teile) {
+            g.fillStyle = farbe;
+            g.fillRect(x, y, b, h);
+        }
+        m.namen.forEach((name, k) => {
+            const o = $('stadt' + k);
+            if (o) o.textContent = name || res.karte.staedte[k].name;
+        });
     }
 
     // The position in the map's logical pixels (the client's in the program's window); the
@@ -1730,6 +1769,15 @@ const SudkoSeite = (() => {
             return;
         }
         if (beschaeftigt) return;
+        // Ctrl+N, Ctrl+O and Ctrl+S, where the command can be chosen now.
+        const kuerzel = e.ctrlKey && !e.metaKey
+            ? aufruf('sudko_kuerzel', 'number', [e.key, 1, e.altKey ? 1 : 0, e.shiftKey ? 1 : 0])
+            : 0;
+        if (kuerzel) {
+            e.preventDefault();
+            if (aufruf('sudko_verfuegbar', 'number', [kuerzel])) kommando(kuerzel);
+            return;
+        }
         const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
@@ -1797,6 +1845,7 @@ const SudkoSeite = (() => {
         else liste.removeAttribute('aria-activedescendant');
         liste.setAttribute('aria-disabled', k < 0 ? 'true' : 'false');
         if ($('stadtinfo')) $('stadtinfo').disabled = k < 0;
+        markenZeichnen();
     }
 
     // ---- Start -------------------------------------------------------------------------

@@ -101,8 +101,45 @@ const VerlaufsTabelle = (() => {
             gesetzt = neu;
         }
 
+        // The keyboard goes from figure to figure: the arrows to the next cell, Home and End
+        // to the row's first and last, Ctrl with them to the first and the latest round.
+        function zelleFokussieren(zelle, ohneRollen = false) {
+            if (!zelle) return;
+            for (const alt of rahmen.querySelectorAll('[tabindex="-1"]')) alt.removeAttribute('tabindex');
+            zelle.tabIndex = -1;
+            zelle.focus({ preventScroll: ohneRollen });
+        }
+        rahmen.addEventListener('keydown', (e) => {
+            if (e.altKey || e.metaKey || e.shiftKey) return;
+            const zelle = e.target.closest('[role="cell"], [role="rowheader"]');
+            if (!zelle) return;
+            const zeile = zelle.parentElement;
+            const spalte = Array.prototype.indexOf.call(zeile.children, zelle);
+            const inZeile = (z) => z && (z.children[spalte] || z.lastElementChild);
+            const ziel = {
+                ArrowUp: () => inZeile(zeile.previousElementSibling),
+                ArrowDown: () => inZeile(zeile.nextElementSibling),
+                ArrowLeft: () => zelle.previousElementSibling,
+                ArrowRight: () => zelle.nextElementSibling,
+                Home: () => (e.ctrlKey ? inZeile(rumpf.firstElementChild) : zeile.firstElementChild),
+                End: () => (e.ctrlKey ? inZeile(rumpf.lastElementChild) : zeile.lastElementChild),
+            }[e.key];
+            if (!ziel) return;
+            e.preventDefault();
+            zelleFokussieren(ziel());
+        });
+
         return {
             rahmen,
+            // The keyboard on the latest round, in the column it was in (the round's first),
+            // without scrolling the page.
+            neuesteFokussieren() {
+                const zeile = rumpf.lastElementChild;
+                if (!zeile) return rahmen.focus({ preventScroll: true });
+                const alt = rahmen.querySelector('[tabindex="-1"]');
+                const spalte = alt ? Array.prototype.indexOf.call(alt.parentElement.children, alt) : 0;
+                zelleFokussieren(zeile.children[Math.max(0, spalte)] || zeile.firstElementChild, true);
+            },
             // The head: the columns' names.
             kopf(namen) {
                 kopf.textContent = '';

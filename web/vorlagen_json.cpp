@@ -6,6 +6,7 @@
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/schriftwahl.h"
+#include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "darstellung/vorlesen.h"
 #include "game/regeln.h"
@@ -157,6 +158,9 @@ std::string ressourcenJson() {
     // The page's own windows and files in the current language.
     aus += ",\"handbuch\":" + jsonText(handbuchDatei()) +
            ",\"ende\":" + jsonText(sprachinfo(sprache()).ende);
+    // The save command, which the question before a game goes runs.
+    aus += ",\"speichernId\":" +
+           std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Speichern));
     const std::pair<const char*, Text> seitentexte[] = {
         {"ja", Text::Ja},
         {"nein", Text::Nein},
@@ -175,6 +179,9 @@ std::string ressourcenJson() {
         {"seiteFehlt", Text::SeiteFehlt},
         {"verlaufInZahlen", Text::VerlaufInZahlen},
         {"menueleiste", Text::Menueleiste},
+        {"ungesichertFrage", Text::UngesichertFrage},
+        {"knopfSpeichern", Text::KnopfSpeichern},
+        {"nichtSpeichern", Text::NichtSpeichern},
     };
     aus += ",\"texte\":{";
     for (std::size_t i = 0; i < std::size(seitentexte); ++i)

@@ -73,6 +73,23 @@ TEST(Kartenpixel, ZeigerpositionFaelltInsPixelDarunter) {
         EXPECT_EQ(kartenpixel(f.logisch), f.pixel) << f.logisch;
 }
 
+// Whole tenths of a device pixel per map pixel, the largest that fits, whatever the screen's
+// ratio; never below one tenth.
+TEST(Kartenpixel, FensterMassstab) {
+    struct Fall {
+        double verhaeltnis, geraet, massstab;
+    };
+    for (const Fall& f : {Fall{1, 1, 1}, Fall{2, 1, 2}, Fall{1.99, 1, 1.9}, Fall{1.26, 2, 1.25},
+                          Fall{1.3, 1.25, 1.28}, Fall{0.05, 1, 0.1}, Fall{3.0000001, 1, 3}}) {
+        const double s = fensterMassstab(f.verhaeltnis, f.geraet);
+        EXPECT_NEAR(s, f.massstab, 1e-12) << f.verhaeltnis << " " << f.geraet;
+        // The map covers whole device pixels.
+        const double breite = 550 * s * f.geraet;
+        EXPECT_NEAR(breite, std::round(breite), 1e-9);
+        EXPECT_LE(s, std::max(f.verhaeltnis, 0.1 / f.geraet) + 1e-12);
+    }
+}
+
 TEST(Fingeransicht, KleineBeruehrungsschirmeBekommenSieGrosseBehaltenDasFenster) {
     struct Fall {
         const char* name;

@@ -215,10 +215,12 @@ private slots:
         f->client()->befehl(5);
         f->client()->befehl(5);
         QCOMPARE(st().runde, std::int16_t{4});
+        nichtSpeichern(*helfer);
         helfer->dann([](QWidget* w) { static_cast<QFileDialog*>(w)->reject(); });
         f->aktion(102)->trigger();
         QCOMPARE(st().runde, std::int16_t{4});
 
+        nichtSpeichern(*helfer);
         helfer->dann(waehleDatei(QStringLiteral("spiel.SKO"), &filter, &vorgabe));
         f->aktion(102)->trigger();
         QCOMPARE(vorgabe, QStringLiteral("zwei.SKO"));

@@ -71,7 +71,8 @@ private slots:
         for (QWidget* w : client().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             unten = std::max(unten, w->geometry().bottom() + 1);
         QCOMPARE(unten, 320);
-        QVERIFY(!(f->windowFlags() & Qt::WindowMaximizeButtonHint));
+        // It may be maximised: its content then grows with it.
+        QVERIFY(f->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(f->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!f->windowIcon().isNull());
         // The map at the origin, the buttons disabled by the first drawing.

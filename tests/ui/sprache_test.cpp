@@ -169,8 +169,8 @@ class SpracheTest : public QObject, public Testfenster {
     }
 
     // Collects and measures the next modal window and answers it: the name dialog with a
-    // name, the city window with its sales figures, questions with No, anything else with
-    // Cancel where there is one.
+    // name, the city window with its sales figures, questions with No ("Nicht speichern"
+    // before a game goes), anything else with Cancel where there is one.
     void naechstes() {
         helfer->dann([this](QWidget* w) {
             // Qt's file dialog speaks Qt's language: English where Qt has no translation.
@@ -187,6 +187,9 @@ class SpracheTest : public QObject, public Testfenster {
                 ModalHelfer::klicke(w, 1);
             } else if (v > 0) {
                 ModalHelfer::klicke(w, ModalHelfer::knopf(w, 2) ? 2 : 1);
+            } else if (ModalHelfer::knopf(w, QStringLiteral("nichtSpeichern"))) {
+                // The question before the game goes: the command goes on.
+                ModalHelfer::klicke(w, QStringLiteral("nichtSpeichern"));
             } else {
                 ModalHelfer::klicke(w, ModalHelfer::knopf(w, QStringLiteral("nein"))
                                            ? QStringLiteral("nein")
@@ -279,7 +282,8 @@ private slots:
         }
         menue(106);
         menue(108);
-        menue(102);
+        // The question whether to save the game, then the file dialog.
+        menue(102, 2);
 
         // The refusals of a company without money, beer or breweries in its city.
         const int sp = st().spieler, k0 = st().instadt;

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <clocale>
@@ -31,16 +33,20 @@ using ui::ModalHelfer;
 inline void plattformHinweiseAus() {
     static QtMessageHandler weiter = nullptr;
     if (weiter || QGuiApplication::platformName() != QLatin1String("offscreen")) return;
-    weiter = qInstallMessageHandler(
-        [](QtMsgType typ, const QMessageLogContext& ort, const QString& text) {
-            if (typ == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support ")))
-                return;
-            weiter(typ, ort, text);
-        });
+    weiter = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext& ort,
+                                       const QString& text) {
+        if (typ == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support ")))
+            return;
+        weiter(typ, ort, text);
+    });
 }
 
 // What main() does after constructing the application; and the platform's notes silenced.
+// The program's settings (the window's size) go to a folder of the test's own, empty at
+// its start, so that no test meets another's window.
 inline void programmEinstellungen() {
+    static QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::schriftEinrichten();
@@ -103,6 +109,12 @@ inline QStringList zeilen(QListWidget* l) {
 
 inline QString meldungsTitel(QWidget* w) {
     return w->windowTitle();
+}
+
+// Answers the question before a game with changes that are not saved goes: "Nicht
+// speichern", so that the command goes on.
+inline void nichtSpeichern(ModalHelfer& helfer) {
+    helfer.dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("nichtSpeichern")); });
 }
 
 // Starts a new game for `name` through the menu and the name dialog.

@@ -11,6 +11,7 @@
 #include <QChartView>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScreen>
@@ -52,6 +53,19 @@ class VerlaufTest : public QObject, protected Testfenster {
                 QCOMPARE(a->at(i).y(), double(anteilProzent(z.absatz[c])));
             }
         }
+    }
+
+    // Every text in a chart's scene that Qt Charts shortened to fit: an axis's number or
+    // title ends in an ellipsis then.
+    static QStringList gekuerzt(QChart* diagramm) {
+        QStringList aus;
+        for (QGraphicsItem* i : diagramm->scene()->items())
+            if (auto* t = dynamic_cast<QGraphicsTextItem*>(i); t && t->isVisible()) {
+                const QString text = t->toPlainText();
+                if (text.contains(QChar(0x2026)) || text.contains(QStringLiteral("...")))
+                    aus << text;
+            }
+        return aus;
     }
 
 private slots:
@@ -317,6 +331,85 @@ private slots:
         QTRY_VERIFY(!fenster().isVisible());
         // The main window is untouched.
         QVERIFY(f->isVisible());
+    }
+
+    // The numbers of both charts' axes are whole at every size the window opens with: the
+    // size it takes beside the main window on this screen, the least size it may take and
+    // the size it wishes for, after one round, a few and many. Every mark of the vertical
+    // axis has its number, whole in the chart between the axis's title and the plot.
+    void achsenzahlenGanz() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const QSize groessen[] = {fenster().size(),
+                                  QSize(400, 0).expandedTo(fenster().minimumSizeHint()),
+                                  QSize(760, 700).expandedTo(fenster().minimumSizeHint())};
+        for (int runden : {1, 5, 40}) {
+            while (regeln().st.runde < runden) f->client()->befehl(5);
+            for (QSize g : groessen) {
+                fenster().resize(g);
+                QTRY_COMPARE(fenster().size(), g);
+                QCoreApplication::processEvents();
+                for (QChart* d : {fenster().wertDiagramm(), fenster().anteilDiagramm()}) {
+                    const QString wo = QStringLiteral("round %1, %2x%3, %4")
+                                           .arg(runden)
+                                           .arg(g.width())
+                                           .arg(g.height())
+                                           .arg(d->title());
+                    QVERIFY2(gekuerzt(d).isEmpty(),
+                             qPrintable(wo + QStringLiteral(": ") + gekuerzt(d).join(' ')));
+                    auto* y = qobject_cast<QValueAxis*>(d->axes(Qt::Vertical).value(0));
+                    QVERIFY(y);
+                    QRectF titel;
+                    QStringList zahlen;
+                    for (QGraphicsItem* i : d->scene()->items()) {
+                        auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+                        if (!t || !t->isVisible()) continue;
+                        const QRectF r = t->sceneBoundingRect();
+                        if (t->toPlainText() == y->titleText())
+                            titel = r;
+                        else if (r.right() <= d->plotArea().left() + 1 && r.width() > 2)
+                            zahlen << t->toPlainText();
+                    }
+                    QVERIFY2(!titel.isNull(), qPrintable(wo));
+                    for (QGraphicsItem* i : d->scene()->items()) {
+                        auto* t = dynamic_cast<QGraphicsTextItem*>(i);
+                        if (!t || !t->isVisible() || !zahlen.contains(t->toPlainText())) continue;
+                        const QRectF r = t->sceneBoundingRect();
+                        QVERIFY2(r.left() >= titel.right() - 1 && r.left() >= 0,
+                                 qPrintable(wo + QStringLiteral(": ") + t->toPlainText()));
+                    }
+                    // A number at every mark, none left out for want of room.
+                    const QString oben =
+                        QString::asprintf(y->labelFormat().toLatin1().constData(), y->max());
+                    const auto marken = std::lround((y->max() - y->min()) / y->tickInterval()) + 1;
+                    QVERIFY2(zahlen.contains(oben) && zahlen.size() == marken,
+                             qPrintable(wo + QStringLiteral(": ") + zahlen.join(' ')));
+                }
+            }
+        }
+    }
+
+    // The table takes the keyboard on the latest round when the window opens, and stays on
+    // the latest, in its column, as rounds go by.
+    void tabelleAufDerNeuestenRunde() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        for (int i = 0; i < 3; ++i) f->client()->befehl(5);
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        fenster().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster()));
+        QTableView* t = fenster().tabelle();
+        QTRY_VERIFY(t->hasFocus());
+        QCOMPARE(t->currentIndex().row(), 3);
+        QCOMPARE(t->currentIndex().data().toString(), QStringLiteral("4"));
+        QTest::keyClick(t, Qt::Key_Right);
+        QCOMPARE(t->currentIndex().column(), 1);
+        f->client()->befehl(5);
+        QCOMPARE(t->currentIndex().row(), 4);
+        QCOMPARE(t->currentIndex().column(), 1);
+        QTest::keyClick(t, Qt::Key_Up);
+        QCOMPARE(t->currentIndex().row(), 3);
     }
 
     void mitDemHauptfensterZu() {

@@ -149,6 +149,7 @@ describe('no game lost', () => {
         await runden(p, 1);
         const erstes = await behalten(p);
         await h.menue(p, 101);
+        await h.meldung(p, 'nichtSpeichern');
         await h.dialog(p, 1);
         await p.keyboard.press('Escape');
         await h.ruhig(p);
@@ -160,7 +161,8 @@ describe('no game lost', () => {
         await h.bereit(p);
         assert.equal(await h.titel(p), titel);
 
-        await Promise.all([p.waitForNavigation(), h.menue(p, 105)]);
+        // A game brought back is not known to be saved: "Ende" asks first.
+        await h.ende(p);
         assert.equal(await behalten(p), null);
         await p.goto(w.url);
         await h.bereit(p);

@@ -67,7 +67,7 @@ describe('each tab its own game', () => {
             assert.equal(await neuGeladen(a), anna);
             assert.equal((await schluessel(a)).length, 4, 'two games, each with its details');
 
-            await Promise.all([a.waitForNavigation(), h.menue(a, 105)]);
+            await h.ende(a);
             assert.equal(await neuGeladen(b), bert, 'the other tab\'s game stays');
             await a.bringToFront();
             await a.goto(w.url);
@@ -185,7 +185,7 @@ test('two copies of the page on one server keep their games apart', async () => 
         assert.equal(await neuGeladen(a), anna);
         assert.equal(await neuGeladen(b), bert);
         // "Ende" in one copy leaves the other's game.
-        await Promise.all([b.waitForNavigation(), h.menue(b, 105)]);
+        await h.ende(b);
         assert.equal(await neuGeladen(a), anna);
         const namen = (await schluessel(a)).map((k) => k.slice(0, k.lastIndexOf(':')));
         assert.deepEqual(namen, [`sudko ${s.url}a/ angaben`, `sudko ${s.url}a/ spiel`]);

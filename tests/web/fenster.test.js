@@ -114,6 +114,7 @@ describe('a game in progress', () => {
         await p.keyboard.press('s');
         await p.keyboard.up('Alt');
         await p.keyboard.press('n');
+        await h.ohneSpeichern(p);
         await h.dialog(p, 1);
         await p.keyboard.press('Escape');
         await h.ruhig(p);

@@ -110,9 +110,29 @@ async function listenZeilen(p, vorlage, liste) {
 
 const titel = (p) => p.$eval('#titel', (e) => e.textContent);
 
+// Where the game in play has changes since its last save, the question before it goes is
+// answered "Nicht speichern"; without one nothing is asked.
+async function ohneSpeichern(p) {
+    const erstes = await p.waitForSelector('.vorlage, .meldung', { timeout: 5000 });
+    if (await erstes.evaluate((e) => !!e.querySelector('button[name="nichtSpeichern"]')))
+        await meldung(p, 'nichtSpeichern');
+}
+
+// "Ende", the question before a game with changes goes answered "Nicht speichern" where
+// it comes; returns once the page has left.
+async function ende(p) {
+    await Promise.all([p.waitForNavigation(), (async () => {
+        await menue(p, 105);
+        const frage = await p.waitForSelector('.meldung button[name="nichtSpeichern"]',
+                                              { timeout: 2000 }).catch(() => null);
+        if (frage) await frage.click().catch(() => {});
+    })()]);
+}
+
 // "Neues Spiel" for the player `name`, its welcome message closed.
 async function neuesSpiel(p, name) {
     await menue(p, 101);
+    await ohneSpeichern(p);
     await dialog(p, 1);
     await p.keyboard.type(name);
     await p.keyboard.press('Enter');
@@ -165,6 +185,7 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
 }
 
 module.exports = {
+    ohneSpeichern, ende,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

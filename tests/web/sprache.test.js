@@ -106,8 +106,10 @@ async function antworten(p, seiten, nichtPassend, besucht) {
         ruhe = 0;
         seiten.push(await gezeigt(p));
         if (meldung) {
-            const nein = await p.$('.meldung button[name="nein"]');
-            await p.click(nein ? '.meldung button[name="nein"]' : '.meldung button[name="ok"]');
+            // The question before a game goes lets the command go on.
+            const name = (await p.$('.meldung button[name="nichtSpeichern"]')) ? 'nichtSpeichern'
+                : (await p.$('.meldung button[name="nein"]')) ? 'nein' : 'ok';
+            await p.click(`.meldung button[name="${name}"]`);
             await p.waitForSelector('.meldung', { hidden: true });
             continue;
         }
@@ -156,7 +158,11 @@ async function rundgang(sprache) {
         await antworten(p, seiten, nichtPassend, besucht);
     }
     // A saved game with money enough for a second brand, which then gets a brewery.
-    const [wahl] = await Promise.all([p.waitForFileChooser(), h.menue(p, 102)]);
+    // First the question whether to save the game in play, measured as every window is.
+    await h.menue(p, 102);
+    const frage = await p.waitForSelector('.meldung button[name="nichtSpeichern"]');
+    seiten.push(await gezeigt(p));
+    const [wahl] = await Promise.all([p.waitForFileChooser(), frage.click()]);
     await wahl.accept([path.join(WURZEL, 'tests', 'golden', 'befehle.dateien', 'reich.SKO')]);
     await h.ruhig(p);
     await p.keyboard.press('0');
@@ -217,7 +223,8 @@ for (const sprache of SPRACHEN) {
                 const deutsch = fremdeWoerter(sprache, false);
                 assert.deepEqual([...new Set(woerter(text).filter((x) => deutsch.has(x)))], []);
                 await handbuch.close();
-                await h.menue(p, 105);
+                // The game has changes: "Ende" asks first.
+                await h.ende(p);
                 await p.waitForFunction((s) => window.location.href.endsWith(`ende.${s}.html`), {},
                     sprache);
                 assert.ok((await p.$eval('body', (b) => b.textContent))

@@ -129,6 +129,7 @@ test('the window follows the game: a round adds a row, a new game starts again',
     let d = await diagramme();
     assert.deepEqual(d.wert.reihen[0].punkte.map((q) => q[0]), [1, 2, 3, 4, 5]);
     await h.menue(p, 101);
+    await h.meldung(p, 'nichtSpeichern');
     await h.dialog(p, 1);
     await p.keyboard.press('Enter');
     await h.meldung(p);

@@ -158,19 +158,21 @@ test('a short game through the accessibility tree alone',
     assert.equal(ansage.name || (ansage.children || []).map((c) => c.name).join(''),
         `SUDKO! - Anna in ${heimat}, 1.Runde`);
 
-    // The map is a list box of the ten cities; the home city is its selection. Another
-    // one is chosen through its entry.
+    // The map is a list box of the ten cities; the home city is its selection, and its name
+    // says so and names the player's brewery there. Another one is chosen through its entry.
     const karte = await rolle(p, 'listbox', 'Karte');
     const staedte = await knoten(p, karte);
-    const namen = alleNamen(staedte, 'option');
+    const namen = alleNamen(staedte, 'option').map((n) => n.split(', ')[0]);
     assert.equal(namen.length, 10);
     const gewaehlt = (staedte.children || []).filter((c) => c.selected).map((c) => c.name);
-    assert.deepEqual(gewaehlt, [heimat]);
+    assert.deepEqual(gewaehlt, [`${heimat}, ausgewählt, eigene Brauerei`]);
     const ziel = namen[(namen.indexOf(heimat) + 1) % 10];
     await (await karte.waitForSelector(`::-p-aria([name=${JSON.stringify(ziel)}][role="option"])`)).click();
     await titelWird(`SUDKO! - Anna in ${ziel}, 1.Runde`);
-    const danach = (await knoten(p, karte)).children.filter((c) => c.selected).map((c) => c.name);
-    assert.deepEqual(danach, [ziel]);
+    const nachher = (await knoten(p, karte)).children;
+    assert.deepEqual(nachher.filter((c) => c.selected).map((c) => c.name), [`${ziel}, ausgewählt`]);
+    assert.ok(nachher.some((c) => c.name === `${heimat}, eigene Brauerei`),
+        nachher.map((c) => c.name).join('|'));
 
     // The next round, then "Statistik": a list box named by its heading, a line an owner.
     await (await rolle(p, 'button', 'Nächste Runde')).click();
@@ -214,6 +216,9 @@ test('the keys on the map', async () => {
                  ausgewaehlt: [...l.querySelectorAll('[aria-selected="true"]')].map((o) => o.textContent) };
     });
     const stadt = async () => (await h.titel(p)).replace(/^.* in (.*), \d+\.Runde$/, '$1');
+    // The list's entries say what the map marks: selected, and the brewery at home.
+    const heimat = await stadt();
+    const name = (k) => `${k}, ausgewählt${k === heimat ? ', eigene Brauerei' : ''}`;
     await p.keyboard.press('F6');
     await h.ruhig(p);
     for (const [taste, erwartet] of [[null, 'Thomsdorf'], ['ArrowRight', 'Fotzingfors'],
@@ -223,7 +228,8 @@ test('the keys on the map', async () => {
         if (taste) await p.keyboard.press(taste);
         await h.ruhig(p);
         assert.equal(await stadt(), erwartet, String(taste));
-        assert.deepEqual(await gewaehlt(), { fokus: true, aktiv: erwartet, ausgewaehlt: [erwartet] });
+        assert.deepEqual(await gewaehlt(),
+            { fokus: true, aktiv: name(erwartet), ausgewaehlt: [name(erwartet)] });
     }
     await p.keyboard.press('Enter');
     await h.dialog(p, 2);

@@ -25,13 +25,15 @@ pyatspi = sitzung.pyatspi
 
 def stadtinfo(stadt):
     """The lines of city `stadt`'s information window, and the text object with the focus."""
+    # The window is named after the city; the city's entry says more ("..., ausgewählt").
+    name = stadt.name.split(", ")[0]
     aktion(stadt, "Stadtinfo")
-    info = warte(lambda: fenster("dialog", stadt.name), f"die Stadtinfo von {stadt.name}")
+    info = warte(lambda: fenster("dialog", name), f"die Stadtinfo von {name}")
     felder = warte(lambda: alle(info, "text"), "die Zeilen der Stadtinfo")
     fokus = [text(o) for o in felder if zustand(o, pyatspi.STATE_FOCUSED)]
     zeilen = [text(o) for o in felder]
     aktion(eines(info, "push button", "OK"), "Press")
-    warte(lambda: fenster("dialog", stadt.name) is None, "die Stadtinfo schließt")
+    warte(lambda: fenster("dialog", name) is None, "die Stadtinfo schließt")
     return zeilen, fokus
 
 
@@ -71,7 +73,8 @@ try:
     warte(lambda: titel() == runde1, "der Titel des neuen Spiels")
     karte = eines(haupt, "list", "Karte")
     staedte = [karte.getChildAtIndex(i) for i in range(karte.childCount)]
-    k = [s.name for s in staedte].index(heimat)
+    # A city's name goes on with what the map marks on it ("Seewehr, ausgewählt, ...").
+    k = [s.name.split(", ")[0] for s in staedte].index(heimat)
 
     # The city window: the focus on its first line, no empty line, the numbers of the own
     # brewery each after its word.

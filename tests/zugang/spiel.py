@@ -66,10 +66,17 @@ try:
 
     # The home city is the selected entry of the map; another one is chosen through its own
     # action, and the title line and the selection follow.
-    namen = [s.name for s in staedte]
+    # A city's name says what the map marks on it: selected, the player's buildings.
+    namen = [s.name.split(", ")[0] for s in staedte]
     pruefe(heimat in namen, f"{heimat} steht auf der Karte ({namen})")
     k = namen.index(heimat)
     warte(lambda: zustand(staedte[k], pyatspi.STATE_SELECTED), f"{heimat} ist ausgewählt")
+    pruefe(staedte[k].name == f"{heimat}, ausgewählt, eigene Brauerei",
+           f"der Name der Heimat: {staedte[k].name!r}")
+
+    def gemeldet(art, stadt, wert):
+        return any(e[0] == art and e[1] == "list item" and e[2].split(", ")[0] == stadt
+                   and e[3] == wert for e in gesehen)
     ziel = (k + 1) % 10
     ziel_name = namen[ziel]
     aktion(staedte[ziel], "Auswählen")
@@ -77,15 +84,18 @@ try:
           f"der Titel nennt {ziel_name}")
     warte(lambda: zustand(staedte[ziel], pyatspi.STATE_SELECTED)
           and not zustand(staedte[k], pyatspi.STATE_SELECTED), "die Auswahl wandert mit")
-    warte(lambda: ("object:state-changed:selected", "list item", ziel_name, 1) in gesehen,
+    warte(lambda: gemeldet("object:state-changed:selected", ziel_name, 1),
           f"die Brücke meldet {ziel_name} als ausgewählt")
+    warte(lambda: staedte[ziel].name == f"{ziel_name}, ausgewählt"
+          and staedte[k].name == f"{heimat}, eigene Brauerei",
+          f"die Namen nach der Wahl: {staedte[ziel].name!r}, {staedte[k].name!r}")
     warte(lambda: any(e[0] == "object:property-change:accessible-name" and e[1] == "frame"
                       and ziel_name in e[2] for e in gesehen), "die Brücke meldet den neuen Titel")
 
     # With the keyboard focus on the map the selected city holds it, so that a screen reader
     # reads its name.
     pruefe(karte.queryComponent().grabFocus(), "die Karte nimmt den Fokus")
-    warte(lambda: ("object:state-changed:focused", "list item", ziel_name, 1) in gesehen,
+    warte(lambda: gemeldet("object:state-changed:focused", ziel_name, 1),
           f"die Brücke meldet {ziel_name} als Fokus")
     pruefe(zustand(staedte[ziel], pyatspi.STATE_FOCUSED), f"{ziel_name} hat den Fokus")
 
@@ -138,7 +148,13 @@ try:
     pruefe(runde == "2" and re.fullmatch(r"-?\d+ Taler", wert) and re.fullmatch(r"\d+\.\d %", anteil),
            f"die letzte Zeile des Verlaufs: {runde!r}, {wert!r}, {anteil!r}")
 
+    # The second round is not saved: "Ende" asks first, and "Nicht speichern" lets it end.
     aktion(eines(haupt, "menu item", "Ende"), "Press")
+    frage = warte(lambda: fenster("alert", "SUDKO!"), "die Frage vor dem Ende")
+    pruefe("seit dem letzten Speichern" in (frage.description or "")
+           or any("seit dem letzten Speichern" in (o.name or "") for o in alle(frage)),
+           "die Frage nennt das ungesicherte Spiel")
+    aktion(eines(frage, "push button", "Nicht speichern"), "Press")
     try:
         code = programm.wait(timeout=max(1.0, sitzung.ende - time.monotonic()))
     except subprocess.TimeoutExpired:

@@ -179,6 +179,30 @@ private slots:
         QVERIFY(!regeln().CmEnable());
     }
 
+    void fortgesetztIstNichtGespeichert() {
+        // A game continued from the kept one is no saved game: "Ende" asks first; cancelled,
+        // the game and its kept copy stay; not saved, the program ends and so does the copy.
+        neuesSpiel(*f, *helfer, QStringLiteral("Fritz"));
+        f->client()->befehl(5);
+        const std::string stand = spiel();
+        neuStarten(QStringLiteral("ja"));
+        QCOMPARE(spiel(), stand);
+        QVERIFY(f->client()->ungesichert());
+        QString frage;
+        helfer->dann([&frage](QWidget* w) {
+            frage = w->objectName();
+            ModalHelfer::klicke(w, QStringLiteral("abbrechen"));
+        });
+        f->aktion(105)->trigger();
+        QCOMPARE(frage, QStringLiteral("ungesichert"));
+        QVERIFY(f->isVisible());
+        QCOMPARE(lies(ui::Behalten::spielPfad()), stand);
+        helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("nichtSpeichern")); });
+        f->aktion(105)->trigger();
+        QVERIFY(!f->isVisible());
+        QVERIFY(!QFile::exists(QString::fromStdString(ui::Behalten::spielPfad())));
+    }
+
     void nachKillNeun() {
         // A game in its middle, as a file the real program is started with.
         neuesSpiel(*f, *helfer, QStringLiteral("Emil"));

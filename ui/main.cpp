@@ -4,7 +4,9 @@
 //
 //   sudko [Qt options] [FILE]
 //
-// FILE, a saved game, is loaded as "Öffnen" loads it.
+// FILE, a saved game, is loaded as "Öffnen" loads it. Without one the program offers to
+// continue the game kept by its last run.
+#include "ui/behalten.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"
 #include "ui/sprache.h"
@@ -51,9 +53,13 @@ int main(int argc, char** argv) {
     // For the start-up benchmark: quit as soon as the first paint event has been handled.
     ErstesBildBeendet beenden;
     if (qEnvironmentVariableIsSet("SUDKO_BENCH_QUIT_AFTER_PAINT")) app.installEventFilter(&beenden);
+    sudko::ui::Behalten behalten(fenster);
     fenster.show();
     // QApplication has taken its own options out of argv; what is left is the file.
     // Its bytes are the name, whatever the locale or the encoding.
-    if (argc > 1) fenster.beimStartLaden(QByteArray(argv[1]));
+    if (argc > 1)
+        fenster.beimStartLaden(QByteArray(argv[1]));
+    else if (!qEnvironmentVariableIsSet("SUDKO_BENCH_QUIT_AFTER_PAINT"))
+        QTimer::singleShot(0, &fenster, [&behalten] { behalten.anbieten(); });
     return app.exec();
 }

@@ -58,23 +58,20 @@ test('a refused file leaves the game its file, and a new game has none',
                 [...new TextEncoder().encode('kaputt\n')]);
         }, [...datei]);
 
-        // "Öffnen", past the question before a game with changes goes where it comes.
-        const oeffnen = async () => {
+        // "Öffnen"; with a game played since it was loaded, past the question before it goes.
+        const oeffnen = async (frage) => {
             await h.menue(p, 102);
-            const frage = await p.waitForSelector('.meldung button[name="nichtSpeichern"]',
-                                                  { timeout: 1000 }).catch(() => null);
-            if (frage) {
-                await frage.click();
-                await p.waitForSelector('.meldung button[name="nichtSpeichern"]', { hidden: true });
-            }
+            if (!frage) return;
+            await (await p.waitForSelector('.meldung button[name="nichtSpeichern"]')).click();
+            await p.waitForSelector('.meldung button[name="nichtSpeichern"]', { hidden: true });
         };
-        await oeffnen();
+        await oeffnen(false);
         await h.ruhig(p);
         assert.match(await h.titel(p), / 3\.Runde$/);
         await p.click('button.befehl[data-id="5"]');
         await h.ruhig(p);
         await p.evaluate(() => { window.ordner = 'b'; });
-        await oeffnen();
+        await oeffnen(true);
         assert.equal((await h.meldung(p)).text, 'Datei kann nicht geöffnet werden');
         await h.ruhig(p);
         await h.menue(p, 103);

@@ -13,6 +13,7 @@ import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 WERKZEUGE = {
@@ -31,6 +32,7 @@ frist = None
 bus = None
 pyatspi = None
 GLib = None
+zustandsordner = None  # the program's state folder, removed with this process
 
 
 def abbruch(text):
@@ -64,7 +66,7 @@ def ereignis(e):
 
 def beginne(sekunden):
     """Starts the program in a session of its own; the deadline is `sekunden` from now."""
-    global programm, ende, frist, bus, pyatspi, GLib
+    global programm, ende, frist, bus, pyatspi, GLib, zustandsordner
     if os.environ.get("SUDKO_OHNE_ZUGANG") == "1":
         print("übersprungen: SUDKO_OHNE_ZUGANG=1")
         sys.exit(77)
@@ -85,9 +87,13 @@ def beginne(sekunden):
     pyatspi.Registry.registerEventListener(
         ereignis, "object:property-change:accessible-name", "object:state-changed:selected",
         "object:state-changed:focused")
+    # The program keeps its game in a state folder of its own, which starts empty: no
+    # question about a kept game, and nothing left in the user's.
+    zustandsordner = tempfile.TemporaryDirectory(prefix="sudko-zustand-")
     programm = subprocess.Popen(
         [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8"))
+                                QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
+                                XDG_STATE_HOME=zustandsordner.name))
     # The program answers an action on a menu item only once the modal window the item
     # opens has closed, so every action is sent without waiting for its answer.
     sitzung = Gio.bus_get_sync(Gio.BusType.SESSION, None)

@@ -59,16 +59,26 @@ constexpr std::array<Texteintrag, ANZAHL> tabelle = [] {
 
 // Each language's translation of each entry, found by context and German text; empty where
 // its catalog has none, or has it in other forms than the table (a plural for a plain text).
+// A catalog holds each context and text once, mostly in the table's order, so the search
+// starts behind the entry found last: the table is built in about one pass of each catalog,
+// well within a compiler's budget for constant evaluation.
 constexpr auto uebersetzt = [] {
     std::array<std::array<std::string_view, ANZAHL>, SPRACHEN> u{};
-    for (std::size_t s = 1; s < SPRACHEN; ++s)
+    for (std::size_t s = 1; s < SPRACHEN; ++s) {
+        const std::span<const Uebersetzung> ein = kataloge[s - 1].eintraege;
+        std::size_t anfang = 0;
         for (std::size_t i = 0; i < ANZAHL; ++i)
-            for (const Uebersetzung& e : kataloge[s - 1].eintraege)
+            for (std::size_t k = 0; k < ein.size(); ++k) {
+                const std::size_t j = (anfang + k) % ein.size();
+                const Uebersetzung& e = ein[j];
                 if (e.kontext == roh[i].kontext && e.deutsch == roh[i].deutsch &&
                     e.mehrzahl == roh[i].istMehrzahl && !e.deutsch.empty()) {
                     u[s][i] = e.text;
+                    anfang = j + 1;
                     break;
                 }
+            }
+    }
     return u;
 }();
 

@@ -169,18 +169,19 @@ void Skriptspieler::knopf(Befehl b, Antworten antworten) {
 }
 
 void Skriptspieler::neu(const Zeile& z) {
-    std::deque<std::string> antworten(z.felder.begin(), z.felder.end());
-    if (antworten.empty()) antworten.push_back("=");
-    // One answer for each time the dialog opens; "-", or none left, cancels it.
-    zug(Befehl::Neu, {[antworten](Dialogsatz& satz) mutable {
-                          if (antworten.empty()) return IDCANCEL;
-                          const std::string a = antworten.front();
-                          antworten.pop_front();
-                          if (a == "-") return IDCANCEL;
-                          if (a != "=") std::get<TDiaUeTraPu>(satz).neuname.setze(a);
-                          return IDOK;
-                      },
-                      nullptr});
+    std::deque<std::string> namen(z.felder.begin(), z.felder.end());
+    if (namen.empty()) namen.push_back("=");
+    // One answer each time the dialog opens; "-", or none left, cancels it.
+    Antworten a;
+    a.dialog = [namen](Dialogsatz& satz) mutable {
+        if (namen.empty()) return IDCANCEL;
+        const std::string name = namen.front();
+        namen.pop_front();
+        if (name == "-") return IDCANCEL;
+        if (name != "=") std::get<TDiaUeTraPu>(satz).neuname.setze(name);
+        return IDOK;
+    };
+    zug(Befehl::Neu, std::move(a));
 }
 
 void Skriptspieler::rklick(const Zeile& z) {
@@ -195,82 +196,83 @@ void Skriptspieler::rklick(const Zeile& z) {
 }
 
 void Skriptspieler::bauen(const Zeile& z) {
-    knopf(Befehl::BrauereiBauen, {[&z](Dialogsatz& satz) {
-                                      if (z.felder.empty()) return IDOK;
-                                      if (z.felder[0] == "-") return IDCANCEL;
-                                      waehleText(std::get<TraBauPu>(satz).braunamen, z.felder[0]);
-                                      return IDOK;
-                                  },
-                                  nullptr});
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
+        if (z.felder.empty()) return IDOK;
+        if (z.felder[0] == "-") return IDCANCEL;
+        waehleText(std::get<TraBauPu>(satz).braunamen, z.felder[0]);
+        return IDOK;
+    };
+    knopf(Befehl::BrauereiBauen, std::move(a));
 }
 
 void Skriptspieler::erweitern(const Zeile& z) {
-    knopf(Befehl::BrauereiErweitern, {[&z](Dialogsatz& satz) {
-                                          if (nurAbbruch(z)) return IDCANCEL;
-                                          auto& r = std::get<TraErwPu>(satz);
-                                          if (!z.felder.empty() && !z.felder[0].empty())
-                                              waehleText(r.braunamen, z.felder[0]);
-                                          if (z.felder.size() > 1) r.text3.setze(z.felder[1]);
-                                          return IDOK;
-                                      },
-                                      nullptr});
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = std::get<TraErwPu>(satz);
+        if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.braunamen, z.felder[0]);
+        if (z.felder.size() > 1) r.text3.setze(z.felder[1]);
+        return IDOK;
+    };
+    knopf(Befehl::BrauereiErweitern, std::move(a));
 }
 
 void Skriptspieler::transport(const Zeile& z) {
-    knopf(Befehl::BierTransport,
-          {[&z](Dialogsatz& satz) {
-               if (nurAbbruch(z)) return IDCANCEL;
-               auto& r = std::get<TraBierTraPu>(satz);
-               const std::string marke = z.felder.size() > 0 ? z.felder[0] : "";
-               const std::string stadt = z.felder.size() > 1 ? z.felder[1] : "";
-               if (!marke.empty()) {
-                   const std::string erstes(schneideZeichen(marke, 1));
-                   waehle(
-                       r.braunamen,
-                       [&](const std::string& e) { return schneideZeichen(e, 1) == erstes; },
-                       marke);
-               }
-               if (!stadt.empty())
-                   waehle(
-                       r.stadtname,
-                       [&](const std::string& e) { return e.rfind(stadt + ",", 0) == 0; }, stadt);
-               if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
-               return IDOK;
-           },
-           nullptr});
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = std::get<TraBierTraPu>(satz);
+        const std::string marke = z.felder.size() > 0 ? z.felder[0] : "";
+        const std::string stadt = z.felder.size() > 1 ? z.felder[1] : "";
+        if (!marke.empty()) {
+            const std::string erstes(schneideZeichen(marke, 1));
+            waehle(
+                r.braunamen, [&](const std::string& e) { return schneideZeichen(e, 1) == erstes; },
+                marke);
+        }
+        if (!stadt.empty())
+            waehle(
+                r.stadtname, [&](const std::string& e) { return e.rfind(stadt + ",", 0) == 0; },
+                stadt);
+        if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
+        return IDOK;
+    };
+    knopf(Befehl::BierTransport, std::move(a));
 }
 
 void Skriptspieler::geld(const Zeile& z) {
-    knopf(Befehl::Geld, {[&z](Dialogsatz& satz) {
-                             if (nurAbbruch(z)) return IDCANCEL;
-                             auto& r = std::get<TraGeldPu>(satz);
-                             if (!z.felder.empty() && !z.felder[0].empty())
-                                 waehleText(r.stadtname, z.felder[0]);
-                             if (z.felder.size() > 1) r.menge.setze(z.felder[1]);
-                             return IDOK;
-                         },
-                         nullptr});
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = std::get<TraGeldPu>(satz);
+        if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.stadtname, z.felder[0]);
+        if (z.felder.size() > 1) r.menge.setze(z.felder[1]);
+        return IDOK;
+    };
+    knopf(Befehl::Geld, std::move(a));
 }
 
 void Skriptspieler::preise(const Zeile& z) {
-    knopf(Befehl::Preise, {[&z](Dialogsatz& satz) {
-                               if (nurAbbruch(z)) return IDCANCEL;
-                               auto& r = std::get<PreisTraPu>(satz);
-                               Textfeld* felder[3] = {&r.text5, &r.text6, &r.text7};
-                               for (std::size_t i = 0; i < 3 && i < z.felder.size(); ++i)
-                                   felder[i]->setze(z.felder[i]);
-                               return IDOK;
-                           },
-                           nullptr});
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
+        if (nurAbbruch(z)) return IDCANCEL;
+        auto& r = std::get<PreisTraPu>(satz);
+        Textfeld* felder[3] = {&r.text5, &r.text6, &r.text7};
+        for (std::size_t i = 0; i < 3 && i < z.felder.size(); ++i) felder[i]->setze(z.felder[i]);
+        return IDOK;
+    };
+    knopf(Befehl::Preise, std::move(a));
 }
 
 void Skriptspieler::frage(const Zeile& z, Befehl b) {
-    const std::string antwort = z.felder.empty() ? "" : z.felder[0];
-    knopf(b, {nullptr, [antwort]() {
-                  if (antwort == "ja") return IDYES;
-                  if (antwort == "nein") return IDNO;
-                  throw Skriptfehler{"keine Antwort ja oder nein: " + antwort};
-              }});
+    Antworten a;
+    a.frage = [antwort = z.felder.empty() ? std::string() : z.felder[0]]() {
+        if (antwort == "ja") return IDYES;
+        if (antwort == "nein") return IDNO;
+        throw Skriptfehler{"keine Antwort ja oder nein: " + antwort};
+    };
+    knopf(b, std::move(a));
 }
 
 void Skriptspieler::dateien(const Zeile& z, Befehl b) {

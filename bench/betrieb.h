@@ -10,6 +10,7 @@
 #include "commands/regelwerk.h"
 #include "game/transfer.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,7 @@ public:
     void zug(Regelwerk& regeln) {
         const int zahl = 1 + wuerfel(3);
         for (int i = 0; i < zahl; ++i) {
-            regeln.st.instadt = static_cast<std::int16_t>(wuerfel(STAEDTE));
+            Pruefzugang::st(regeln).instadt = static_cast<std::int16_t>(wuerfel(STAEDTE));
             switch (wuerfel(8)) {
             case 0:
                 regeln.CmBrBauen();
@@ -127,13 +128,13 @@ inline std::vector<Partie> korpus(int saaten = 16, int ab = 10, int schritt = 5,
         Regelwerk regeln(ui, p.saat);
         regeln.CmNeu();
         std::vector<Vorrunde> kandidaten;
-        while (regeln.st.runde < bis) {
+        while (regeln.stand().runde < bis) {
             ui.zug(regeln);
-            const int runde = regeln.st.runde;
+            const int runde = regeln.stand().runde;
             const bool behalten = runde >= ab && (runde - ab) % schritt == 0;
-            if (behalten) kandidaten.push_back({regeln.st, regeln.zufall});
+            if (behalten) kandidaten.push_back({regeln.stand(), regeln.generator()});
             regeln.CmWeiter();
-            if (regeln.st.runde == runde) {
+            if (regeln.stand().runde == runde) {
                 // A victory: that round is no busy round, nor anything after it.
                 if (behalten) kandidaten.pop_back();
                 p.siegRunde = runde;

@@ -7,6 +7,7 @@
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ void BM_SpielstandText(benchmark::State& state) {
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
     for (auto _ : state) {
-        std::string text = spielstandText(regeln.st);
+        std::string text = spielstandText(regeln.stand());
         benchmark::DoNotOptimize(text.data());
     }
 }
@@ -42,7 +43,7 @@ void BM_SpielstandLesen(benchmark::State& state) {
     test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    const std::string text = spielstandText(regeln.st);
+    const std::string text = spielstandText(regeln.stand());
     for (auto _ : state) {
         Spielstand neu;
         Namen(neu);
@@ -63,11 +64,10 @@ void BM_Speichern(benchmark::State& state) {
     test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    regeln.fileDaten.dateiname = bankDatei();
+    Pruefzugang::fileDaten(regeln).dateiname = bankDatei();
     for (auto _ : state) regeln.CmSpeichern();
-    if (!std::filesystem::exists(regeln.fileDaten.dateiname))
-        state.SkipWithError("no file was written");
-    std::filesystem::remove(regeln.fileDaten.dateiname);
+    if (!std::filesystem::exists(regeln.dateiname())) state.SkipWithError("no file was written");
+    std::filesystem::remove(regeln.dateiname());
 }
 BENCHMARK(BM_Speichern)->Unit(benchmark::kMicrosecond);
 
@@ -76,16 +76,17 @@ void BM_Laden(benchmark::State& state) {
     LadeOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    regeln.fileDaten.dateiname = bankDatei();
+    Pruefzugang::fileDaten(regeln).dateiname = bankDatei();
     regeln.CmSpeichern();
-    const Spielstand gespeichert = regeln.st;
+    const Spielstand gespeichert = regeln.stand();
     for (auto _ : state) {
         regeln.CmLaden();
-        benchmark::DoNotOptimize(regeln.st.runde);
+        benchmark::DoNotOptimize(regeln.stand().runde);
     }
-    if (!(regeln.st.runde == gespeichert.runde && regeln.st.geld[0][0] == gespeichert.geld[0][0]))
+    if (!(regeln.stand().runde == gespeichert.runde &&
+          regeln.stand().geld[0][0] == gespeichert.geld[0][0]))
         state.SkipWithError("the loaded game differs from the saved one");
-    std::filesystem::remove(regeln.fileDaten.dateiname);
+    std::filesystem::remove(regeln.dateiname());
 }
 BENCHMARK(BM_Laden)->Unit(benchmark::kMicrosecond);
 

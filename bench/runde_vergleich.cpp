@@ -7,6 +7,7 @@
 #include "bench/betrieb.h"
 #include "commands/regelwerk.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,15 +32,15 @@ void BM_Runde(benchmark::State& state) {
     test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    const Spielstand start = regeln.st;
-    const Zufall zufallStart = regeln.zufall;
+    const Spielstand start = regeln.stand();
+    const Zufall zufallStart = regeln.generator();
     for (auto _ : state) {
-        regeln.st = start;
-        regeln.zufall = zufallStart;
+        Pruefzugang::st(regeln) = start;
+        Pruefzugang::zufall(regeln) = zufallStart;
         const auto t0 = Uhr::now();
         regeln.CmWeiter();
         const auto t1 = Uhr::now();
-        benchmark::DoNotOptimize(regeln.st.runde);
+        benchmark::DoNotOptimize(regeln.stand().runde);
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
 }
@@ -49,15 +50,15 @@ void BM_RundenFolge(benchmark::State& state) {
     test::NamensOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    const Spielstand start = regeln.st;
-    const Zufall zufallStart = regeln.zufall;
+    const Spielstand start = regeln.stand();
+    const Zufall zufallStart = regeln.generator();
     for (auto _ : state) {
         state.PauseTiming();
-        regeln.st = start;
-        regeln.zufall = zufallStart;
+        Pruefzugang::st(regeln) = start;
+        Pruefzugang::zufall(regeln) = zufallStart;
         state.ResumeTiming();
         for (int i = 0; i < 1000; ++i) regeln.CmWeiter();
-        benchmark::DoNotOptimize(regeln.st.runde);
+        benchmark::DoNotOptimize(regeln.stand().runde);
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
@@ -84,12 +85,12 @@ void BM_Betrieb(benchmark::State& state) {
         Uhr::duration summe{};
         for (const auto& p : partien)
             for (const auto& v : p.runden) {
-                regeln.st = v.st;
-                regeln.zufall = v.zufall;
+                Pruefzugang::st(regeln) = v.st;
+                Pruefzugang::zufall(regeln) = v.zufall;
                 const auto t0 = Uhr::now();
                 regeln.CmWeiter();
                 summe += Uhr::now() - t0;
-                benchmark::DoNotOptimize(regeln.st.runde);
+                benchmark::DoNotOptimize(regeln.stand().runde);
             }
         state.SetIterationTime(std::chrono::duration<double>(summe).count());
     }
@@ -110,14 +111,14 @@ void BM_BetriebFolge(benchmark::State& state) {
             Regelwerk regeln(ui, p.saat);
             regeln.CmNeu();
             const int bis = p.siegRunde > 0 ? p.siegRunde : 400;
-            while (regeln.st.runde < bis) {
+            while (regeln.stand().runde < bis) {
                 ui.zug(regeln);
                 const auto t0 = Uhr::now();
                 regeln.CmWeiter();
                 summe += Uhr::now() - t0;
                 ++zahl;
             }
-            benchmark::DoNotOptimize(regeln.st.runde);
+            benchmark::DoNotOptimize(regeln.stand().runde);
         }
         state.SetIterationTime(std::chrono::duration<double>(summe).count());
     }

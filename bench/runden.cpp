@@ -11,6 +11,7 @@
 #include "bench/betrieb.h"
 #include "commands/regelwerk.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +30,8 @@ int main(int argc, char** argv) {
         long zahl = 0;
         for (const auto& p : partien)
             for (const auto& v : p.runden) {
-                regeln.st = v.st;
-                regeln.zufall = v.zufall;
+                sudko::Pruefzugang::st(regeln) = v.st;
+                sudko::Pruefzugang::zufall(regeln) = v.zufall;
                 gemesseneRunden(regeln, 1);
                 ++zahl;
             }
@@ -45,6 +46,6 @@ int main(int argc, char** argv) {
     sudko::Regelwerk regeln(ui, 1);
     sudko::test::mittlerePartie(regeln);
     gemesseneRunden(regeln, n);
-    std::printf("%d\n", regeln.st.runde);
+    std::printf("%d\n", regeln.stand().runde);
     return 0;
 }

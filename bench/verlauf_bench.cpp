@@ -8,6 +8,7 @@
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ std::string bankDatei(const char* name) {
 // negative in every other row.
 std::string grosseDatei(Regelwerk& regeln) {
     const std::string groesste = wertText(std::numeric_limits<Taler>::max());
-    std::string text = spielstandText(regeln.st) + "Verlauf\n";
+    std::string text = spielstandText(regeln.stand()) + "Verlauf\n";
     for (std::size_t i = 0; i < Verlauf::KAPAZITAET; ++i) {
         text += std::to_string(i / 12);
         for (int c = 0; c < FIRMEN; ++c) {
@@ -53,7 +54,7 @@ void grosserVerlauf(benchmark::State& state, bool laden, bool speichern) {
     LadeOberflaeche ui;
     Regelwerk regeln(ui, 1);
     test::mittlerePartie(regeln);
-    regeln.st.runde = 200;
+    Pruefzugang::st(regeln).runde = 200;
     const std::string datei = bankDatei("gross.SKO"), kopie = bankDatei("kopie.SKO");
     const std::string text = grosseDatei(regeln);
     if (dateiSchreiben(datei, text) != Schreibergebnis::Geschrieben) {
@@ -61,16 +62,17 @@ void grosserVerlauf(benchmark::State& state, bool laden, bool speichern) {
         return;
     }
     regeln.CmLadenDatei(datei);
-    regeln.fileDaten.dateiname = kopie;
+    Pruefzugang::fileDaten(regeln).dateiname = kopie;
     for (auto _ : state) {
         if (laden) regeln.CmLadenDatei(datei);
-        regeln.fileDaten.dateiname = kopie;
+        Pruefzugang::fileDaten(regeln).dateiname = kopie;
         if (speichern) regeln.CmSpeichern();
     }
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     regeln.CmSpeichern();
     const auto gespeichert = dateiLesen(kopie, std::size_t{64} << 20);
-    if (!gespeichert || *gespeichert != text || regeln.verlauf.anzahl() != Verlauf::KAPAZITAET)
+    if (!gespeichert || *gespeichert != text ||
+        regeln.rundenverlauf().anzahl() != Verlauf::KAPAZITAET)
         state.SkipWithError("the saved file differs from the loaded one");
     std::filesystem::remove(datei);
     std::filesystem::remove(kopie);

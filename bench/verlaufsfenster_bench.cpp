@@ -7,6 +7,7 @@
 #include "bench/betrieb.h"
 #include "commands/regelwerk.h"
 #include "game/verlauf.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/sprache.h"
 #include "ui/verlaufsfenster.h"
@@ -44,10 +45,10 @@ void runde(benchmark::State& state, bool offen) {
         fenster->zeigen();
         QCoreApplication::processEvents();
     }
-    const Spielstand start = p.regeln.st;
+    const Spielstand start = p.regeln.stand();
     for (auto _ : state) {
         state.PauseTiming();
-        p.regeln.st = start;
+        Pruefzugang::st(p.regeln) = start;
         state.ResumeTiming();
         p.regeln.CmWeiter();
         if (fenster) {
@@ -56,7 +57,7 @@ void runde(benchmark::State& state, bool offen) {
             QCoreApplication::processEvents();
         }
     }
-    state.counters["Zeilen"] = static_cast<double>(p.regeln.verlauf.anzahl());
+    state.counters["Zeilen"] = static_cast<double>(p.regeln.rundenverlauf().anzahl());
 }
 void BM_RundeVerlaufZu(benchmark::State& state) {
     runde(state, false);

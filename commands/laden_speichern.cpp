@@ -48,6 +48,10 @@ void Regelwerk::CmSpeichernals() {
     if (ui_.dateiSpeichern(fileDaten)) CmSpeichern();
 }
 
+bool Regelwerk::genaueWerteWiederherstellen(std::string_view genau) {
+    return genaueWerteSetzen(genau, st);
+}
+
 void Regelwerk::CmLaden() {
     fuehreZug(Befehl::Laden);
 }

@@ -17,8 +17,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace sudko {
+
+// The door of the tests and benchmarks that set up a position directly: defined in
+// tests/gemeinsam/pruefzugang.h, and nowhere in a program.
+struct Pruefzugang;
 
 class Regelwerk {
 public:
@@ -26,19 +31,37 @@ public:
         fileDaten.filter = text(Text::DateiFilter);
     }
 
-    Spielstand st;
-    Zufall zufall;
-    FileDaten fileDaten;
-    TDiaUeTraPu uebertragung; // keeps the name confirmed last
-    TInfoFen InfoText;
+    // What the front ends read. The game changes only by the commands, the records and the
+    // few operations named below.
+    const Spielstand& stand() const { return st; }
+    const Zufall& generator() const { return zufall; }
     // The standings after every round of the game in progress, for the charts.
-    Verlauf verlauf;
-    // What the month keeps for its report; nothing unless a front end sets monat.an.
-    Monatsaufnahme monat;
+    const Verlauf& rundenverlauf() const { return verlauf; }
+    // The name the game in play saves under; empty when "Speichern" asks for one.
+    const std::string& dateiname() const { return fileDaten.dateiname; }
+    // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
+    const Monatsaufnahme& monatsaufnahme() const { return monat; }
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.
-    std::string lesefehler;
+    const std::string& letzterLesefehler() const { return lesefehler; }
+
+    // A kept game brought back: it saves under `name` from now on, as before it was kept, or
+    // asks for a name when `name` is empty.
+    void wiederhergestelltUnter(const std::string& name) { fileDaten.dateiname = name; }
+    // The values a kept game's file holds less exactly than the game did, as genaueWerte
+    // (savegame/spieldatei.h) gave them, put back into the game just brought back; all or
+    // none: false, and the game as the file gave it, when a line is no such value.
+    bool genaueWerteWiederherstellen(std::string_view genau);
+    // Whether each month keeps what its report needs (the runner's report).
+    void monatsberichtAufnehmen(bool an) { monat.an = an; }
+    // The generator starts anew from `saat`, as the runner's `saat` line asks.
+    void generatorSaeen(std::uint32_t saat) { zufall.saat(saat); }
+    // Forgets the last read error, so that the next command's own shows.
+    void lesefehlerVergessen() { lesefehler.clear(); }
+    // Replaces the standings by a position prepared from them, for the screenshot tool,
+    // which needs content in every dialog. Neither the history nor the log takes it in.
+    void vorfuehrstandSetzen(const Spielstand& neu) { st = neu; }
 
     // One command of a button or the menu, as the command table says: a command that
     // needs a game does nothing without one, and a command of the front end's own (the
@@ -130,6 +153,17 @@ private:
     Ergebnis ladenAnwenden(const Antwort& a);
     // Shows what applying gave, in the order the rules show it.
     void zeige(const Ergebnis& e);
+
+    friend struct Pruefzugang;
+
+    Spielstand st;
+    Zufall zufall;
+    FileDaten fileDaten;
+    TDiaUeTraPu uebertragung; // keeps the name confirmed last
+    TInfoFen InfoText;
+    Verlauf verlauf;
+    Monatsaufnahme monat;
+    std::string lesefehler;
 
     Oberflaeche& ui_;
     Logbuch logbuch_;

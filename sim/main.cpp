@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, puffer, _IOFBF, sizeof puffer);
     sim::SimOberflaeche ui(stdout);
     Regelwerk regeln(ui, saat);
-    regeln.monat.an = bericht;
+    regeln.monatsberichtAufnehmen(bericht);
     sim::Skriptspieler spieler(regeln, ui);
 
     std::string text;

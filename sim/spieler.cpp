@@ -44,7 +44,7 @@ void Skriptspieler::spiele(const Zeile& z) {
     if (w == "seed") {
         const auto n = z.felder.empty() ? std::nullopt : ganzeZahl(z.felder[0], 0, 4294967295LL);
         if (!n) throw Skriptfehler{"kein Startwert"};
-        regeln_.zufall.saat(static_cast<std::uint32_t>(*n));
+        regeln_.generatorSaeen(static_cast<std::uint32_t>(*n));
     } else if (w == "neu") {
         neu(z);
     } else if (w == "klick") {
@@ -96,8 +96,8 @@ void Skriptspieler::spiele(const Zeile& z) {
     } else if (w == "laden") {
         dateien(z, Befehl::Laden);
     } else if (w == "verlauf") {
-        for (std::size_t i = 0; i < regeln_.verlauf.anzahl(); ++i)
-            ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf, i));
+        for (std::size_t i = 0; i < regeln_.rundenverlauf().anzahl(); ++i)
+            ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.rundenverlauf(), i));
     } else if (w == "hilfe") {
         regeln_.ausfuehren(Befehl::Info);
     } else {
@@ -108,7 +108,7 @@ void Skriptspieler::spiele(const Zeile& z) {
 
 void Skriptspieler::zug(Befehl b, Antworten antworten) {
     for (;;) {
-        Zug zug{b, regeln_.st.instadt, {}};
+        Zug zug{b, regeln_.stand().instadt, {}};
         Frage f = regeln_.frage(b, zug.stadt);
         if (const auto* nein = std::get_if<Ablehnung>(&f)) {
             if (!nein->text.empty()) ui_.meldung(nein->text, "", MB_WARNUNG);
@@ -155,11 +155,11 @@ void Skriptspieler::knopf(Befehl b, Antworten antworten) {
     if (!ui_.knoepfeAn()) throw Skriptfehler{"die Knöpfe sind gesperrt"};
     zug(b, std::move(antworten));
     // The month's report, when asked for, as one dialog line: its lines one after another.
-    if (b == Befehl::Weiter && regeln_.monat.fertig) {
-        const Monatsbericht bericht = monatsbericht(regeln_.monat, regeln_.st);
+    if (b == Befehl::Weiter && regeln_.monatsaufnahme().fertig) {
+        const Monatsbericht bericht = monatsbericht(regeln_.monatsaufnahme(), regeln_.stand());
         std::string zeile = "Dialog Monatsbericht \"" + berichtTitel(bericht) + "\":";
         bool erste = true;
-        for (const std::string& z : berichtZeilen(bericht, regeln_.st)) {
+        for (const std::string& z : berichtZeilen(bericht, regeln_.stand())) {
             zeile += erste ? " " : " | ";
             erste = false;
             zeile += z;
@@ -278,13 +278,14 @@ void Skriptspieler::frage(const Zeile& z, Befehl b) {
 void Skriptspieler::dateien(const Zeile& z, Befehl b) {
     if (!regeln_.verfuegbar(b)) throw Skriptfehler{"ohne Spiel nicht wählbar"};
     for (const std::string& f : z.felder) ui_.dateiAntworten.push_back(f.empty() ? "-" : f);
-    regeln_.lesefehler.clear();
+    regeln_.lesefehlerVergessen();
     if (Regelwerk::alsZug(b))
         zug(b, {});
     else
         regeln_.ausfuehren(b);
     // Which value of a refused file failed, for the one who wrote the file.
-    if (!regeln_.lesefehler.empty()) ui_.fehler(ui_.gewaehlt() + ": " + regeln_.lesefehler);
+    if (!regeln_.letzterLesefehler().empty())
+        ui_.fehler(ui_.gewaehlt() + ": " + regeln_.letzterLesefehler());
 }
 
 } // namespace sudko::sim

@@ -96,7 +96,7 @@ void Behalten::anbieten() {
     // The game saves where it saved before, or asks for a name.
     text_ = kept.value_or(std::string());
     name_ = gespeicherterName(text_);
-    regeln.fileDaten.dateiname = name_;
+    regeln.wiederhergestelltUnter(name_);
     eigenes_ = true;
     emit fenster_.client()->zustandGeaendert();
 }
@@ -108,7 +108,7 @@ void Behalten::nachBefehl() {
         return;
     }
     const std::string text = regeln.dateiText();
-    const std::string& name = regeln.fileDaten.dateiname;
+    const std::string& name = regeln.dateiname();
     if (eigenes_ && text == text_ && name == name_) return;
     std::error_code fehler;
     std::filesystem::create_directories(ordner(), fehler);

@@ -33,9 +33,9 @@ Client::Client(std::uint32_t saat, QWidget* parent)
     connect(karte_, &Karte::gezeichnet, this, [this] { regeln_.Paint(); });
     // The map shows and announces the selected city once a game exists.
     connect(this, &Client::zustandGeaendert, this, [this] {
-        karte_->setzeAuswahl(regeln_.st.Spiel ? regeln_.st.instadt : -1);
+        karte_->setzeAuswahl(regeln_.stand().Spiel ? regeln_.stand().instadt : -1);
         std::array<darstellung::Stadtmarken, STAEDTE> marken;
-        for (int k = 0; k < STAEDTE; ++k) marken[k] = darstellung::stadtmarken(regeln_.st, k);
+        for (int k = 0; k < STAEDTE; ++k) marken[k] = darstellung::stadtmarken(regeln_.stand(), k);
         karte_->setzeMarken(marken);
     });
 
@@ -102,7 +102,7 @@ void Client::tastenEinrichten() {
     // city and a screen reader reads the selected one; Tab leads back to the buttons.
     const auto zurKarte = [this](int schritt) {
         naechsteStadt(schritt);
-        if (regeln_.st.Spiel) karte_->setFocus(Qt::ShortcutFocusReason);
+        if (regeln_.stand().Spiel) karte_->setFocus(Qt::ShortcutFocusReason);
     };
     taste(QKeySequence(Qt::Key_F6), [zurKarte] { zurKarte(1); });
     taste(QKeySequence(Qt::SHIFT | Qt::Key_F6), [zurKarte] { zurKarte(-1); });
@@ -177,7 +177,7 @@ void Client::regelnAusfuehren(Befehl b) {
     const std::string vorher = spieltext();
     regeln_.ausfuehren(b);
     std::optional<std::string> datei;
-    const std::string& name = regeln_.fileDaten.dateiname;
+    const std::string& name = regeln_.dateiname();
     if ((b == Befehl::Speichern || b == Befehl::SpeichernAls) && !name.empty()) {
         QFile f(QString::fromStdString(name));
         if (f.open(QIODevice::ReadOnly)) datei = f.readAll().toStdString();
@@ -215,7 +215,7 @@ void Client::ladeDatei(const std::string& name) {
 
 void Client::naechsteStadt(int schritt) {
     const int n = STAEDTE;
-    waehleStadt(((regeln_.st.instadt + schritt) % n + n) % n);
+    waehleStadt(((regeln_.stand().instadt + schritt) % n + n) % n);
 }
 
 void Client::waehleStadt(int k) {
@@ -223,7 +223,7 @@ void Client::waehleStadt(int k) {
 }
 
 void Client::zeigeStadtinfo() {
-    zeigeStadtinfoVon(regeln_.st.instadt);
+    zeigeStadtinfoVon(regeln_.stand().instadt);
 }
 
 void Client::zeigeStadtinfoVon(int k) {

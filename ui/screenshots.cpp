@@ -154,13 +154,14 @@ int main(int argc, char** argv) {
     speichere(&fenster, QStringLiteral("hauptfenster"));
 
     // Enough money and a second brand in the home city, so that every dialog has content.
-    Spielstand& st = client.regelwerk().st;
+    Spielstand st = client.regelwerk().stand();
     const int sp = st.spieler;
     st.geld[sp][sp] = 100000;
     st.bierqual[sp][1] = 0.85f;
     st.kostenf[sp][1] = 1.1f;
     st.SorteAngeboten = 0;
     st.instadt = static_cast<std::int16_t>(sp);
+    client.regelwerk().vorfuehrstandSetzen(st);
 
     helfer.dann(bild(QStringLiteral("dialog04-brauerei-bauen"), 2));
     client.ausfuehren(Befehl::BrauereiBauen);

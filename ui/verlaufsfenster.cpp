@@ -344,12 +344,12 @@ void Verlaufsfenster::aktualisieren() {
 }
 
 bool Verlaufsfenster::veraltet() const {
-    return !jeGezeichnet_ || regeln_.verlauf.stand() != gezeichnet_;
+    return !jeGezeichnet_ || regeln_.rundenverlauf().stand() != gezeichnet_;
 }
 
 void Verlaufsfenster::zeichnen() {
-    const Verlauf& v = regeln_.verlauf;
-    const Spielstand& st = regeln_.st;
+    const Verlauf& v = regeln_.rundenverlauf();
+    const Spielstand& st = regeln_.stand();
     gezeichnet_ = v.stand();
     jeGezeichnet_ = true;
 
@@ -453,11 +453,11 @@ int Verlaufsfenster::zeileDesPunkts(bool wert, int c, int i) const {
 }
 
 QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
-    const Verlauf& v = regeln_.verlauf;
+    const Verlauf& v = regeln_.rundenverlauf();
     if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
         return {};
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln_.st.name[c];
+    const std::string& name = regeln_.stand().name[c];
     const std::string zeile2 =
         wert ? verlaufsbild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
              : verlaufsbild::anteilHinweis(name, anteilProzent(z.absatz[c]));

@@ -16,7 +16,7 @@ Verlaufstabelle::Verlaufstabelle(const Regelwerk& regeln, QObject* parent)
     : QAbstractTableModel(parent), regeln_(regeln) {}
 
 int Verlaufstabelle::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(regeln_.verlauf.anzahl());
+    return parent.isValid() ? 0 : static_cast<int>(regeln_.rundenverlauf().anzahl());
 }
 
 int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
@@ -36,11 +36,11 @@ QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
-    const VerlaufZeile& z = regeln_.verlauf.zeile(static_cast<std::size_t>(index.row()));
+    const VerlaufZeile& z = regeln_.rundenverlauf().zeile(static_cast<std::size_t>(index.row()));
     if (index.column() == 0) return QString::number(z.runde);
     const int c = (index.column() - 1) / 2;
     return (index.column() - 1) % 2 == 0
-               ? wert(regeln_.verlauf, static_cast<std::size_t>(index.row()), c)
+               ? wert(regeln_.rundenverlauf(), static_cast<std::size_t>(index.row()), c)
                : anteil(z, c);
 }
 
@@ -50,12 +50,12 @@ QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) c
     const int c = (section - 1) / 2;
     if (c >= FIRMEN) return {};
     // The owner and what the column holds, as the two charts' axes name it.
-    return QString::fromStdString(regeln_.st.name[c]) + QStringLiteral(": ") +
+    return QString::fromStdString(regeln_.stand().name[c]) + QStringLiteral(": ") +
            qText((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
 }
 
 int Verlaufstabelle::laengsteZeile(int spalte) const {
-    const Verlauf& v = regeln_.verlauf;
+    const Verlauf& v = regeln_.rundenverlauf();
     int zeile = -1;
     std::size_t laengste = 0;
     for (std::size_t i = 0; i < v.anzahl(); ++i) {

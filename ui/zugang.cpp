@@ -63,10 +63,10 @@ public:
     QString text(QAccessible::Text t) const override {
         if (!karte_ || t != QAccessible::Name) return {};
         const Client* c = clientVon(karte_);
-        const std::string& name = c ? c->regelwerk().st.stadt[k_] : std::string();
+        const std::string& name = c ? c->regelwerk().stand().stadt[k_] : std::string();
         // With what the map marks on the city: selected, the player's buildings.
         const darstellung::Stadtmarken m =
-            c ? darstellung::stadtmarken(c->regelwerk().st, k_) : darstellung::Stadtmarken{};
+            c ? darstellung::stadtmarken(c->regelwerk().stand(), k_) : darstellung::Stadtmarken{};
         return QString::fromStdString(
             darstellung::stadtText(name.empty() ? welt().stadt[k_] : name, m));
     }

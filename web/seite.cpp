@@ -217,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
         const std::string vorher = spielText();
         regeln->ausfuehren(*b);
         std::optional<std::string> datei;
-        const std::string& name = regeln->fileDaten.dateiname;
+        const std::string& name = regeln->dateiname();
         if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
             datei = dateiLesen(name, LESEGRENZE);
         sicherung.nachBefehl(id, vorher, spielText(), datei);
@@ -257,26 +257,26 @@ EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
 // The keyboard's way to the map: a click at the middle of city k's area; k = -1 stands
 // for the selected city.
 EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
-    if (k < 0) k = regeln->st.instadt;
+    if (k < 0) k = regeln->stand().instadt;
     const Stadtgebiet g = stadtgebiet(k);
     sudko_klick((g.links + g.rechts) / 2, (g.oben + g.unten) / 2, rechts);
 }
 
 // F6 and Shift+F6: the next or previous city in the order of their numbers.
 EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
-    sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
+    sudko_stadtklick(((regeln->stand().instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
 }
 
 // The selected city, or -1 while no game exists: the map's list shows it as its selection.
 EMSCRIPTEN_KEEPALIVE int sudko_gewaehlte_stadt() {
-    return regeln->st.Spiel ? regeln->st.instadt : -1;
+    return regeln->stand().Spiel ? regeln->stand().instadt : -1;
 }
 
 // The file last written by a save command, for the download, or "" when there is none;
 // it is taken out of the memory file system so that the next save writes it anew.
 EMSCRIPTEN_KEEPALIVE const char* sudko_gespeichert() {
     static std::string name;
-    name = regeln->fileDaten.dateiname;
+    name = regeln->dateiname();
     struct stat s {};
     if (name.empty() || ::stat(name.c_str(), &s) != 0) name.clear();
     return name.c_str();
@@ -298,7 +298,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_kartenmarken(double verhaeltnis) {
     std::string teile, namen;
     for (int k = 0; k < STAEDTE; ++k) {
         const Stadtgebiet g = stadtgebiet(k);
-        const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln->st, k);
+        const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln->stand(), k);
         for (const darstellung::Markenteil& t :
              darstellung::kartenmarken(m, g.links, g.oben, g.rechts, g.unten)) {
             const darstellung::Geraeterechteck d = darstellung::inGeraetepixeln(t, verhaeltnis);
@@ -308,7 +308,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_kartenmarken(double verhaeltnis) {
                      std::to_string(d.y) + "," + std::to_string(d.breite) + "," +
                      std::to_string(d.hoehe) + ",\"" + farbe + "\"]";
         }
-        const std::string& name = regeln->st.stadt[k];
+        const std::string& name = regeln->stand().stadt[k];
         // Before a game has named the cities, "": the page keeps the names it has.
         namen += (k ? "," : "") +
                  web::jsonText(name.empty() ? std::string() : darstellung::stadtText(name, m));
@@ -444,12 +444,12 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_menue_taste(int kopf, int markiert, const
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeile) {
     static std::string aus;
     namespace bild = darstellung::verlaufsbild;
-    const Verlauf& v = regeln->verlauf;
+    const Verlauf& v = regeln->rundenverlauf();
     aus.clear();
     if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
         return aus.c_str();
     const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln->st.name[c];
+    const std::string& name = regeln->stand().name[c];
     aus = bild::hinweisTitel(z.runde) + "\n" +
           (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
                 : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
@@ -499,13 +499,13 @@ EMSCRIPTEN_KEEPALIVE double sudko_spieltext_laenge() {
 // without a game.
 EMSCRIPTEN_KEEPALIVE const char* sudko_spielgenau() {
     static std::string text;
-    text = regeln->CmEnable() ? genaueWerte(regeln->st) : std::string();
+    text = regeln->CmEnable() ? genaueWerte(regeln->stand()) : std::string();
     return text.c_str();
 }
 
 // The name the game in play saves under, "" when "Speichern" would ask for one.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
-    return regeln->fileDaten.dateiname.c_str();
+    return regeln->dateiname().c_str();
 }
 
 // Brings back a kept game, at the start before any game exists, from the file `pfad` as
@@ -518,14 +518,14 @@ EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* da
                                                 const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
-    if (geladen && genau) genaueWerteSetzen(genau, regeln->st);
-    regeln->fileDaten.dateiname = geladen ? dateiname : "";
+    if (geladen && genau) regeln->genaueWerteWiederherstellen(genau);
+    regeln->wiederhergestelltUnter(geladen ? dateiname : "");
     return geladen ? 1 : 0;
 }
 
 // Changes with every change of the history: the page redraws its charts when it differs.
 EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
-    return static_cast<double>(regeln->verlauf.stand());
+    return static_cast<double>(regeln->rundenverlauf().stand());
 }
 
 // The history for the charts: the owners, the human's company, the winning share, the three
@@ -535,8 +535,8 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
 // `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets all.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
     static std::string aus;
-    const Verlauf& v = regeln->verlauf;
-    const Spielstand& st = regeln->st;
+    const Verlauf& v = regeln->rundenverlauf();
+    const Spielstand& st = regeln->stand();
     namespace bild = darstellung::verlaufsbild;
     const bool weiter = beginn == static_cast<double>(v.beginn());
     // The rows first, written straight into the answer: their texts can be tens of

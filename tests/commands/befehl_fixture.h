@@ -6,6 +6,7 @@
 // beer and money in the same city, which no player command may touch.
 #include "commands/regelwerk.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
 
     TestOberflaeche ui;
     Regelwerk rw{ui, 19};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void SetUp() override {
         Namen(st);

@@ -3,6 +3,7 @@
 #include "befehl_fixture.h"
 #include "commands/befehlstabelle.h"
 #include "resources/dialogvorlagen.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <set>
 
@@ -115,14 +116,14 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
         SCOPED_TRACE(nummer(e.befehl));
         EXPECT_EQ(rw.verfuegbar(e.befehl), ohneSpiel.count(e.befehl) == 1);
         if (ohneSpiel.count(e.befehl)) continue;
-        const Spielstand vorher = rw.st;
+        const Spielstand vorher = rw.stand();
         rw.ausfuehren(e.befehl);
-        EXPECT_TRUE(rw.st == vorher);
+        EXPECT_TRUE(rw.stand() == vorher);
         EXPECT_TRUE(ui.dialoge.empty());
         EXPECT_TRUE(ui.meldungen.empty());
         EXPECT_EQ(ui.dateidialoge, 0);
     }
-    rw.st.Spiel = 1;
+    Pruefzugang::st(rw).Spiel = 1;
     for (const Befehlseintrag& e : befehlstabelle()) EXPECT_TRUE(rw.verfuegbar(e.befehl));
     for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf}) rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());

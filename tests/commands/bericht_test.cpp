@@ -8,6 +8,7 @@
 #include "commands/regelwerk.h"
 #include "game/format.h"
 #include "game/regeln.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,7 @@ class Bericht : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, SAAT};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     // The companies the month's warnings name as bankrupt.
     std::vector<std::string> pleiteMeldungen(std::size_t ab) const {
@@ -178,15 +179,15 @@ protected:
 };
 
 TEST_F(Bericht, ZahlenWieInDenFensternDesMonats) {
-    rw.monat.an = true;
+    Pruefzugang::monat(rw).an = true;
     neuesSpiel(ui, rw);
     int monate = 0, mitKonkurrenz = 0, pleiten = 0, sorten = 0, gebaut = 0, erweitert = 0;
     for (; monate < MONATE; ++monate) {
         const std::size_t meldungen = ui.meldungen.size();
         rw.CmWeiter();
-        if (!rw.monat.fertig) break; // a victory ended the game
-        SCOPED_TRACE("round " + std::to_string(rw.monat.anfang.runde));
-        const Monatsbericht b = monatsbericht(rw.monat, st);
+        if (!rw.monatsaufnahme().fertig) break; // a victory ended the game
+        SCOPED_TRACE("round " + std::to_string(rw.monatsaufnahme().anfang.runde));
+        const Monatsbericht b = monatsbericht(rw.monatsaufnahme(), st);
         EXPECT_EQ(b.runde + 1, st.runde);
         staedtePruefen(b, mitKonkurrenz);
         standPruefen(b);
@@ -198,18 +199,18 @@ TEST_F(Bericht, ZahlenWieInDenFensternDesMonats) {
             if (n.art == BerichtNachricht::Art::Pleite) imBericht.push_back(st.name[n.firma]);
             if (n.art == BerichtNachricht::Art::Gebaut) {
                 ++gebaut;
-                EXPECT_EQ(rw.monat.anfang.kapazitaet[n.firma][n.sorte][n.stadt], 0);
+                EXPECT_EQ(rw.monatsaufnahme().anfang.kapazitaet[n.firma][n.sorte][n.stadt], 0);
                 EXPECT_EQ(st.kapazitaet[n.firma][n.sorte][n.stadt], n.liter);
             }
             if (n.art == BerichtNachricht::Art::Erweitert) {
                 ++erweitert;
                 EXPECT_EQ(st.kapazitaet[n.firma][n.sorte][n.stadt] -
-                              rw.monat.anfang.kapazitaet[n.firma][n.sorte][n.stadt],
+                              rw.monatsaufnahme().anfang.kapazitaet[n.firma][n.sorte][n.stadt],
                           n.liter);
             }
             if (n.art == BerichtNachricht::Art::Sorte) {
                 ++sorten;
-                EXPECT_EQ(rw.monat.anfang.bierqual[n.firma][n.sorte], 0.0f);
+                EXPECT_EQ(rw.monatsaufnahme().anfang.bierqual[n.firma][n.sorte], 0.0f);
                 EXPECT_NE(st.bierqual[n.firma][n.sorte], 0.0f);
                 EXPECT_FALSE(st.brauerei[n.firma][n.sorte].empty());
             }
@@ -238,23 +239,23 @@ TEST_F(Bericht, ZahlenWieInDenFensternDesMonats) {
 TEST_F(Bericht, AufnahmeAendertDasSpielNicht) {
     TestOberflaeche ohneUi;
     Regelwerk ohne{ohneUi, SAAT};
-    rw.monat.an = true;
+    Pruefzugang::monat(rw).an = true;
     neuesSpiel(ui, rw);
     neuesSpiel(ohneUi, ohne);
     for (int m = 0; m < MONATE; ++m) {
         rw.CmWeiter();
         ohne.CmWeiter();
     }
-    EXPECT_TRUE(rw.st == ohne.st);
-    EXPECT_EQ(rw.zufall.zustand(), ohne.zufall.zustand());
+    EXPECT_TRUE(rw.stand() == ohne.stand());
+    EXPECT_EQ(rw.generator().zustand(), ohne.generator().zustand());
     EXPECT_EQ(rw.dateiText(), ohne.dateiText());
     ASSERT_EQ(ui.meldungen.size(), ohneUi.meldungen.size());
-    EXPECT_FALSE(ohne.monat.fertig);
+    EXPECT_FALSE(ohne.monatsaufnahme().fertig);
 }
 
 // The report's lines for a bankruptcy and a new brand, in both languages.
 TEST_F(Bericht, NachrichtenZeilen) {
-    rw.monat.an = true;
+    Pruefzugang::monat(rw).an = true;
     neuesSpiel(ui, rw);
     Monatsbericht b;
     b.nachrichten.push_back({BerichtNachricht::Art::Pleite, 3, 0, 0, 0});

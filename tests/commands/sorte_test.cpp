@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "befehl_fixture.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <bit>
 #include <cstdint>
@@ -13,12 +14,12 @@ class SorteTest : public BefehlTest {
 protected:
     void SetUp() override {
         BefehlTest::SetUp();
-        rw.zufall.saat(19);
+        Pruefzugang::zufall(rw).saat(19);
         st.geld[SP][SP] = 100000;
     }
     // The generator after n further draws from where it stands.
     std::uint32_t nachZuegen(int n) const {
-        Zufall kopie = rw.zufall;
+        Zufall kopie = rw.generator();
         for (int i = 0; i < n; ++i) kopie.rand();
         return kopie.zustand();
     }
@@ -36,7 +37,7 @@ TEST_F(SorteTest, AngebotAnnehmen) {
     EXPECT_EQ(ui.meldungen[0].text, ANGEBOT);
     EXPECT_EQ(ui.meldungen[0].titel, "Neue Biersorte erwerben");
     EXPECT_EQ(ui.meldungen[0].stil, MB_FRAGE);
-    EXPECT_EQ(rw.zufall.zustand(), danach);
+    EXPECT_EQ(rw.generator().zustand(), danach);
 
     // 60000 + 1000 * 2 + 10000 * 1.0; quality 1.0 - 0.15 + 0.26; cost factor
     // (3 * quality - 1) / 1.0 - 0.05 + 0.029, each as the 32-bit real the steps give.
@@ -62,7 +63,7 @@ TEST_F(SorteTest, ZweiterKaufGehtInDenDrittenSlot) {
 
 // A poor city's wage factor: 0.6 - 0.15 + 0.00 lies below the floor of 0.5.
 TEST_F(SorteTest, QualitaetHatUntergrenze) {
-    rw.zufall.saat(1); // draws 0, 0, 33
+    Pruefzugang::zufall(rw).saat(1); // draws 0, 0, 33
     st.stqual[SP] = 0.6f;
     ui.fragenAntworten.push_back(IDYES);
     rw.CmSorteNeu();
@@ -102,13 +103,13 @@ TEST_F(SorteTest, ZuWenigGeldNachDemErstenZug) {
     ASSERT_EQ(ui.meldungen.size(), 1u);
     EXPECT_EQ(ui.meldungen[0].text, "Sie haben nicht genügend Geld in der Stadt");
     EXPECT_EQ(ui.meldungen[0].stil, MB_WARNUNG);
-    EXPECT_EQ(rw.zufall.zustand(), danach);
+    EXPECT_EQ(rw.generator().zustand(), danach);
     erwarteAbgelehnt(&Regelwerk::CmSorteNeu, "Es wird ihnen zur Zeit keine neue Sorte angeboten");
 }
 
 // Refusals before the offer draw nothing and leave the offer flag as it was.
 TEST_F(SorteTest, AblehnungenOhneZug) {
-    const std::uint32_t vorher = rw.zufall.zustand();
+    const std::uint32_t vorher = rw.generator().zustand();
     dritteMarke(); // slot 2 alone is tested, slot 1 stays empty
     erwarteAbgelehnt(&Regelwerk::CmSorteNeu, "Sie haben bereits drei Biersorten");
     EXPECT_EQ(st.SorteAngeboten, 0);
@@ -116,7 +117,7 @@ TEST_F(SorteTest, AblehnungenOhneZug) {
     st.bierqual[SP][2] = 0;
     st.SorteAngeboten = 1;
     erwarteAbgelehnt(&Regelwerk::CmSorteNeu, "Es wird ihnen zur Zeit keine neue Sorte angeboten");
-    EXPECT_EQ(rw.zufall.zustand(), vorher);
+    EXPECT_EQ(rw.generator().zustand(), vorher);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player commands as records, applied with no user interface in between.
 #include "befehl_fixture.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/savegame/testordner.h"
 
 #include <algorithm>
@@ -24,15 +25,15 @@ protected:
     // Back to the fixture's game, with nothing shown yet.
     void vonVorn() {
         st = Spielstand{};
-        rw.zufall.saat(19);
+        Pruefzugang::zufall(rw).saat(19);
         ui = TestOberflaeche{};
         stumm = TestOberflaeche{};
         SetUp();
     }
 
     void gleichStellen() {
-        direkt.st = st;
-        direkt.zufall = rw.zufall;
+        Pruefzugang::st(direkt) = st;
+        Pruefzugang::zufall(direkt) = Pruefzugang::zufall(rw);
     }
 
     void erwarteStumm() {
@@ -199,7 +200,7 @@ TEST_F(ZugTest, EinZugGibtDasselbeWieDerDialog) {
         f.vorbereiten();
         gleichStellen();
         const Spielstand vorher = st;
-        const std::uint32_t zufallVorher = rw.zufall.zustand();
+        const std::uint32_t zufallVorher = rw.generator().zustand();
         const Zug zug{f.befehl, st.instadt, f.antwort()};
         const std::size_t gefragt = ui.meldungen.size() + ui.dialoge.size();
         ASSERT_EQ(gefragt, 0u) << "looking up an entry showed something";
@@ -211,10 +212,10 @@ TEST_F(ZugTest, EinZugGibtDasselbeWieDerDialog) {
         erwarteStumm();
         EXPECT_FALSE(e.abgelehnt);
         EXPECT_EQ(direkt.dateiText(), rw.dateiText());
-        EXPECT_TRUE(direkt.st == st);
-        EXPECT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
+        EXPECT_TRUE(direkt.stand() == st);
+        EXPECT_EQ(direkt.generator().zustand(), rw.generator().zustand());
         // The cases that change the game show that the comparison can fail.
-        EXPECT_EQ(!(st == vorher && rw.zufall.zustand() == zufallVorher), f.aendert);
+        EXPECT_EQ(!(st == vorher && rw.generator().zustand() == zufallVorher), f.aendert);
 
         std::vector<Nachricht> erwartet;
         for (Text t : f.danach) erwartet.push_back({std::string(text(t)), "", MB_WARNUNG});
@@ -236,11 +237,11 @@ TEST_F(ZugTest, FragenAendertNichts) {
         if (!Regelwerk::alsZug(b.befehl)) continue;
         SCOPED_TRACE(nummer(b.befehl));
         const Spielstand vorher = st;
-        const std::uint32_t zufallVorher = rw.zufall.zustand();
+        const std::uint32_t zufallVorher = rw.generator().zustand();
         const Frage f = rw.frage(b.befehl, st.instadt);
         EXPECT_FALSE(std::holds_alternative<Ablehnung>(f));
         EXPECT_TRUE(st == vorher);
-        EXPECT_EQ(rw.zufall.zustand(), zufallVorher);
+        EXPECT_EQ(rw.generator().zustand(), zufallVorher);
     }
 
     const Frage f = rw.frage(Befehl::SorteNeu, st.instadt);
@@ -331,7 +332,7 @@ TEST_F(ZugTest, VeralteterZugWirdAbgelehnt) {
         f.dazwischen(st);
         const std::string vorher = rw.dateiText();
         const Spielstand stand = st;
-        const std::uint32_t zufallVorher = rw.zufall.zustand();
+        const std::uint32_t zufallVorher = rw.generator().zustand();
 
         const Ergebnis e = rw.anwenden({f.befehl, st.instadt, f.antwort});
 
@@ -340,7 +341,7 @@ TEST_F(ZugTest, VeralteterZugWirdAbgelehnt) {
                   (std::vector<Nachricht>{{std::string(text(f.warnung)), "", MB_WARNUNG}}));
         EXPECT_EQ(rw.dateiText(), vorher);
         EXPECT_TRUE(st == stand);
-        EXPECT_EQ(rw.zufall.zustand(), zufallVorher);
+        EXPECT_EQ(rw.generator().zustand(), zufallVorher);
         EXPECT_TRUE(ui.meldungen.empty());
     }
 }
@@ -404,8 +405,9 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Hans"); }));
     rw.CmNeu();
     gleichStellen();
-    direkt.verlauf = rw.verlauf;
-    rw.monat.an = direkt.monat.an = true; // the month's report is kept on both ways
+    Pruefzugang::verlauf(direkt) = Pruefzugang::verlauf(rw);
+    Pruefzugang::monat(rw).an = Pruefzugang::monat(direkt).an =
+        true; // the month's report is kept on both ways
     EXPECT_TRUE(std::holds_alternative<OhneFrage>(direkt.frage(Befehl::Weiter, st.instadt)));
 
     int pleiten = 0, siege = 0;
@@ -413,7 +415,8 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         SCOPED_TRACE(runde);
         // The player's victory ends the month at once: no title, no further draw.
         if (runde == 199)
-            st.verkauf[st.spieler][0][0] = direkt.st.verkauf[st.spieler][0][0] = 68400;
+            st.verkauf[st.spieler][0][0] = Pruefzugang::st(direkt).verkauf[st.spieler][0][0] =
+                68400;
         ui.meldungen.clear();
         ui.titelZeilen.clear();
         rw.CmWeiter();
@@ -425,11 +428,11 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         EXPECT_EQ(e.meldungen, gezeigt(ui));
         EXPECT_EQ(e.titelNeu, !ui.titelZeilen.empty());
         ASSERT_EQ(direkt.dateiText(), rw.dateiText());
-        ASSERT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
-        EXPECT_EQ(direkt.monat.fertig, e.titelNeu);
-        EXPECT_EQ(direkt.monat.fertig, rw.monat.fertig);
-        EXPECT_EQ(direkt.monat.pleiten, rw.monat.pleiten);
-        EXPECT_TRUE(direkt.monat.anfang == rw.monat.anfang);
+        ASSERT_EQ(direkt.generator().zustand(), rw.generator().zustand());
+        EXPECT_EQ(direkt.monatsaufnahme().fertig, e.titelNeu);
+        EXPECT_EQ(direkt.monatsaufnahme().fertig, rw.monatsaufnahme().fertig);
+        EXPECT_EQ(direkt.monatsaufnahme().pleiten, rw.monatsaufnahme().pleiten);
+        EXPECT_TRUE(direkt.monatsaufnahme().anfang == rw.monatsaufnahme().anfang);
         for (const Nachricht& n : e.meldungen)
             pleiten += n.text.find("Pleite") != std::string::npos;
         siege += runde < 199 && !e.titelNeu;
@@ -449,9 +452,9 @@ TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
     TestOberflaeche leer;
     Regelwerk knopf{leer, 7};
     Regelwerk satz{stumm, 7};
-    knopf.fileDaten.dateiname = satz.fileDaten.dateiname = "ALT.SKO";
-    knopf.uebertragung.neuname.setze("Erna");
-    satz.uebertragung.neuname.setze("Erna");
+    Pruefzugang::fileDaten(knopf).dateiname = Pruefzugang::fileDaten(satz).dateiname = "ALT.SKO";
+    Pruefzugang::uebertragung(knopf).neuname.setze("Erna");
+    Pruefzugang::uebertragung(satz).neuname.setze("Erna");
     const std::string ohneSpiel = satz.dateiText();
 
     const Frage f = satz.frage(Befehl::Neu, 0);
@@ -461,7 +464,7 @@ TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
 
     const Ergebnis abbruch = satz.anwenden({Befehl::Neu, 0, {IDCANCEL, {"Otto"}, {}}});
     EXPECT_FALSE(abbruch.abgelehnt || abbruch.nochmal || abbruch.begonnen);
-    EXPECT_EQ(satz.uebertragung.neuname.text(), "Erna");
+    EXPECT_EQ(Pruefzugang::uebertragung(satz).neuname.text(), "Erna");
     EXPECT_EQ(satz.dateiText(), ohneSpiel);
 
     leer.dialogAntworten.push_back(
@@ -474,7 +477,7 @@ TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
     EXPECT_TRUE(ohneName.nochmal);
     EXPECT_FALSE(ohneName.begonnen);
     EXPECT_EQ(satz.dateiText(), ohneSpiel);
-    EXPECT_EQ(satz.uebertragung.neuname.text(), "");
+    EXPECT_EQ(Pruefzugang::uebertragung(satz).neuname.text(), "");
     const Ergebnis begonnen = satz.anwenden({Befehl::Neu, 0, {IDOK, {"Hans"}, {}}});
     EXPECT_TRUE(begonnen.begonnen);
     EXPECT_FALSE(begonnen.nochmal || begonnen.titelNeu || begonnen.abgelehnt);
@@ -490,11 +493,11 @@ TEST_F(ZugTest, NeuAlsZugWieDerDialog) {
     EXPECT_EQ(leer.titelZeilen.size(), 1u);
     EXPECT_EQ(satz.dateiText(), knopf.dateiText());
     EXPECT_NE(satz.dateiText(), ohneSpiel);
-    EXPECT_TRUE(satz.st == knopf.st);
-    EXPECT_EQ(satz.zufall.zustand(), knopf.zufall.zustand());
-    EXPECT_EQ(satz.uebertragung.neuname.text(), "Hans");
-    EXPECT_EQ(satz.fileDaten.dateiname, "");
-    EXPECT_EQ(knopf.fileDaten.dateiname, "");
+    EXPECT_TRUE(satz.stand() == knopf.stand());
+    EXPECT_EQ(satz.generator().zustand(), knopf.generator().zustand());
+    EXPECT_EQ(Pruefzugang::uebertragung(satz).neuname.text(), "Hans");
+    EXPECT_EQ(satz.dateiname(), "");
+    EXPECT_EQ(knopf.dateiname(), "");
 }
 
 // "Öffnen" as records: the file dialog is asked on the game's file settings; a file that
@@ -511,13 +514,13 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     TestOberflaeche leer;
     Regelwerk knopf{leer, 5};
     Regelwerk satz{stumm, 5};
-    knopf.fileDaten.dateiname = satz.fileDaten.dateiname = "ALT.SKO";
+    Pruefzugang::fileDaten(knopf).dateiname = Pruefzugang::fileDaten(satz).dateiname = "ALT.SKO";
     const std::string ohneSpiel = satz.dateiText();
 
     const Frage f = satz.frage(Befehl::Laden, 0);
     ASSERT_TRUE(std::holds_alternative<Dateifrage>(f));
     EXPECT_EQ(std::get<Dateifrage>(f).daten.dateiname, "ALT.SKO");
-    EXPECT_EQ(std::get<Dateifrage>(f).daten.filter, satz.fileDaten.filter);
+    EXPECT_EQ(std::get<Dateifrage>(f).daten.filter, Pruefzugang::fileDaten(satz).filter);
 
     leer.dateiAntworten.push_back(kaputt);
     knopf.CmLaden();
@@ -526,10 +529,10 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     EXPECT_FALSE(nein.begonnen);
     ASSERT_EQ(nein.meldungen.size(), 1u);
     EXPECT_EQ(nein.meldungen, gezeigt(leer));
-    EXPECT_EQ(satz.fileDaten.dateiname, "ALT.SKO");
-    EXPECT_EQ(knopf.fileDaten.dateiname, "ALT.SKO");
-    EXPECT_FALSE(satz.lesefehler.empty());
-    EXPECT_EQ(satz.lesefehler, knopf.lesefehler);
+    EXPECT_EQ(satz.dateiname(), "ALT.SKO");
+    EXPECT_EQ(knopf.dateiname(), "ALT.SKO");
+    EXPECT_FALSE(satz.letzterLesefehler().empty());
+    EXPECT_EQ(satz.letzterLesefehler(), knopf.letzterLesefehler());
     EXPECT_EQ(satz.dateiText(), ohneSpiel);
     EXPECT_TRUE(leer.knopfWechsel.empty());
 
@@ -545,16 +548,16 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     EXPECT_EQ(leer.titelZeilen.size(), 1u);
     EXPECT_EQ(satz.dateiText(), knopf.dateiText());
     EXPECT_EQ(satz.dateiText(), rw.dateiText());
-    EXPECT_TRUE(satz.st == knopf.st);
-    EXPECT_EQ(satz.fileDaten.dateiname, datei);
-    EXPECT_EQ(knopf.fileDaten.dateiname, datei);
-    EXPECT_TRUE(satz.lesefehler.empty());
+    EXPECT_TRUE(satz.stand() == knopf.stand());
+    EXPECT_EQ(satz.dateiname(), datei);
+    EXPECT_EQ(knopf.dateiname(), datei);
+    EXPECT_TRUE(satz.letzterLesefehler().empty());
 
-    const Spielstand geladen = satz.st;
+    const Spielstand geladen = satz.stand();
     const Ergebnis abbruch = satz.anwenden({Befehl::Laden, 0, {IDCANCEL, {kaputt}, {}}});
     EXPECT_FALSE(abbruch.abgelehnt || abbruch.begonnen);
-    EXPECT_TRUE(satz.st == geladen);
-    EXPECT_EQ(satz.fileDaten.dateiname, datei);
+    EXPECT_TRUE(satz.stand() == geladen);
+    EXPECT_EQ(satz.dateiname(), datei);
 
     erwarteStumm();
     EXPECT_TRUE(stumm.titelZeilen.empty());
@@ -619,13 +622,13 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     EXPECT_TRUE(mehrmals) << "months in a row are one entry";
 
     Regelwerk wieder{stumm, 0};
-    const Spielstand leer = wieder.st;
+    const Spielstand leer = wieder.stand();
     EXPECT_FALSE(wieder.nachspielen(Logbuch{}));
-    EXPECT_TRUE(wieder.st == leer);
+    EXPECT_TRUE(wieder.stand() == leer);
     ASSERT_TRUE(wieder.nachspielen(rw.logbuch()));
     EXPECT_EQ(wieder.dateiText(), rw.dateiText());
-    EXPECT_TRUE(wieder.st == st);
-    EXPECT_EQ(wieder.zufall.zustand(), rw.zufall.zustand());
+    EXPECT_TRUE(wieder.stand() == st);
+    EXPECT_EQ(wieder.generator().zustand(), rw.generator().zustand());
     EXPECT_TRUE(wieder.logbuch().eintraege() == rw.logbuch().eintraege());
 
     // One price changed in the log is another game.
@@ -652,8 +655,8 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     doppelt.anhaengen(lager);
     doppelt.anhaengen({Befehl::Weiter, static_cast<std::int16_t>(heim), {}});
     EXPECT_FALSE(anders.nachspielen(doppelt));
-    EXPECT_EQ(anders.st.lagerhaus[heim][heim], 1);
-    EXPECT_EQ(anders.st.runde, 1) << "the month after the refused record is not played";
+    EXPECT_EQ(anders.stand().lagerhaus[heim][heim], 1);
+    EXPECT_EQ(anders.stand().runde, 1) << "the month after the refused record is not played";
 
     // Loaded, the game logs from the loaded state on.
     const Testordner ordner("sudko-zug");
@@ -665,7 +668,7 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     Regelwerk weiter{stumm, 0};
     ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
     EXPECT_EQ(weiter.dateiText(), rw.dateiText());
-    EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+    EXPECT_EQ(weiter.generator().zustand(), rw.generator().zustand());
     erwarteStumm();
 }
 

@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
             break;
         }
     }
-    if (regeln.st.spieler < 0 || regeln.st.spieler >= FIRMEN || regeln.st.instadt < 0 ||
-        regeln.st.instadt >= STAEDTE)
+    if (regeln.stand().spieler < 0 || regeln.stand().spieler >= FIRMEN ||
+        regeln.stand().instadt < 0 || regeln.stand().instadt >= STAEDTE)
         __builtin_trap();
     return 0;
 }

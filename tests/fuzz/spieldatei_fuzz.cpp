@@ -10,6 +10,7 @@
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -56,12 +57,12 @@ struct Umgebung {
 
     Umgebung() {
         test::mittlerePartie(regeln, 20);
-        laufend = regeln.st;
-        zufall = regeln.zufall;
+        laufend = regeln.stand();
+        zufall = regeln.generator();
         const char* tmp = std::getenv("TMPDIR");
         datei =
             std::string(tmp ? tmp : "/tmp") + "/sudko-fuzz-" + std::to_string(::getpid()) + ".SKO";
-        regeln.fileDaten.dateiname = datei;
+        Pruefzugang::fileDaten(regeln).dateiname = datei;
     }
     ~Umgebung() { std::remove(datei.c_str()); }
 };
@@ -99,20 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     pruefe(f != nullptr, "Datei nicht anlegbar");
     std::fwrite(daten, 1, groesse, f);
     std::fclose(f);
-    u.regeln.st = u.laufend;
-    u.regeln.zufall = u.zufall;
+    Pruefzugang::st(u.regeln) = u.laufend;
+    Pruefzugang::zufall(u.regeln) = u.zufall;
     u.ui.letzteWarnung.clear();
-    const auto verlaufVorher = u.regeln.verlauf.stand();
+    const auto verlaufVorher = u.regeln.rundenverlauf().stand();
     u.regeln.CmLaden();
     if (!lesbar) {
         pruefe(u.ui.letzteWarnung == "Datei kann nicht geöffnet werden", "keine Meldung");
-        pruefe(u.regeln.st == u.laufend, "das laufende Spiel wurde verändert");
-        pruefe(u.regeln.verlauf.stand() == verlaufVorher, "der Verlauf wurde verändert");
+        pruefe(u.regeln.stand() == u.laufend, "das laufende Spiel wurde verändert");
+        pruefe(u.regeln.rundenverlauf().stand() == verlaufVorher, "der Verlauf wurde verändert");
         return 0;
     }
     pruefe(u.ui.letzteWarnung.empty(), "lesbare Datei abgelehnt");
     // A loaded game always has a history, its rounds never going back.
-    const Verlauf& v = u.regeln.verlauf;
+    const Verlauf& v = u.regeln.rundenverlauf();
     pruefe(!v.leer() && v.anzahl() <= Verlauf::KAPAZITAET, "Verlauf leer oder zu lang");
     for (std::size_t i = 1; i < v.anzahl(); ++i)
         pruefe(v.zeile(i - 1).runde <= v.zeile(i).runde, "Runden im Verlauf rückwärts");
@@ -122,15 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     r.EvRButtonDown(-1, -1);
     r.CmStat();
     for (int i = 0; i < 3; ++i) r.CmWeiter();
-    const std::string wieder = spielstandText(r.st);
+    const std::string wieder = spielstandText(r.stand());
     Spielstand zurueck;
     Namen(zurueck);
     pruefe(spielstandLesen(wieder, zurueck), "ein geladenes Spiel liest sich nicht zurück");
     // The history written after it reads back row for row.
     Verlauf gelesen;
-    pruefe(verlaufLesen(verlaufText(r.verlauf), gelesen), "Verlauf nicht zurückgelesen");
-    pruefe(gelesen.anzahl() == r.verlauf.anzahl(), "Verlauf mit anderer Länge zurückgelesen");
+    pruefe(verlaufLesen(verlaufText(r.rundenverlauf()), gelesen), "Verlauf nicht zurückgelesen");
+    pruefe(gelesen.anzahl() == r.rundenverlauf().anzahl(),
+           "Verlauf mit anderer Länge zurückgelesen");
     for (std::size_t i = 0; i < gelesen.anzahl(); ++i)
-        pruefe(gelesen.zeile(i) == r.verlauf.zeile(i), "Verlaufszeile anders zurückgelesen");
+        pruefe(gelesen.zeile(i) == r.rundenverlauf().zeile(i),
+               "Verlaufszeile anders zurückgelesen");
     return 0;
 }

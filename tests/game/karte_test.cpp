@@ -3,6 +3,7 @@
 #include "commands/regelwerk.h"
 #include "game/regeln.h"
 #include "tests/gemeinsam/fallname.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ class Karte : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 19};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void neuesSpiel() {
         ui.dialogAntworten.push_back(TestOberflaeche::mit<TDiaUeTraPu>(

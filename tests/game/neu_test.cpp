@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class Neu : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, SAAT_DORNIG};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void tippe(const char* name) {
         ui.dialogAntworten.push_back(TestOberflaeche::mit<TDiaUeTraPu>(
@@ -119,7 +120,7 @@ TEST_F(Neu, AbbruchBeimErstenMal) {
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_TRUE(ui.titelZeilen.empty());
     EXPECT_TRUE(ui.knopfWechsel.empty());
-    EXPECT_EQ(rw.zufall.zustand(), SAAT_DORNIG);
+    EXPECT_EQ(rw.generator().zustand(), SAAT_DORNIG);
 }
 
 TEST_F(Neu, AbbruchNachDerMahnung) {
@@ -139,12 +140,12 @@ TEST_F(Neu, AbbruchImLaufendenSpiel) {
     st.geld[2][5] = 1234.5_tl;
     st.instadt = 5;
     const Spielstand vorher = st;
-    const std::uint32_t zustand = rw.zufall.zustand();
+    const std::uint32_t zustand = rw.generator().zustand();
     ui = TestOberflaeche{};
     ui.dialogAntworten.push_back(TestOberflaeche::abbruch());
     rw.CmNeu();
     EXPECT_TRUE(st == vorher);
-    EXPECT_EQ(rw.zufall.zustand(), zustand);
+    EXPECT_EQ(rw.generator().zustand(), zustand);
     EXPECT_EQ(ui.dialoge.size(), 1u);
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_TRUE(ui.titelZeilen.empty());
@@ -198,10 +199,10 @@ TEST_F(Neu, JedeFirmaKannDemMenschenZufallen) {
     std::array<int, 10> treffer{};
     tippe("Hans");
     for (std::int32_t r = 0; r < 32768; ++r) {
-        rw.zufall.saat(saatFuer(r));
+        Pruefzugang::zufall(rw).saat(saatFuer(r));
         if (r > 0) ui.dialogAntworten.push_back(TestOberflaeche::ok());
         rw.CmNeu();
-        ASSERT_EQ(rw.zufall.zustand(), static_cast<std::uint32_t>(r) << 16) << "one draw";
+        ASSERT_EQ(rw.generator().zustand(), static_cast<std::uint32_t>(r) << 16) << "one draw";
         ASSERT_EQ(st.instadt, st.spieler);
         ++treffer[st.spieler];
         // The first and last values of the two rarer companies.
@@ -221,7 +222,7 @@ TEST_F(Neu, JedeFirmaKannDemMenschenZufallen) {
 }
 
 TEST_F(Neu, FirmaFuenfIstMirelle) {
-    rw.zufall.saat(saatFuer(16384)); // 16384 * 10 / 32768 = 5
+    Pruefzugang::zufall(rw).saat(saatFuer(16384)); // 16384 * 10 / 32768 = 5
     tippe("Eva");
     rw.CmNeu();
     EXPECT_EQ(st.spieler, 5);

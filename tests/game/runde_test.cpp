@@ -5,6 +5,7 @@
 #include "game/welt.h"
 #include "tests/game/besitz.h"
 #include "tests/gemeinsam/fallname.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ class Runde : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 12345};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void SetUp() override {
         Namen(st);
@@ -167,7 +168,7 @@ TEST_P(Siegschwelle, SechzigProzentDesGesamtbedarfs) {
         EXPECT_EQ(st.runde, 4);
         EXPECT_EQ(st.SorteAngeboten, 1);
         EXPECT_TRUE(ui.titelZeilen.empty());
-        EXPECT_EQ(rw.zufall.zustand(), 12345u) << "no computer move, no booking";
+        EXPECT_EQ(rw.generator().zustand(), 12345u) << "no computer move, no booking";
         EXPECT_EQ(st.stqual[3], startStqual[3]);
     } else {
         EXPECT_TRUE(ui.meldungen.empty());

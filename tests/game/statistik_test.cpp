@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ class Statistik : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 19};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void SetUp() override {
         Namen(st);

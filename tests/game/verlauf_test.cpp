@@ -6,6 +6,7 @@
 #include "game/format.h"
 #include "game/verlauf.h"
 #include "game/welt.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ class VerlaufRegeln : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 19};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void neuesSpiel(const std::string& name = "Hans") {
         ui.dialogAntworten.push_back(TestOberflaeche::mit<TDiaUeTraPu>(
@@ -65,8 +66,8 @@ protected:
     // The last row against "Statistik" as it shows the game now: listed companies with
     // the same numbers, the others without capacity.
     void letzteZeileWieStatistik() {
-        ASSERT_FALSE(rw.verlauf.leer());
-        const VerlaufZeile& z = rw.verlauf.letzte();
+        ASSERT_FALSE(rw.rundenverlauf().leer());
+        const VerlaufZeile& z = rw.rundenverlauf().letzte();
         EXPECT_EQ(z.runde, st.runde);
         const auto gezeigt = statistik();
         std::size_t gelistet = 0;
@@ -88,8 +89,8 @@ protected:
 
 TEST_F(VerlaufRegeln, EineZeileJeRundeWieDieStatistik) {
     neuesSpiel();
-    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(rw.verlauf.zeile(0).runde, 1);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 1u);
+    EXPECT_EQ(rw.rundenverlauf().zeile(0).runde, 1);
     letzteZeileWieStatistik();
     // Sixty rounds: the computers build, sell, and some go bankrupt.
     int aufgeloest = 0;
@@ -97,14 +98,14 @@ TEST_F(VerlaufRegeln, EineZeileJeRundeWieDieStatistik) {
         SCOPED_TRACE(runde);
         rw.CmWeiter();
         ASSERT_EQ(st.runde, runde);
-        ASSERT_EQ(rw.verlauf.anzahl(), static_cast<std::size_t>(runde));
+        ASSERT_EQ(rw.rundenverlauf().anzahl(), static_cast<std::size_t>(runde));
         letzteZeileWieStatistik();
         for (const auto& m : ui.meldungen) aufgeloest += m.text.find("aufgelöst") != m.text.npos;
         ui.meldungen.clear();
     }
     // Rows already taken stay as they were.
-    for (std::size_t i = 0; i < rw.verlauf.anzahl(); ++i)
-        EXPECT_EQ(rw.verlauf.zeile(i).runde, static_cast<std::int16_t>(i + 1));
+    for (std::size_t i = 0; i < rw.rundenverlauf().anzahl(); ++i)
+        EXPECT_EQ(rw.rundenverlauf().zeile(i).runde, static_cast<std::int16_t>(i + 1));
     // Dissolved companies were among them, with rows of their own.
     EXPECT_GT(aufgeloest, 0);
 }
@@ -112,35 +113,35 @@ TEST_F(VerlaufRegeln, EineZeileJeRundeWieDieStatistik) {
 TEST_F(VerlaufRegeln, EinSiegNimmtKeineZeile) {
     neuesSpiel();
     rw.CmWeiter();
-    ASSERT_EQ(rw.verlauf.anzahl(), 2u);
-    const VerlaufZeile vorher = rw.verlauf.letzte();
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 2u);
+    const VerlaufZeile vorher = rw.rundenverlauf().letzte();
     st.verkauf[st.spieler][0][0] = 68400; // 60 % of the demand: the human wins
     rw.CmWeiter();
     EXPECT_EQ(st.runde, 2);
-    EXPECT_EQ(rw.verlauf.anzahl(), 2u);
-    EXPECT_EQ(rw.verlauf.letzte(), vorher);
+    EXPECT_EQ(rw.rundenverlauf().anzahl(), 2u);
+    EXPECT_EQ(rw.rundenverlauf().letzte(), vorher);
     // The game goes on in the cleared world, and its rounds are recorded again.
     rw.CmWeiter();
-    ASSERT_EQ(rw.verlauf.anzahl(), 3u);
-    for (int c = 0; c < FIRMEN; ++c) EXPECT_EQ(rw.verlauf.letzte().kapazitaet[c], 0);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 3u);
+    for (int c = 0; c < FIRMEN; ++c) EXPECT_EQ(rw.rundenverlauf().letzte().kapazitaet[c], 0);
 }
 
 TEST_F(VerlaufRegeln, EinNeuesSpielBeginntVonVorn) {
     neuesSpiel();
     for (int i = 0; i < 4; ++i) rw.CmWeiter();
-    ASSERT_EQ(rw.verlauf.anzahl(), 5u);
-    const auto stand = rw.verlauf.stand();
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 5u);
+    const auto stand = rw.rundenverlauf().stand();
     neuesSpiel("Grete");
-    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(rw.verlauf.zeile(0).runde, 1);
-    EXPECT_NE(rw.verlauf.stand(), stand);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 1u);
+    EXPECT_EQ(rw.rundenverlauf().zeile(0).runde, 1);
+    EXPECT_NE(rw.rundenverlauf().stand(), stand);
     letzteZeileWieStatistik();
     // A cancelled name dialog keeps the game and its history.
     ui.dialogAntworten.push_back(TestOberflaeche::abbruch());
-    const auto davor = rw.verlauf.stand();
+    const auto davor = rw.rundenverlauf().stand();
     rw.CmNeu();
-    EXPECT_EQ(rw.verlauf.stand(), davor);
-    EXPECT_EQ(rw.verlauf.anzahl(), 1u);
+    EXPECT_EQ(rw.rundenverlauf().stand(), davor);
+    EXPECT_EQ(rw.rundenverlauf().anzahl(), 1u);
 }
 
 TEST(Verlauf, HoechstensDieLetzten1200Zeilen) {

@@ -4,6 +4,7 @@
 #include "game/regeln.h"
 #include "game/welt.h"
 #include "tests/game/besitz.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ class Ende : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 1};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void SetUp() override {
         Namen(st);

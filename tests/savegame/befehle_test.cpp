@@ -4,6 +4,7 @@
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/savegame/staende.h"
 #include "tests/savegame/testordner.h"
 
@@ -33,7 +34,7 @@ protected:
 
     TestOberflaeche ui;
     Regelwerk rw{ui, 11};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     // "Speichern unter" in a child process that gave up root: the number of file dialogs
     // it showed, or 50 when it showed a message.
@@ -173,20 +174,20 @@ TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
 
             ui = TestOberflaeche{};
             ui.dateiAntworten.push_back(pfad(datei));
-            rw.fileDaten.dateiname = bisher;
+            Pruefzugang::fileDaten(rw).dateiname = bisher;
             rw.CmLaden();
             const TestOberflaeche mitDialog = ui;
             const Spielstand nachDialog = st;
-            EXPECT_EQ(rw.fileDaten.dateiname, gut ? pfad(datei) : bisher);
+            EXPECT_EQ(rw.dateiname(), gut ? pfad(datei) : bisher);
 
             TestOberflaeche ohne;
             Regelwerk direkt{ohne, 11};
-            direkt.st = vorher;
-            direkt.fileDaten.dateiname = bisher;
+            Pruefzugang::st(direkt) = vorher;
+            Pruefzugang::fileDaten(direkt).dateiname = bisher;
             direkt.CmLadenDatei(pfad(datei));
 
             EXPECT_EQ(ohne.dateidialoge, 0);
-            EXPECT_TRUE(direkt.st == nachDialog);
+            EXPECT_TRUE(direkt.stand() == nachDialog);
             ASSERT_EQ(ohne.meldungen.size(), mitDialog.meldungen.size());
             for (std::size_t i = 0; i < ohne.meldungen.size(); ++i) {
                 EXPECT_EQ(ohne.meldungen[i].text, mitDialog.meldungen[i].text);
@@ -195,18 +196,18 @@ TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
             }
             EXPECT_EQ(ohne.titelZeilen, mitDialog.titelZeilen);
             EXPECT_EQ(ohne.knopfWechsel, mitDialog.knopfWechsel);
-            EXPECT_EQ(direkt.fileDaten.dateiname, rw.fileDaten.dateiname);
+            EXPECT_EQ(direkt.dateiname(), rw.dateiname());
 
             if (gut) {
                 EXPECT_TRUE(ohne.meldungen.empty());
-                EXPECT_EQ(direkt.st.runde, 37);
+                EXPECT_EQ(direkt.stand().runde, 37);
                 EXPECT_EQ(ohne.knopfWechsel, std::vector<bool>{true});
             } else {
                 ASSERT_EQ(ohne.meldungen.size(), 1u);
                 EXPECT_EQ(ohne.meldungen[0].text, "Datei kann nicht geöffnet werden");
                 EXPECT_EQ(ohne.meldungen[0].titel, "Dateifehler");
                 EXPECT_EQ(ohne.meldungen[0].stil, MB_WARNUNG);
-                EXPECT_TRUE(direkt.st == vorher);
+                EXPECT_TRUE(direkt.stand() == vorher);
                 EXPECT_TRUE(ohne.titelZeilen.empty());
             }
         }
@@ -216,7 +217,7 @@ TEST_F(savegame_Befehle, LadenMitNamenWieOeffnen) {
     TestOberflaeche ohne;
     Regelwerk direkt{ohne, 11};
     direkt.CmLadenDatei(pfad("gut.SKO"));
-    direkt.st.runde = 38;
+    Pruefzugang::st(direkt).runde = 38;
     direkt.CmSpeichern();
     EXPECT_EQ(ohne.dateidialoge, 0);
     EXPECT_EQ(zeilenVon(inhalt("gut.SKO")).at(0), "38");
@@ -270,8 +271,8 @@ TEST_F(savegame_Befehle, NachDemLadenOhneDialogInDieGeoeffneteDatei) {
     rw.CmSpeichern();
     EXPECT_EQ(ui.dateidialoge, 1);
     // The loaded file had no history: it is written with the row of the loaded game.
-    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(inhalt("a.SKO"), spielstandText(st) + verlaufText(rw.verlauf));
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 1u);
+    EXPECT_EQ(inhalt("a.SKO"), spielstandText(st) + verlaufText(rw.rundenverlauf()));
     EXPECT_EQ(zeilenVon(inhalt("a.SKO")).at(0), "38");
 }
 
@@ -304,7 +305,7 @@ TEST_F(savegame_Befehle, NeuesSpielFragtBeimSpeichernNachDemNamen) {
         TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Neu"); }));
     rw.CmNeu();
     ASSERT_EQ(st.runde, 1);
-    EXPECT_EQ(rw.fileDaten.dateiname, "");
+    EXPECT_EQ(rw.dateiname(), "");
 
     ui.dateiAntworten = {pfad("neu.SKO")};
     rw.CmSpeichern();
@@ -322,7 +323,7 @@ TEST_F(savegame_Befehle, SpeichernAlsAbgebrochenAendertNichts) {
     rw.CmSpeichernals(); // cancelled
     EXPECT_EQ(ui.dateidialoge, 2);
     EXPECT_EQ(inhalt("a.SKO"), vorher);
-    EXPECT_EQ(rw.fileDaten.dateiname, pfad("a.SKO"));
+    EXPECT_EQ(rw.dateiname(), pfad("a.SKO"));
 }
 
 TEST_F(savegame_Befehle, NichtSchreibbarFragtErneutBisAbbruch) {

@@ -10,6 +10,7 @@
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/gemeinsam/test_oberflaeche.h"
 #include "tests/savegame/testordner.h"
 
@@ -63,7 +64,7 @@ class savegame_Grenzwerte : public ::testing::Test {
 protected:
     TestOberflaeche ui;
     Regelwerk rw{ui, 5};
-    Spielstand& st = rw.st;
+    Spielstand& st = Pruefzugang::st(rw);
 
     void SetUp() override {
         Namen(st);
@@ -161,9 +162,9 @@ TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
         for (int k = 0; k < STAEDTE; ++k) st.geld[c][k] = -1e300;
     for (std::size_t i = 0; i < Verlauf::KAPAZITAET; ++i) {
         st.runde = static_cast<std::int16_t>(i + 1);
-        rw.verlauf.aufnehmen(st);
+        Pruefzugang::verlauf(rw).aufnehmen(st);
     }
-    rw.fileDaten.dateiname = datei;
+    Pruefzugang::fileDaten(rw).dateiname = datei;
     rw.CmSpeichern();
     // Money of -1e300 in every city does not fit the file: the player is told.
     ASSERT_EQ(ui.meldungen.size(), 1u);
@@ -175,9 +176,9 @@ TEST_F(savegame_Grenzwerte, GrosseDateiLaedtWieder) {
     Regelwerk geladen{ui2, 1};
     geladen.CmLadenDatei(datei);
     EXPECT_TRUE(ui2.meldungen.empty());
-    EXPECT_EQ(geladen.st.runde, st.runde);
-    ASSERT_EQ(geladen.verlauf.anzahl(), Verlauf::KAPAZITAET);
-    EXPECT_TRUE(geladen.verlauf.letzte() == rw.verlauf.letzte());
+    EXPECT_EQ(geladen.stand().runde, st.runde);
+    ASSERT_EQ(geladen.rundenverlauf().anzahl(), Verlauf::KAPAZITAET);
+    EXPECT_TRUE(geladen.rundenverlauf().letzte() == rw.rundenverlauf().letzte());
 }
 
 // Random games made of edge values: each is played with every command that computes a

@@ -70,7 +70,7 @@ inline Spielstand gespielterStand(std::uint32_t saat, int runden) {
         std::function<void(TDiaUeTraPu&)>([](TDiaUeTraPu& r) { r.neuname.setze("Hans Meier"); })));
     rw.CmNeu();
     for (int i = 0; i < runden; ++i) rw.CmWeiter();
-    return rw.st;
+    return rw.stand();
 }
 
 // The lines of a file's text, without their line ends.

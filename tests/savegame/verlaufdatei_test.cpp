@@ -4,6 +4,7 @@
 // one, and the load and save commands with it.
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/pruefzugang.h"
 #include "tests/savegame/staende.h"
 #include "tests/savegame/testordner.h"
 
@@ -229,7 +230,7 @@ protected:
         for (int i = 0; i < runden; ++i) rw.CmWeiter();
     }
     void speichern(const std::string& name) {
-        rw.fileDaten.dateiname = pfad(name);
+        Pruefzugang::fileDaten(rw).dateiname = pfad(name);
         rw.CmSpeichern();
     }
     bool laden(const std::string& name) {
@@ -246,12 +247,13 @@ TEST_F(savegame_VerlaufBefehle, RiesigeWerteSpeichernLadenSpeichernGleich) {
     spiel(1);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < FIRMEN; ++c)
-            rw.st.geld[c][r] = (c % 2 ? -1 : 1) * std::numeric_limits<Taler>::max() / 16;
-        rw.verlauf.aufnehmen(rw.st);
+            Pruefzugang::st(rw).geld[c][r] =
+                (c % 2 ? -1 : 1) * std::numeric_limits<Taler>::max() / 16;
+        Pruefzugang::verlauf(rw).aufnehmen(Pruefzugang::st(rw));
     }
     std::vector<std::string> texte;
-    for (std::size_t i = 0; i < rw.verlauf.anzahl(); ++i)
-        for (int c = 0; c < FIRMEN; ++c) texte.push_back(rw.verlauf.wertText(i, c));
+    for (std::size_t i = 0; i < rw.rundenverlauf().anzahl(); ++i)
+        for (int c = 0; c < FIRMEN; ++c) texte.push_back(rw.rundenverlauf().wertText(i, c));
     ASSERT_GT(texte.back().size(), 4000u);
     speichern("a.SKO");
     spiel(2);
@@ -267,20 +269,20 @@ TEST_F(savegame_VerlaufBefehle, RiesigeWerteSpeichernLadenSpeichernGleich) {
     };
     EXPECT_TRUE(verlaufTeil("b.SKO") == verlaufTeil("a.SKO"));
     std::vector<std::string> geladen;
-    for (std::size_t i = 0; i < rw.verlauf.anzahl(); ++i)
-        for (int c = 0; c < FIRMEN; ++c) geladen.push_back(rw.verlauf.wertText(i, c));
+    for (std::size_t i = 0; i < rw.rundenverlauf().anzahl(); ++i)
+        for (int c = 0; c < FIRMEN; ++c) geladen.push_back(rw.rundenverlauf().wertText(i, c));
     EXPECT_TRUE(geladen == texte);
 }
 
 TEST_F(savegame_VerlaufBefehle, SpeichernLadenSpeichernGleich) {
     spiel(6);
     speichern("a.SKO");
-    const auto vorher = zeilenVon(rw.verlauf);
+    const auto vorher = zeilenVon(rw.rundenverlauf());
     ASSERT_EQ(vorher.size(), 7u);
     // Another game in between, so that the loaded history cannot be the one still there.
     spiel(2);
     ASSERT_TRUE(laden("a.SKO"));
-    EXPECT_EQ(zeilenVon(rw.verlauf), vorher);
+    EXPECT_EQ(zeilenVon(rw.rundenverlauf()), vorher);
     speichern("b.SKO");
     EXPECT_EQ(inhalt("b.SKO"), inhalt("a.SKO"));
     // The game's values come first, as a reader of only those expects them.
@@ -288,27 +290,27 @@ TEST_F(savegame_VerlaufBefehle, SpeichernLadenSpeichernGleich) {
     Namen(neu);
     std::size_t ende = 0;
     ASSERT_TRUE(spielstandLesen(inhalt("a.SKO"), neu, ende));
-    EXPECT_EQ(inhalt("a.SKO").substr(0, ende + 1), spielstandText(rw.st));
-    EXPECT_EQ(inhalt("a.SKO").substr(ende + 1), verlaufText(rw.verlauf));
+    EXPECT_EQ(inhalt("a.SKO").substr(0, ende + 1), spielstandText(rw.stand()));
+    EXPECT_EQ(inhalt("a.SKO").substr(ende + 1), verlaufText(rw.rundenverlauf()));
     // Rounds after the load go on from the loaded rows.
     rw.CmWeiter();
-    ASSERT_EQ(rw.verlauf.anzahl(), 8u);
-    EXPECT_EQ(rw.verlauf.letzte().runde, 8);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 8u);
+    EXPECT_EQ(rw.rundenverlauf().letzte().runde, 8);
 }
 
 TEST_F(savegame_VerlaufBefehle, AlteDateiBeginntMitDemGeladenenStand) {
     spiel(3);
     schreibe("alt.SKO", spielstandText(gespielterStand(5, 9)));
     ASSERT_TRUE(laden("alt.SKO"));
-    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(rw.verlauf.zeile(0), standZeile(rw.st));
-    EXPECT_EQ(rw.verlauf.zeile(0).runde, 10);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 1u);
+    EXPECT_EQ(rw.rundenverlauf().zeile(0), standZeile(rw.stand()));
+    EXPECT_EQ(rw.rundenverlauf().zeile(0).runde, 10);
 }
 
 TEST_F(savegame_VerlaufBefehle, BeschaedigterVerlaufLaedtDasSpiel) {
     spiel(4);
     speichern("a.SKO");
-    const auto vorher = zeilenVon(rw.verlauf);
+    const auto vorher = zeilenVon(rw.rundenverlauf());
     const std::string text = inhalt("a.SKO");
     // The third row damaged: the game loads with the two rows before it.
     const std::size_t zeile3 = text.find("\n3 ", text.find("Verlauf\n")) + 1;
@@ -317,15 +319,16 @@ TEST_F(savegame_VerlaufBefehle, BeschaedigterVerlaufLaedtDasSpiel) {
     schreibe("kaputt.SKO", kaputt);
     spiel(1);
     ASSERT_TRUE(laden("kaputt.SKO"));
-    EXPECT_EQ(rw.st.runde, 5);
-    EXPECT_EQ(zeilenVon(rw.verlauf), std::vector<VerlaufZeile>(vorher.begin(), vorher.begin() + 2));
+    EXPECT_EQ(rw.stand().runde, 5);
+    EXPECT_EQ(zeilenVon(rw.rundenverlauf()),
+              std::vector<VerlaufZeile>(vorher.begin(), vorher.begin() + 2));
     // Damaged in the first row: as a file without history.
     kaputt = text;
     kaputt.replace(text.find("Verlauf\n") + 8, 1, "x");
     schreibe("erste.SKO", kaputt);
     ASSERT_TRUE(laden("erste.SKO"));
-    ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(rw.verlauf.zeile(0), standZeile(rw.st));
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 1u);
+    EXPECT_EQ(rw.rundenverlauf().zeile(0), standZeile(rw.stand()));
 }
 
 TEST_F(savegame_VerlaufBefehle, VerlaufUeberDieRundeDesSpielsHinaus) {
@@ -337,12 +340,12 @@ TEST_F(savegame_VerlaufBefehle, VerlaufUeberDieRundeDesSpielsHinaus) {
     text.replace(0, text.find('\n'), "3");
     schreibe("zurueck.SKO", text);
     ASSERT_TRUE(laden("zurueck.SKO"));
-    ASSERT_EQ(rw.verlauf.anzahl(), 3u);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 3u);
     rw.CmWeiter();
-    EXPECT_EQ(rw.verlauf.letzte().runde, 4);
+    EXPECT_EQ(rw.rundenverlauf().letzte().runde, 4);
     speichern("b.SKO");
     ASSERT_TRUE(laden("b.SKO"));
-    ASSERT_EQ(rw.verlauf.anzahl(), 4u);
+    ASSERT_EQ(rw.rundenverlauf().anzahl(), 4u);
     speichern("c.SKO");
     EXPECT_EQ(inhalt("c.SKO"), inhalt("b.SKO"));
 }
@@ -355,14 +358,14 @@ TEST_F(savegame_VerlaufBefehle, AbgelehnteDateiLaesstSpielUndVerlauf) {
     text.replace(0, 1, "x");
     schreibe("falsch.SKO", text);
     rw.CmWeiter();
-    const auto zeilen = zeilenVon(rw.verlauf);
-    const auto stand = rw.verlauf.stand();
-    const Spielstand st = rw.st;
+    const auto zeilen = zeilenVon(rw.rundenverlauf());
+    const auto stand = rw.rundenverlauf().stand();
+    const Spielstand st = rw.stand();
     EXPECT_FALSE(laden("falsch.SKO"));
     EXPECT_EQ(ui.meldungen.back().text, "Datei kann nicht geöffnet werden");
-    EXPECT_EQ(rw.verlauf.stand(), stand);
-    EXPECT_EQ(zeilenVon(rw.verlauf), zeilen);
-    EXPECT_TRUE(rw.st == st);
+    EXPECT_EQ(rw.rundenverlauf().stand(), stand);
+    EXPECT_EQ(zeilenVon(rw.rundenverlauf()), zeilen);
+    EXPECT_TRUE(rw.stand() == st);
 }
 
 } // namespace

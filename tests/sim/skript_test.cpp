@@ -4,6 +4,7 @@
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"
+#include "tests/gemeinsam/pruefzugang.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +187,7 @@ TEST_F(sim_Spieler, VorDemSpiel) {
         EXPECT_NE(fehlerVon(zeile), "") << zeile;
     // Nothing of it changed the game or printed more than the About box and the cancelled
     // open dialogs.
-    EXPECT_EQ(regeln.st.Spiel, 0);
+    EXPECT_EQ(regeln.stand().Spiel, 0);
     EXPECT_EQ(ausgabe(), "Dateidialog Öffnen -> Abbruch\n"
                          "Dateidialog Öffnen -> Abbruch\n"
                          "Dialog 9 \"Info über SUDKO!\": -> OK\n");
@@ -195,7 +196,7 @@ TEST_F(sim_Spieler, VorDemSpiel) {
 TEST_F(sim_Spieler, FehlerImSpiel) {
     spiele("seed 1");
     spiele("neu Hans");
-    ASSERT_EQ(regeln.st.Spiel, 1);
+    ASSERT_EQ(regeln.stand().Spiel, 1);
     const char* fehler[] = {
         "Neu Hans",           // keywords are spelt exactly
         "lade spiel",         //
@@ -218,19 +219,19 @@ TEST_F(sim_Spieler, FehlerImSpiel) {
     };
     for (const char* zeile : fehler) EXPECT_NE(fehlerVon(zeile), "") << zeile;
     // None of them played anything: the state is the new game's.
-    EXPECT_EQ(regeln.st.runde, 1);
+    EXPECT_EQ(regeln.stand().runde, 1);
     for (const char* zeile :
          {"weiter 0", "klick -32768|32767", "rklick 10|20|Verkaufszahlen", "rklick 1|1|OK",
           "rklick 1|1", "stadt 9", "statistik", "seed 4294967295", "seed 0", "klick 1|2|3"})
         EXPECT_EQ(fehlerVon(zeile), "") << zeile;
-    EXPECT_EQ(regeln.st.runde, 1);
+    EXPECT_EQ(regeln.stand().runde, 1);
 }
 
 TEST_F(sim_Spieler, NeuMitAntworten) {
     spiele("seed 1");
     // An empty name, OK on the empty field, then the answers run out: cancelled.
     spiele("neu |=");
-    EXPECT_EQ(regeln.st.Spiel, 0);
+    EXPECT_EQ(regeln.stand().Spiel, 0);
     EXPECT_EQ(ausgabe(), "Dialog 1 \"Neues Spiel\":  -> OK\n"
                          "Warnung[Kein Name!]: Sie haben keinen Namen angegeben!\n"
                          "Dialog 1 \"Neues Spiel\":  -> OK\n"
@@ -238,8 +239,8 @@ TEST_F(sim_Spieler, NeuMitAntworten) {
                          "Dialog 1 \"Neues Spiel\":  -> Abbruch\n");
     // 31 characters with umlauts are cut to the 29 the field takes.
     spiele("neu ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßxyz");
-    EXPECT_EQ(regeln.st.name[regeln.st.spieler], "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
-    EXPECT_EQ(regeln.uebertragung.neuname.text(), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
+    EXPECT_EQ(regeln.stand().name[regeln.stand().spieler], "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
+    EXPECT_EQ(Pruefzugang::uebertragung(regeln).neuname.text(), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
 }
 
 // A bad answer to what a command asks is found before the rules are given the record: the
@@ -248,7 +249,7 @@ TEST_F(sim_Spieler, NeuMitAntworten) {
 TEST_F(sim_Spieler, FalscheAntwortAendertNichts) {
     spiele("seed 1");
     spiele("neu Hans");
-    ASSERT_EQ(regeln.st.Spiel, 1);
+    ASSERT_EQ(regeln.stand().Spiel, 1);
     struct Fall {
         const char* zeile;
         Befehl befehl; // asks a dialog or a question in the selected city
@@ -263,20 +264,20 @@ TEST_F(sim_Spieler, FalscheAntwortAendertNichts) {
         {"lagerhaus vielleicht", Befehl::Lagerhaus, "keine Antwort ja oder nein: vielleicht"},
         {"lagerhaus", Befehl::Lagerhaus, "keine Antwort ja oder nein: "},
     };
-    const Spielstand st = regeln.st;
-    const std::uint32_t zufall = regeln.zufall.zustand();
+    const Spielstand st = regeln.stand();
+    const std::uint32_t zufall = regeln.generator().zustand();
     const auto log = regeln.logbuch().eintraege();
     const std::string vorher = ausgabe();
     for (const Fall& f : faelle) {
-        const Frage frage = regeln.frage(f.befehl, regeln.st.instadt);
+        const Frage frage = regeln.frage(f.befehl, regeln.stand().instadt);
         ASSERT_TRUE(std::holds_alternative<Dialogfrage>(frage) ||
                     std::holds_alternative<JaNeinFrage>(frage))
             << f.zeile;
         EXPECT_EQ(fehlerVon(f.zeile), f.grund) << f.zeile;
     }
     EXPECT_EQ(ausgabe(), vorher);
-    EXPECT_TRUE(regeln.st == st);
-    EXPECT_EQ(regeln.zufall.zustand(), zufall);
+    EXPECT_TRUE(regeln.stand() == st);
+    EXPECT_EQ(regeln.generator().zustand(), zufall);
     EXPECT_EQ(regeln.logbuch().eintraege(), log);
     // No brewery can be built here: the refusal is shown and the name never looked for.
     EXPECT_EQ(fehlerVon("bauen Nirgendwo"), "");

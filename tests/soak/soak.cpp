@@ -43,7 +43,7 @@ int passiv(int saaten, int runden) {
         for (int r = 0; r < runden; ++r) {
             regeln.CmWeiter();
             ++gespielt;
-            if (!gueltig(regeln.st, saat, r)) return 1;
+            if (!gueltig(regeln.stand(), saat, r)) return 1;
         }
     }
     std::printf("soak passiv: %d Saaten x %d Runden, %ld Runden gespielt\n", saaten, runden,
@@ -59,7 +59,7 @@ void handlung(Regelwerk& regeln, soak::Zufallsspieler& ui) {
         const int knopf = wahl + 1 == 5 ? 1 + ui.wuerfel(8) : wahl + 1;
         // A player who builds goes, as often as not, to the city where his money is.
         if (knopf == 1 && ui.wuerfel(2) == 0) {
-            const Spielstand& st = regeln.st;
+            const Spielstand& st = regeln.stand();
             int reichste = 0;
             for (int k = 1; k < STAEDTE; ++k)
                 if (st.geld[st.spieler][k] > st.geld[st.spieler][reichste]) reichste = k;
@@ -108,9 +108,9 @@ int zufall(int saaten, int runden, const std::string& datei) {
             for (int i = 0; i < n; ++i) handlung(regeln, ui);
             regeln.CmWeiter();
             ++gespielt;
-            if (!gueltig(regeln.st, saat, r)) return 1;
+            if (!gueltig(regeln.stand(), saat, r)) return 1;
             // A player whose company was dissolved starts a new game.
-            if (wertung(regeln.st, regeln.st.spieler) == 0) {
+            if (wertung(regeln.stand(), regeln.stand().spieler) == 0) {
                 ++neueSpiele;
                 regeln.CmNeu();
             }

@@ -89,7 +89,7 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         QCOMPARE(lies(ui::Behalten::spielPfad()), spiel());
         const std::string vorher = spiel();
-        f->client()->waehleStadt((regeln().st.instadt + 1) % STAEDTE);
+        f->client()->waehleStadt((regeln().stand().instadt + 1) % STAEDTE);
         QVERIFY(spiel() != vorher);
         QCOMPARE(lies(ui::Behalten::spielPfad()), spiel());
         // Nothing but the two files, no temporary one left.
@@ -104,7 +104,7 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Berta"));
         QCOMPARE(dateiSchreiben(datei, spiel()), Schreibergebnis::Geschrieben);
         f->client()->ladeDatei(datei);
-        f->client()->waehleStadt((regeln().st.instadt + 2) % STAEDTE);
+        f->client()->waehleStadt((regeln().stand().instadt + 2) % STAEDTE);
         const std::string stand = spiel();
 
         neuStarten(QStringLiteral("nein"));
@@ -117,9 +117,10 @@ private slots:
         QCOMPARE(frage, QStringLiteral("Das letzte Spiel fortsetzen?|SUDKO!"));
         QVERIFY(regeln().CmEnable());
         QCOMPARE(spiel(), stand);
-        QCOMPARE(regeln().fileDaten.dateiname, datei);
+        QCOMPARE(regeln().dateiname(), datei);
         QCOMPARE(f->windowTitle().toStdString(),
-                 "SUDKO! - Berta in " + regeln().st.stadt[regeln().st.instadt] + ", 1.Runde");
+                 "SUDKO! - Berta in " + regeln().stand().stadt[regeln().stand().instadt] +
+                     ", 1.Runde");
     }
 
     void nameOhneSeinSpielIstKeiner() {
@@ -131,13 +132,13 @@ private slots:
         f->client()->ladeDatei(datei);
         const auto name = lies(ui::Behalten::namePfad());
         QVERIFY(name && name->ends_with(datei));
-        f->client()->waehleStadt((regeln().st.instadt + 1) % STAEDTE);
+        f->client()->waehleStadt((regeln().stand().instadt + 1) % STAEDTE);
         const std::string stand = spiel();
         QCOMPARE(dateiSchreiben(ui::Behalten::namePfad(), *name), Schreibergebnis::Geschrieben);
 
         neuStarten(QStringLiteral("ja"));
         QCOMPARE(spiel(), stand);
-        QCOMPARE(regeln().fileDaten.dateiname, std::string());
+        QCOMPARE(regeln().dateiname(), std::string());
     }
 
     void beschaedigtWieBeimOeffnen() {
@@ -153,7 +154,7 @@ private slots:
         f->findChild<ui::Behalten*>()->anbieten();
         QCOMPARE(meldung, QStringLiteral("Datei kann nicht geöffnet werden|Dateifehler"));
         QVERIFY(!regeln().CmEnable());
-        QCOMPARE(regeln().fileDaten.dateiname, std::string());
+        QCOMPARE(regeln().dateiname(), std::string());
         // Dropped, as it would be refused at every start.
         QVERIFY(!QFile::exists(QString::fromStdString(ui::Behalten::spielPfad())));
     }
@@ -206,7 +207,7 @@ private slots:
     void nachKillNeun() {
         // A game in its middle, as a file the real program is started with.
         neuesSpiel(*f, *helfer, QStringLiteral("Emil"));
-        f->client()->waehleStadt((regeln().st.instadt + 4) % STAEDTE);
+        f->client()->waehleStadt((regeln().stand().instadt + 4) % STAEDTE);
         const std::string datei = (zustand->path() + "/mitte.sko").toStdString();
         const std::string stand = spiel();
         QCOMPARE(dateiSchreiben(datei, stand), Schreibergebnis::Geschrieben);
@@ -231,7 +232,7 @@ private slots:
         helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("ja")); });
         f->findChild<ui::Behalten*>()->anbieten();
         QCOMPARE(spiel(), stand);
-        QCOMPARE(regeln().fileDaten.dateiname, datei);
+        QCOMPARE(regeln().dateiname(), datei);
     }
 };
 

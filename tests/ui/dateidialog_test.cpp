@@ -73,7 +73,7 @@ class DateidialogTest : public QObject, protected Testfenster {
     QTemporaryDir ordner;
     QString vorher;
 
-    Spielstand& st() { return f->client()->regelwerk().st; }
+    Spielstand& st() { return Pruefzugang::st(f->client()->regelwerk()); }
 
 private slots:
     void initTestCase() {
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(inhalt[2095], QStringLiteral("Verlauf"));
         QCOMPARE(inhalt[0], QStringLiteral("1"));
         QCOMPARE(inhalt[4], QStringLiteral("Hans~Meier"));
-        QCOMPARE(QString::fromStdString(f->client()->regelwerk().fileDaten.dateiname), datei);
+        QCOMPARE(QString::fromStdString(f->client()->regelwerk().dateiname()), datei);
 
         // The second writes to the same file without asking.
         f->client()->befehl(5);
@@ -236,7 +236,7 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Greta"));
         f->client()->befehl(5);
         const QString datei = QDir(ordner.path()).filePath(QStringLiteral("greta.SKO"));
-        f->client()->regelwerk().fileDaten.dateiname = datei.toStdString();
+        Pruefzugang::fileDaten(f->client()->regelwerk()).dateiname = datei.toStdString();
         f->client()->regelwerk().CmSpeichern();
         QVERIFY(QFile::exists(datei));
         const Spielstand gespeichert = st();
@@ -257,7 +257,7 @@ private slots:
         for (int slot = 0; slot < 8; ++slot) QVERIFY(f->client()->knopf(slot)->isEnabled());
         QVERIFY(f->aktion(103)->isEnabled());
         // The name is remembered as the open dialog gives it: "Speichern" writes back there.
-        QCOMPARE(QString::fromStdString(f->client()->regelwerk().fileDaten.dateiname), datei);
+        QCOMPARE(QString::fromStdString(f->client()->regelwerk().dateiname()), datei);
         f->client()->befehl(5);
         f->aktion(103)->trigger();
         QCOMPARE(dateizeilen(datei).value(0), QStringLiteral("3"));
@@ -336,7 +336,7 @@ private slots:
             QFile::encodeName(ordner.path()).toStdString() + "/" + name.toStdString();
         neuesSpiel(*f, *helfer, QStringLiteral("Greta"));
         f->client()->befehl(5);
-        f->client()->regelwerk().fileDaten.dateiname = pfad;
+        Pruefzugang::fileDaten(f->client()->regelwerk()).dateiname = pfad;
         f->client()->regelwerk().CmSpeichern();
         struct stat info {};
         QCOMPARE(::stat(pfad.c_str(), &info), 0);
@@ -349,7 +349,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         f->beimStartLaden(name);
         QTRY_VERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
-        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, pfad);
+        QCOMPARE(f->client()->regelwerk().dateiname(), pfad);
 
         // In the open dialog of a new program, by the name it shows.
         f = std::make_unique<ui::Hauptfenster>(6u);
@@ -367,7 +367,7 @@ private slots:
         });
         f->aktion(102)->trigger();
         QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
-        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, pfad);
+        QCOMPARE(f->client()->regelwerk().dateiname(), pfad);
         f->client()->befehl(5);
         f->aktion(103)->trigger();
         QCOMPARE(::stat(pfad.c_str(), &info), 0);
@@ -410,7 +410,7 @@ private slots:
             QVERIFY(geschlossen);
         }
         QCOMPARE(st().runde, runde);
-        QCOMPARE(f->client()->regelwerk().fileDaten.dateiname, std::string());
+        QCOMPARE(f->client()->regelwerk().dateiname(), std::string());
     }
 
     void ladenOhneSpielMachtEinSpiel() {

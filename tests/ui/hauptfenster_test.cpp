@@ -36,7 +36,7 @@ class HauptfensterTest : public QObject, protected Testfenster {
     Q_OBJECT
 
     ui::Client& client() { return *f->client(); }
-    Spielstand& st() { return client().regelwerk().st; }
+    Spielstand& st() { return Pruefzugang::st(client().regelwerk()); }
     QString erwarteterTitel() {
         return QString::fromStdString("SUDKO! - " + st().name[st().spieler] + " in " +
                                       st().stadt[st().instadt] + ", " + std::to_string(st().runde) +

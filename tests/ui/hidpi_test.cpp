@@ -28,7 +28,7 @@ class HidpiTest : public QObject, protected Testfenster {
     qreal verhaeltnis = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
 
     ui::Client& client() { return *f->client(); }
-    Spielstand& st() { return client().regelwerk().st; }
+    Spielstand& st() { return Pruefzugang::st(client().regelwerk()); }
 
 private slots:
     void initTestCase() { programmEinstellungen(); }

@@ -31,7 +31,7 @@ class KartenmarkenTest : public QObject, protected Testfenster {
         QImage z = ui::Karte::scharfVergroessert(f->client()->karte()->bild().toImage(), r);
         for (int k = 0; k < STAEDTE; ++k) {
             const Stadtgebiet g = stadtgebiet(k);
-            const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln().st, k);
+            const darstellung::Stadtmarken m = darstellung::stadtmarken(regeln().stand(), k);
             if (!(f->client()->karte()->marken()[k] == m)) return {};
             for (const darstellung::Markenteil& t :
                  darstellung::kartenmarken(m, g.links, g.oben, g.rechts, g.unten)) {
@@ -69,20 +69,20 @@ private slots:
         // Without a game the map is the picture alone.
         wieErwartet();
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
-        const int heimat = regeln().st.instadt;
-        const darstellung::Stadtmarken h = darstellung::stadtmarken(regeln().st, heimat);
+        const int heimat = regeln().stand().instadt;
+        const darstellung::Stadtmarken h = darstellung::stadtmarken(regeln().stand(), heimat);
         QVERIFY(h.ausgewaehlt && h.brauerei && !h.lager);
         wieErwartet();
         // A warehouse in the home city, then another city selected: the frame goes with the
         // selection, the buildings stay.
         helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("ja")); });
         f->client()->befehl(3);
-        QVERIFY(darstellung::stadtmarken(regeln().st, heimat).lager);
+        QVERIFY(darstellung::stadtmarken(regeln().stand(), heimat).lager);
         const int ziel = (heimat + 1) % STAEDTE;
         f->client()->waehleStadt(ziel);
-        QCOMPARE(int(regeln().st.instadt), ziel);
-        QVERIFY(darstellung::stadtmarken(regeln().st, ziel).ausgewaehlt);
-        QVERIFY(!darstellung::stadtmarken(regeln().st, heimat).ausgewaehlt);
+        QCOMPARE(int(regeln().stand().instadt), ziel);
+        QVERIFY(darstellung::stadtmarken(regeln().stand(), ziel).ausgewaehlt);
+        QVERIFY(!darstellung::stadtmarken(regeln().stand(), heimat).ausgewaehlt);
         wieErwartet();
     }
 };

@@ -70,14 +70,14 @@ private slots:
         for (const QPoint p : {QPoint(20, 20), QPoint(300, 100), QPoint(549, 269), QPoint(0, 0)})
             for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
                 // Away from the marks, which the map test checks.
-                if (client().regelwerk().st.instadt == stadtBei(p.x(), p.y())) continue;
+                if (client().regelwerk().stand().instadt == stadtBei(p.x(), p.y())) continue;
                 QCOMPARE(bild.pixel(p * 2 + d), vorlage.pixel(p));
             }
         // A click on the scaled map selects the city under it.
-        const int ziel = (client().regelwerk().st.instadt + 1) % STAEDTE;
+        const int ziel = (client().regelwerk().stand().instadt + 1) % STAEDTE;
         QTest::mouseClick(&client(), Qt::LeftButton, Qt::NoModifier,
                           versatz + ui::Client::stadtMitte(ziel) * 2);
-        QCOMPARE(int(client().regelwerk().st.instadt), ziel);
+        QCOMPARE(int(client().regelwerk().stand().instadt), ziel);
         // The dialogs grow with the window, as their font does: to at most twice their size
         // (a font twice the size is not quite twice as wide), and not much less.
         const QSize gross = stadtfenster();

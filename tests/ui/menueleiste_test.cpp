@@ -25,7 +25,7 @@ class MenueleisteTest : public QObject, protected Testfenster {
     QMenuBar* leiste() { return f->menuBar(); }
     int aktiverKopf() { return leiste()->actions().indexOf(leiste()->activeAction()); }
     QMenu* popup(int kopf) { return leiste()->actions().at(kopf)->menu(); }
-    std::int16_t runde() { return f->client()->regelwerk().st.runde; }
+    std::int16_t runde() { return f->client()->regelwerk().stand().runde; }
 
     // A game, and the focus on "Nächste Runde", where a stray Enter would play a round.
     void spielMitFokusAufKnopf() {

@@ -51,7 +51,7 @@ private slots:
         knoepfe.sort();
         QCOMPARE(knoepfe, (QStringList{"Abbrechen", "Nicht speichern", "Speichern"}));
         // Cancelled: the game goes on as it was.
-        QCOMPARE(regeln().st.runde, std::int16_t{2});
+        QCOMPARE(regeln().stand().runde, std::int16_t{2});
         QVERIFY(f->client()->ungesichert());
     }
 
@@ -61,27 +61,28 @@ private slots:
         zweiRunden();
         nichtSpeichern(*helfer);
         neuesSpiel(*f, *helfer, QStringLiteral("Bert"));
-        QCOMPARE(regeln().st.runde, std::int16_t{1});
-        QCOMPARE(QString::fromStdString(regeln().st.name[regeln().st.spieler]), "Bert");
+        QCOMPARE(regeln().stand().runde, std::int16_t{1});
+        QCOMPARE(QString::fromStdString(regeln().stand().name[regeln().stand().spieler]), "Bert");
 
         f->client()->befehl(5);
         const QString datei = ordner.filePath(QStringLiteral("bert.sko"));
-        regeln().fileDaten.dateiname = datei.toStdString();
+        Pruefzugang::fileDaten(regeln()).dateiname = datei.toStdString();
         helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("speichern")); });
         neuesSpiel(*f, *helfer, QStringLiteral("Cleo"));
         QFile f1(datei);
         QVERIFY(f1.open(QIODevice::ReadOnly));
         QVERIFY(f1.readAll().contains("Bert"));
-        QCOMPARE(QString::fromStdString(regeln().st.name[regeln().st.spieler]), "Cleo");
+        QCOMPARE(QString::fromStdString(regeln().stand().name[regeln().stand().spieler]), "Cleo");
 
         // Saved through the menu (Ctrl+S): nothing to ask.
         f->client()->befehl(5);
-        regeln().fileDaten.dateiname = ordner.filePath(QStringLiteral("cleo.sko")).toStdString();
+        Pruefzugang::fileDaten(regeln()).dateiname =
+            ordner.filePath(QStringLiteral("cleo.sko")).toStdString();
         QVERIFY(f->client()->ungesichert());
         f->aktion(103)->trigger();
         QVERIFY(!f->client()->ungesichert());
         neuesSpiel(*f, *helfer, QStringLiteral("Dora"));
-        QCOMPARE(QString::fromStdString(regeln().st.name[regeln().st.spieler]), "Dora");
+        QCOMPARE(QString::fromStdString(regeln().stand().name[regeln().stand().spieler]), "Dora");
     }
 
     // The window's closing and "Ende" ask too; cancelled, the window stays.
@@ -103,7 +104,8 @@ private slots:
         QCOMPARE(f->aktion(102)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(f->aktion(103)->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         zweiRunden();
-        regeln().fileDaten.dateiname = ordner.filePath(QStringLiteral("taste.sko")).toStdString();
+        Pruefzugang::fileDaten(regeln()).dateiname =
+            ordner.filePath(QStringLiteral("taste.sko")).toStdString();
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
         QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);

@@ -110,7 +110,7 @@ class SpracheTest : public QObject, public Testfenster {
     QStringList zuBreit;       // texts that do not fit their control
     int dialoge = 0;
 
-    Spielstand& st() { return f->client()->regelwerk().st; }
+    Spielstand& st() { return Pruefzugang::st(f->client()->regelwerk()); }
 
     void sammle(const QString& t) {
         if (!t.isEmpty()) gesehen << t;

@@ -4,6 +4,7 @@
 // Shared pieces of the desktop program's tests: the program's start-up settings, a test's
 // main window, the controls of a template dialog by id, and a new game started through the
 // name dialog.
+#include "tests/gemeinsam/pruefzugang.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/hauptfenster.h"

@@ -39,7 +39,7 @@ class VerlaufTest : public QObject, protected Testfenster {
     // row's value and share; the lines carry the owner names. Each marker is on a point of
     // its line.
     void passtZumVerlauf() {
-        const Verlauf& v = regeln().verlauf;
+        const Verlauf& v = regeln().rundenverlauf();
         // A line and a series of markers for each company.
         QCOMPARE(fenster().wertDiagramm()->series().size(), 2 * FIRMEN);
         // The share chart has the victory line besides the companies' lines.
@@ -56,7 +56,7 @@ class VerlaufTest : public QObject, protected Testfenster {
         for (int c = 0; c < FIRMEN; ++c) {
             QLineSeries* w = fenster().wertLinie(c);
             QLineSeries* a = fenster().anteilLinie(c);
-            QCOMPARE(w->name(), QString::fromStdString(regeln().st.name[c]));
+            QCOMPARE(w->name(), QString::fromStdString(regeln().stand().name[c]));
             QCOMPARE(a->name(), w->name());
             QCOMPARE(static_cast<std::size_t>(w->count()), v.anzahl());
             QCOMPARE(static_cast<std::size_t>(a->count()), v.anzahl());
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(fenster().windowTitle(), QStringLiteral("Verlauf"));
         // Non-modal: the main window's buttons still work with the window open.
         f->client()->befehl(5);
-        QCOMPARE(regeln().st.runde, std::int16_t{2});
+        QCOMPARE(regeln().stand().runde, std::int16_t{2});
         QVERIFY(fenster().isVisible());
     }
 
@@ -121,7 +121,7 @@ private slots:
         // Saved after six rows, then two more rounds: loading the file draws its six rows.
         QTemporaryDir ordner;
         const std::string datei = QDir(ordner.path()).filePath("v.SKO").toStdString();
-        regeln().fileDaten.dateiname = datei;
+        Pruefzugang::fileDaten(regeln()).dateiname = datei;
         f->aktion(103)->trigger();
         QVERIFY(QFile::exists(QString::fromStdString(datei)));
         f->client()->befehl(5);
@@ -134,7 +134,7 @@ private slots:
         // A new game starts the lines again, under the new owner's name.
         neuesSpiel(*f, *helfer, QStringLiteral("Bert"));
         QCOMPARE(fenster().wertLinie(0)->count(), 1);
-        QCOMPARE(fenster().wertLinie(regeln().st.spieler)->name(), QStringLiteral("Bert"));
+        QCOMPARE(fenster().wertLinie(regeln().stand().spieler)->name(), QStringLiteral("Bert"));
         passtZumVerlauf();
     }
 
@@ -158,7 +158,7 @@ private slots:
         // A file whose last rows hold the largest amount, of either sign.
         QTemporaryDir ordner;
         const std::string datei = QDir(ordner.path()).filePath("v.SKO").toStdString();
-        regeln().fileDaten.dateiname = datei;
+        Pruefzugang::fileDaten(regeln()).dateiname = datei;
         f->aktion(103)->trigger();
         QFile q(QString::fromStdString(datei));
         QVERIFY(q.open(QIODevice::ReadWrite));
@@ -177,7 +177,7 @@ private slots:
         q.write(QByteArray::fromStdString(text));
         q.close();
         f->client()->ladeDatei(datei);
-        QCOMPARE(regeln().verlauf.anzahl(), std::size_t{8});
+        QCOMPARE(regeln().rundenverlauf().anzahl(), std::size_t{8});
         wieDieAnsicht();
     }
 
@@ -196,7 +196,7 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         for (int i = 0; i < 3; ++i) f->client()->befehl(5);
         f->aktion(109)->trigger();
-        const int ich = regeln().st.spieler;
+        const int ich = regeln().stand().spieler;
         for (int c = 0; c < FIRMEN; ++c) {
             if (c == ich) continue;
             QVERIFY(fenster().wertLinie(ich)->pen().widthF() >
@@ -229,7 +229,7 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         for (int i = 0; i < 29; ++i) f->client()->befehl(5);
         f->aktion(109)->trigger();
-        const Verlauf& v = regeln().verlauf;
+        const Verlauf& v = regeln().rundenverlauf();
         QCOMPARE(v.letzte().runde, std::int16_t{30});
         double hoechster = 0;
         for (std::size_t i = 0; i < v.anzahl(); ++i)
@@ -272,7 +272,7 @@ private slots:
     // lines, differ in few pixels.
     void langerVerlaufSiehtAusWieAlleZeilen() {
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
-        Spielstand st = regeln().st;
+        Spielstand st = regeln().stand();
         unsigned z = 7;
         for (std::size_t i = 1; i < Verlauf::KAPAZITAET; ++i) {
             st.runde = static_cast<std::int16_t>(i + 1);
@@ -281,12 +281,12 @@ private slots:
                 st.geld[c][0] = static_cast<Taler>(static_cast<std::int32_t>(z >> 12) - 200000);
                 st.verkauf[c][0][0] = static_cast<std::int32_t>((z >> 8) % 20000);
             }
-            regeln().verlauf.aufnehmen(st);
+            Pruefzugang::verlauf(regeln()).aufnehmen(st);
         }
-        QCOMPARE(regeln().verlauf.anzahl(), Verlauf::KAPAZITAET);
+        QCOMPARE(regeln().rundenverlauf().anzahl(), Verlauf::KAPAZITAET);
         f->aktion(109)->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
-        const Verlauf& v = regeln().verlauf;
+        const Verlauf& v = regeln().rundenverlauf();
         const double g = darstellung::verlaufsbild::markenGroesse;
         // The narrower size has fewer columns than rows: there the lines are reduced.
         for (const QSize wunsch : {QSize(760, 700), QSize(440, 660)}) {
@@ -350,8 +350,8 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         f->client()->befehl(5);
         f->aktion(109)->trigger();
-        const int c = regeln().st.spieler;
-        const VerlaufZeile& z = regeln().verlauf.zeile(1);
+        const int c = regeln().stand().spieler;
+        const VerlaufZeile& z = regeln().rundenverlauf().zeile(1);
         QCOMPARE(fenster().hinweis(true, c, 1),
                  QStringLiteral("Runde 2\nAnna: %1 Taler")
                      .arg(QString::fromStdString(wertText(z.wert[c]))));
@@ -370,7 +370,7 @@ private slots:
         // Lines far enough apart that no other company's marker lies under the mouse.
         fenster().resize(760, 1000);
         QTRY_COMPARE(fenster().size(), QSize(760, 1000));
-        const int c = regeln().st.spieler;
+        const int c = regeln().stand().spieler;
         QLineSeries* l = fenster().wertLinie(c);
         auto* ansicht =
             qobject_cast<QChartView*>(fenster().wertDiagramm()->scene()->views().value(0));
@@ -413,13 +413,13 @@ private slots:
         QVERIFY(!v.intersects(h));
         for (int c = 0; c < FIRMEN; ++c) {
             QLabel* l = fenster().legende(c);
-            QCOMPARE(l->text(), QString::fromStdString(regeln().st.name[c]));
+            QCOMPARE(l->text(), QString::fromStdString(regeln().stand().name[c]));
             QVERIFY(l->isVisible());
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->text()));
             const QRect imFenster(l->mapTo(&fenster(), QPoint(0, 0)), l->size());
             QVERIFY2(fenster().rect().contains(imFenster), qPrintable(l->text()));
         }
-        QCOMPARE(fenster().legende(regeln().st.spieler)->text(), lang);
+        QCOMPARE(fenster().legende(regeln().stand().spieler)->text(), lang);
         QCOMPARE(fenster().siegLegende()->text(), fenster().siegLinie()->name());
         QVERIFY(fenster().siegLegende()->isVisible());
         fenster().activateWindow();
@@ -442,7 +442,7 @@ private slots:
                                   QSize(400, 0).expandedTo(fenster().minimumSizeHint()),
                                   QSize(760, 700).expandedTo(fenster().minimumSizeHint())};
         for (int runden : {1, 5, 40}) {
-            while (regeln().st.runde < runden) f->client()->befehl(5);
+            while (regeln().stand().runde < runden) f->client()->befehl(5);
             for (QSize g : groessen) {
                 fenster().resize(g);
                 QTRY_COMPARE(fenster().size(), g);

@@ -28,7 +28,7 @@ class ZugangTest : public QObject, protected Testfenster {
 
     ui::Client& client() { return *f->client(); }
     ui::Karte* karte() { return client().karte(); }
-    Spielstand& st() { return client().regelwerk().st; }
+    Spielstand& st() { return Pruefzugang::st(client().regelwerk()); }
     void aktivieren() {
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
@@ -158,7 +158,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&v));
         QTableView* t = v.tabelle();
         QAbstractItemModel* m = t->model();
-        const Verlauf& h = client().regelwerk().verlauf;
+        const Verlauf& h = client().regelwerk().rundenverlauf();
         QCOMPARE(m->rowCount(), static_cast<int>(h.anzahl()));
         QVERIFY(m->rowCount() >= 2);
         QCOMPARE(m->columnCount(), 21);

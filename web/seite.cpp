@@ -66,10 +66,10 @@ EM_ASYNC_JS(char*, js_dateiOeffnen, (const char* ordner), {
     return allocateUTF8(await SudkoSeite.dateiOeffnen(UTF8ToString(ordner)));
 });
 // The name to save under, without a folder, or "" when the player cancels; the window names
-// the types of the filter ("description|pattern|" pairs) after `typText`.
-EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* filter, const char* typText), {
+// the types offered (web::dateitypenJson) after `typText`.
+EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* typen, const char* typText), {
     return allocateUTF8(await SudkoSeite.dateiSpeichern(UTF8ToString(vorschlag), UTF8ToString(endung),
-                                                        UTF8ToString(filter), UTF8ToString(typText)));
+                                                        UTF8ToString(typen), UTF8ToString(typText)));
 });
 EM_JS(void, js_knoepfe, (int an), { SudkoSeite.knoepfe(!!an); });
 EM_JS(void, js_titel, (const char* text), { SudkoSeite.titel(UTF8ToString(text)); });
@@ -112,9 +112,9 @@ public:
 
     bool dateiSpeichern(FileDaten& daten) override {
         const std::string vorschlag = ohneOrdner(daten.dateiname);
-        std::string name =
-            nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(), daten.filter.c_str(),
-                                   std::string(text(Text::Dateityp)).c_str()));
+        std::string name = nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(),
+                                                  web::dateitypenJson(daten.filter).c_str(),
+                                                  std::string(text(Text::Dateityp)).c_str()));
         if (name.empty()) return false;
         daten.dateiname = std::string(ORDNER) + "/" + name;
         return true;
@@ -205,6 +205,13 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_ressourcen() {
 // The largest file the rules read: the page refuses a larger one by its size, unread.
 EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
     return static_cast<double>(LESEGRENZE);
+}
+
+// A name the player typed for a save, with the default ending `endung` where it has none.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mit_endung(const char* name, const char* endung) {
+    static std::string aus;
+    aus = mitEndung(name, endung);
+    return aus.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {

@@ -487,17 +487,11 @@ const SudkoSeite = (() => {
     // The file "Öffnen" chose, its handle (null without one) and the history's stand before
     // the rules read it: the handle becomes the game's only if they load the file.
     let gewaehlt = null;
-    // The pickers' file types: for saving from the rules' filter of "description|pattern|"
-    // pairs ("Bier-Daten (*.SKO)", "*.sko"), for opening the ending alone.
-    function dateitypen(filter) {
-        const teile = filter.split('|'), typen = [];
-        for (let i = 0; i + 1 < teile.length; i += 2) {
-            const endung = teile[i + 1].replace(/^\*/, '');
-            if (teile[i] && /^\.\w+$/.test(endung))
-                typen.push({ description: teile[i],
-                             accept: { 'application/octet-stream': [endung] } });
-        }
-        return typen;
+    // The save picker's file types, from the types the module offers (a JSON list of
+    // descriptions and endings): those that name an ending. Opening takes the ending alone.
+    function dateitypen(typen) {
+        return JSON.parse(typen).filter((t) => t.endung).map((t) => ({
+            description: t.beschreibung, accept: { 'application/octet-stream': [t.endung] } }));
     }
     const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
     const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
@@ -564,13 +558,13 @@ const SudkoSeite = (() => {
 
     // "Speichern als": the browser's own save window where there is one, its file kept for
     // the save that follows; else the player only names the download.
-    async function dateiSpeichern(vorschlag, endung, filter, typText) {
+    async function dateiSpeichern(vorschlag, endung, typen, typText) {
         if (!window.showSaveFilePicker)
-            return dateiSpeichernPerName(vorschlag, endung, filter, typText);
+            return dateiSpeichernPerName(vorschlag, endung, typen, typText);
         let griff;
         try {
             griff = await window.showSaveFilePicker({
-                suggestedName: vorschlag || 'spiel.' + endung, types: dateitypen(filter) });
+                suggestedName: vorschlag || 'spiel.' + endung, types: dateitypen(typen) });
         } catch (fehler) {
             if (!abgebrochen(fehler)) console.error(fehler);
             return '';
@@ -582,7 +576,7 @@ const SudkoSeite = (() => {
 
     // The browser saves by downloading: the player only names the file. The name of the
     // last chosen file is proposed; a name without an extension gets the default one.
-    function dateiSpeichernPerName(vorschlag, endung, filter, typText) {
+    function dateiSpeichernPerName(vorschlag, endung, typen, typText) {
         return new Promise((fertig) => {
             const w = fenster(res.texte.speichernUnter, 'speichern');
             const zeile = element('label', 'speicherzeile', w.inhalt);
@@ -593,14 +587,12 @@ const SudkoSeite = (() => {
             name.value = vorschlag;
             name.spellcheck = false;
             name.autocomplete = 'off';
-            // The type of the file, as the filter names it: "Bier-Daten (*.SKO)".
+            // The type of the file, as the module names it: "Bier-Daten (*.SKO)".
             const typZeile = element('label', 'speicherzeile', w.inhalt);
             const typTaste = mitMnemonic(element('span', '', typZeile), typText);
             const typ = element('select', 'edit rahmen', typZeile);
             typ.name = 'dateityp';
-            const teile = filter.split('|');
-            for (let i = 0; i + 1 < teile.length; i += 2)
-                if (teile[i]) element('option', '', typ, teile[i]);
+            for (const t of JSON.parse(typen)) element('option', '', typ, t.beschreibung);
             const leiste = element('div', 'meldungsknoepfe', w.inhalt);
             const ok = element('button', 'knopf standard', leiste);
             ok.name = 'speichern';
@@ -617,8 +609,8 @@ const SudkoSeite = (() => {
             };
             const bestaetigen = () => {
                 if (!gueltig()) return;
-                let n = name.value.replace(/[/\\]/g, '').trim();
-                if (!n.includes('.')) n += '.' + endung;
+                const n = aufruf('sudko_mit_endung', 'string',
+                                 [name.value.replace(/[/\\]/g, '').trim(), endung]);
                 dateiGriffe.delete(modulOrdner + '/' + n);
                 schliessen(n);
             };

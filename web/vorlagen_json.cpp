@@ -333,4 +333,12 @@ std::string felderJson(int vorlageId, Transfersatz& satz) {
     return aus + "]";
 }
 
+std::string dateitypenJson(const std::vector<Dateityp>& typen) {
+    std::string aus = "[";
+    for (const Dateityp& t : typen)
+        aus += (aus.size() > 1 ? "," : "") + std::string("{\"beschreibung\":") +
+               jsonText(t.beschreibung) + ",\"endung\":" + jsonText(endung(t)) + "}";
+    return aus + "]";
+}
+
 } // namespace sudko::web

@@ -8,16 +8,26 @@ namespace sudko::darstellung {
 
 Taste tasteAusName(std::string_view name) {
     static constexpr std::pair<std::string_view, Taste> namen[] = {
-        {"ArrowLeft", Taste::Links}, {"ArrowRight", Taste::Rechts},
-        {"ArrowUp", Taste::Hoch},    {"ArrowDown", Taste::Runter},
-        {"Home", Taste::PosEins},    {"End", Taste::Ende},
-        {"PageUp", Taste::BildHoch}, {"PageDown", Taste::BildRunter},
-        {"Enter", Taste::Enter},     {"Escape", Taste::Escape},
-        {" ", Taste::Leer},          {"F10", Taste::F10},
+        {"ArrowLeft", Taste::Links},
+        {"ArrowRight", Taste::Rechts},
+        {"ArrowUp", Taste::Hoch},
+        {"ArrowDown", Taste::Runter},
+        {"Home", Taste::PosEins},
+        {"End", Taste::Ende},
+        {"PageUp", Taste::BildHoch},
+        {"PageDown", Taste::BildRunter},
+        {"Enter", Taste::Enter},
+        {"Escape", Taste::Escape},
+        {" ", Taste::Leer},
+        {"F6", Taste::F6},
+        {"F10", Taste::F10},
         {"Alt", Taste::Alt},
+        {"ContextMenu", Taste::Kontextmenue},
     };
     for (const auto& [n, t] : namen)
         if (n == name) return t;
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<Taste>(static_cast<int>(Taste::Ziffer0) + (name[0] - '0'));
     return Taste::Andere;
 }
 

@@ -20,8 +20,21 @@ enum class Taste {
     Enter,
     Escape,
     Leer,
+    F6,
     F10,
     Alt,
+    Kontextmenue, // the key that opens a context menu
+    // The digits in their order: Ziffer0 + k is digit k.
+    Ziffer0,
+    Ziffer1,
+    Ziffer2,
+    Ziffer3,
+    Ziffer4,
+    Ziffer5,
+    Ziffer6,
+    Ziffer7,
+    Ziffer8,
+    Ziffer9,
 };
 
 // The key for a browser's KeyboardEvent.key ("ArrowDown", "Enter", ...).

@@ -11,6 +11,7 @@
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fenstertasten.h"
 #include "darstellung/fingeransicht.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
@@ -242,6 +243,35 @@ EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int
     return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);
 }
 
+namespace {
+
+// What a key does in the window: {"art": "" | "menue" | "stadt", "kopf", "stadt", "rechts",
+// "zurKarte"}.
+const char* tatJson(const darstellung::Fenstertat& t) {
+    static std::string aus;
+    using Art = darstellung::Fenstertat::Art;
+    const char* art = t.art == Art::Menue ? "menue" : t.art == Art::Stadt ? "stadt" : "";
+    aus = std::string("{\"art\":\"") + art + "\",\"kopf\":" + std::to_string(t.kopf) +
+          ",\"stadt\":" + std::to_string(t.stadt) + ",\"rechts\":" + (t.rechts ? "1" : "0") +
+          ",\"zurKarte\":" + (t.zurKarte ? "true" : "false") + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// What a key (KeyboardEvent.key with its modifiers) does in the window outside the menu bar
+// and the dialogs, wherever the focus is.
+EMSCRIPTEN_KEEPALIVE const char* sudko_fenster_taste(const char* taste, int umschalt, int strg,
+                                                     int alt) {
+    return tatJson(darstellung::fensterTaste(darstellung::tasteAusName(taste), umschalt, strg, alt,
+                                             regeln->st.instadt));
+}
+
+// What a key without modifiers does on the map's list of cities.
+EMSCRIPTEN_KEEPALIVE const char* sudko_karten_taste(const char* taste) {
+    return tatJson(darstellung::kartenTaste(darstellung::tasteAusName(taste), regeln->st.instadt));
+}
+
 // Whether the command of the id can be chosen now: 1 or 0.
 EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
     const auto b = befehlMitNummer(id);
@@ -265,13 +295,8 @@ EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
 // for the selected city.
 EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
     if (k < 0) k = regeln->st.instadt;
-    const Stadtgebiet g = stadtgebiet(k);
-    sudko_klick((g.links + g.rechts) / 2, (g.oben + g.unten) / 2, rechts);
-}
-
-// F6 and Shift+F6: the next or previous city in the order of their numbers.
-EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
-    sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
+    const darstellung::Kartenpunkt p = darstellung::stadtMitte(k);
+    sudko_klick(p.x, p.y, rechts);
 }
 
 // The selected city, or -1 while no game exists: the map's list shows it as its selection.

@@ -1837,8 +1837,6 @@ const SudkoSeite = (() => {
             if (aufruf('sudko_verfuegbar', 'number', [kuerzel])) kommando(kuerzel);
             return;
         }
-        const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
-        const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
             const a = frage('sudko_menue_oeffnen', [-1, e.key]);
             if (a.kopf >= 0) {
@@ -1847,22 +1845,27 @@ const SudkoSeite = (() => {
             }
             return;
         }
-        if (e.key === 'F10' && ohne) {
-            e.preventDefault();
-            menueZeigen(frage('sudko_menue_oeffnen', [0, '']));
-        } else if (e.key === 'F6' && (ohne || nurShift)) {
-            e.preventDefault();
-            // As on the desktop the keyboard goes to the map, where the arrows walk on.
-            ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]).then(() => {
-                if (aufruf('sudko_gewaehlte_stadt', 'number', []) >= 0) $('staedte').focus();
+        // F10, F6, the digits and the context-menu keys, as the module gives them.
+        const t = frage('sudko_fenster_taste', [e.key, e.shiftKey ? 1 : 0,
+                                                e.ctrlKey || e.metaKey ? 1 : 0, e.altKey ? 1 : 0]);
+        if (tat(t)) e.preventDefault();
+    }
+
+    // Carries out what a key does in the window; whether it did anything. A city is clicked
+    // at its middle, as a mouse would; where the module says so the keyboard then goes to the
+    // map, as on the desktop, and the arrows walk on there.
+    function tat(t) {
+        if (t.art === 'menue') {
+            menueZeigen(frage('sudko_menue_oeffnen', [t.kopf, '']));
+        } else if (t.art === 'stadt') {
+            ausfuehren('sudko_stadtklick', [t.stadt, t.rechts]).then(() => {
+                if (t.zurKarte && aufruf('sudko_gewaehlte_stadt', 'number', []) >= 0)
+                    $('staedte').focus();
             });
-        } else if (ohne && /^[0-9]$/.test(e.key)) {
-            e.preventDefault();
-            ausfuehren('sudko_stadtklick', [Number(e.key), 0]);
-        } else if ((e.key === 'F10' && nurShift) || e.key === 'ContextMenu') {
-            e.preventDefault();
-            ausfuehren('sudko_stadtklick', [-1, 1]);
+        } else {
+            return false;
         }
+        return true;
     }
 
     // The cities as a list box over the map, in the order of their numbers; the selected
@@ -1885,13 +1888,7 @@ const SudkoSeite = (() => {
         });
         liste.addEventListener('keydown', (e) => {
             if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || beschaeftigt) return;
-            const schritt = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
-            if (schritt) ausfuehren('sudko_naechste_stadt', [schritt]);
-            else if (e.key === 'Home') ausfuehren('sudko_stadtklick', [0, 0]);
-            else if (e.key === 'End') ausfuehren('sudko_stadtklick', [res.karte.staedte.length - 1, 0]);
-            else if (e.key === 'Enter') ausfuehren('sudko_stadtklick', [-1, 1]);
-            else return;
-            e.preventDefault();
+            if (tat(frage('sudko_karten_taste', [e.key]))) e.preventDefault();
         });
         staedteAktualisieren();
     }

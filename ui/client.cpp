@@ -3,6 +3,7 @@
 #include "ui/client.h"
 
 #include "darstellung/kartenpixel.h"
+#include "darstellung/knopffolge.h"
 #include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
@@ -53,13 +54,10 @@ Client::Client(std::uint32_t saat, QWidget* parent)
         connect(b, &QPushButton::clicked, this, [this, id] { befehl(id); });
         knoepfe_[slot] = b;
     }
-    // Tab goes through the buttons as they are read: the upper row from left to right, then
-    // the lower one.
-    std::array<QPushButton*, 8> folge = knoepfe_;
-    std::stable_sort(folge.begin(), folge.end(), [](QPushButton* a, QPushButton* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+    // Tab goes through the buttons in the front-end core's order.
+    const auto folge = darstellung::knopfFolge();
+    for (std::size_t i = 1; i < folge.size(); ++i)
+        setTabOrder(knoepfe_[folge[i - 1]], knoepfe_[folge[i]]);
     tastenEinrichten();
 }
 

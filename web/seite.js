@@ -1907,10 +1907,9 @@ const SudkoSeite = (() => {
     // ---- Start -------------------------------------------------------------------------
 
     function knoepfeAufbauen() {
-        // Tab goes through the buttons as they are read: the upper row, then the lower.
-        const folge = res.knoepfe.map((k, slot) => ({ k, slot }))
-            .sort((a, b) => a.k.y - b.k.y || a.k.x - b.k.x);
-        for (const { k, slot } of folge) {
+        // Tab goes through the buttons in the order the module gives.
+        for (const slot of res.knopfFolge) {
+            const k = res.knoepfe[slot];
             const b = element('button', 'knopf befehl', client(), k.text);
             b.dataset.id = String(k.id);
             b.style.left = k.x + 'px';

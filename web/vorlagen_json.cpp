@@ -5,6 +5,7 @@
 #include "commands/befehlstabelle.h"
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/knopffolge.h"
 #include "darstellung/schriftwahl.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -208,6 +209,14 @@ std::string ressourcenJson() {
         erstes = false;
         aus += "{\"id\":" + std::to_string(k.id) + ",\"text\":" + jsonText(text(k.text)) +
                ",\"x\":" + std::to_string(k.x) + ",\"y\":" + std::to_string(k.y) + "}";
+    }
+    // The slots in the order Tab walks them.
+    aus += "],\"knopfFolge\":[";
+    erstes = true;
+    for (std::size_t slot : darstellung::knopfFolge()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += std::to_string(slot);
     }
     aus += "],\"menue\":[";
     erstes = true;

@@ -475,16 +475,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_menue_taste(int kopf, int markiert, const
 // and number as the game prints them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeile) {
     static std::string aus;
-    namespace bild = darstellung::verlaufsbild;
-    const Verlauf& v = regeln->verlauf;
-    aus.clear();
-    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
-        return aus.c_str();
-    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln->st.name[c];
-    aus = bild::hinweisTitel(z.runde) + "\n" +
-          (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
-                : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
+    aus = zeile < 0
+              ? std::string()
+              : darstellung::verlaufsbild::punktHinweis(regeln->verlauf, regeln->st.name, wert != 0,
+                                                        c, static_cast<std::size_t>(zeile));
     return aus.c_str();
 }
 
@@ -560,11 +554,12 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
     return static_cast<double>(regeln->verlauf.stand());
 }
 
-// The history for the charts: the owners, the human's company, the winning share, the three
-// axes with their marks and the victory line's legend; the history's beginning and the number
-// of its oldest row; and per row the round, each company's value and its market share in
-// percent, and both as the table prints them. A page that has drawn the rows of beginning
-// `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets all.
+// The history for the charts: the owners, the table's heads, the human's company, the winning
+// share, the three axes with their marks and the victory line's legend; the history's
+// beginning and the number of its oldest row; and per row the round, each company's value and its
+// market share in percent, and both as the table prints them. A page that has drawn the rows of
+// beginning `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets
+// all.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
@@ -618,6 +613,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
            ",\"anteilAchse\":" + achseJson(anteil) + ",\"beginn\":" + std::to_string(v.beginn()) +
            ",\"erste\":" + std::to_string(v.nummer(0)) + ",\"namen\":[";
     for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
+    aus += "],\"kopf\":[";
+    const std::vector<std::string> koepfe = bild::tabellenKoepfe(st.name);
+    for (std::size_t i = 0; i < koepfe.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(koepfe[i]);
     aus += "]}";
     return aus.c_str();
 }

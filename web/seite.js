@@ -1375,8 +1375,7 @@ const SudkoSeite = (() => {
         sieg.data = v.siegSichtbar
             ? [{ x: v.runden.von, y: v.sieg }, { x: v.runden.bis, y: v.sieg }] : [];
         if (namen !== verlauf.namen) {
-            tabelle.kopf([res.verlauf.rundenAchse, ...v.namen.flatMap(
-                (name) => [`${name}: ${res.verlauf.wertAchse}`, `${name}: ${res.verlauf.anteilAchse}`])]);
+            tabelle.kopf(v.kopf);
         }
         verlauf.namen = namen;
         tabelle.anhaengen(v.zeilen.map((z) => [String(z.runde), ...z.texte]));

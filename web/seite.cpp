@@ -15,6 +15,7 @@
 #include "darstellung/fingeransicht.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
+#include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -270,6 +271,20 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_fenster_taste(const char* taste, int umsc
 // What a key without modifiers does on the map's list of cities.
 EMSCRIPTEN_KEEPALIVE const char* sudko_karten_taste(const char* taste) {
     return tatJson(darstellung::kartenTaste(darstellung::tasteAusName(taste), regeln->st.instadt));
+}
+
+// The buttons of a message box of style `stil`: {"knoepfe": [{"text", "antwort", "name"},
+// ...], "abbruch"}, the first with the focus, "abbruch" what Escape answers.
+EMSCRIPTEN_KEEPALIVE const char* sudko_meldungsknoepfe(int stil) {
+    static std::string aus;
+    const darstellung::Meldungsknoepfe k = darstellung::meldungsknoepfe(stil);
+    aus = "{\"knoepfe\":[";
+    for (std::size_t i = 0; i < k.knoepfe.size(); ++i)
+        aus += (i ? ",{\"text\":" : "{\"text\":") + web::jsonText(text(k.knoepfe[i].text)) +
+               ",\"antwort\":" + std::to_string(k.knoepfe[i].antwort) +
+               ",\"name\":" + web::jsonText(k.knoepfe[i].name) + "}";
+    aus += "],\"abbruch\":" + std::to_string(k.abbruch) + "}";
+    return aus.c_str();
 }
 
 // Whether the command of the id can be chosen now: 1 or 0.

@@ -11,7 +11,7 @@
 
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
-    const MB_YESNO = 0x04, MB_ICONMASKE = 0xf0;
+    const MB_ICONMASKE = 0xf0;
     // The question before a game with changes since its last save goes: Save, Don't Save,
     // Cancel.
     const MB_SPEICHERN = 0x03;
@@ -192,15 +192,10 @@ const SudkoSeite = (() => {
                 b.addEventListener('click', () => schliessen(wert));
                 return { b, m, wert };
             };
-            const frage = (stil & 0x0f) === MB_YESNO;
-            const sichern = (stil & 0x0f) === MB_SPEICHERN;
-            const t = res.texte;
-            const tasten = sichern ? [knopf(t.knopfSpeichern, IDYES, 'speichern'),
-                                      knopf(t.nichtSpeichern, IDNO, 'nichtSpeichern'),
-                                      knopf(t.abbrechen, IDCANCEL, 'abbrechen')]
-                : frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
-                        : [knopf(t.ok, IDOK, 'ok')];
-            const abbruch = sichern ? IDCANCEL : frage ? IDNO : IDOK;
+            // The style's buttons and Escape's answer, as the module gives them.
+            const art = frage('sudko_meldungsknoepfe', [stil]);
+            const tasten = art.knoepfe.map((k) => knopf(k.text, k.antwort, k.name));
+            const abbruch = art.abbruch;
             function schliessen(wert) {
                 w.zu();
                 fertig(wert);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "darstellung/tasten.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sudko::darstellung {
@@ -55,10 +56,18 @@ std::string kleinBuchstabe(std::string_view z) {
     return s;
 }
 
-std::string mnemonic(std::string_view text) {
+Mnemonicteile mnemonicTeile(std::string_view text) {
     const auto i = text.find('&');
-    if (i == std::string_view::npos || i + 1 >= text.size()) return {};
-    return kleinBuchstabe(text.substr(i + 1));
+    if (i == std::string_view::npos || i + 1 >= text.size()) return {std::string(text), {}, {}, {}};
+    const std::size_t n =
+        std::min(laenge(static_cast<unsigned char>(text[i + 1])), text.size() - i - 1);
+    const std::string_view zeichen = text.substr(i + 1, n);
+    return {std::string(text.substr(0, i)), std::string(zeichen),
+            std::string(text.substr(i + 1 + n)), kleinBuchstabe(zeichen)};
+}
+
+std::string mnemonic(std::string_view text) {
+    return mnemonicTeile(text).taste;
 }
 
 } // namespace sudko::darstellung

@@ -42,6 +42,14 @@ Taste tasteAusName(std::string_view name);
 
 // The letter of a mnemonic ("Ö&ffnen" gives "f"), lower case, as UTF-8; "" without one.
 std::string mnemonic(std::string_view text);
+// A text with its mnemonic split for drawing: the text before the marked letter, the letter
+// (UTF-8, as written) and the rest, without the '&'; `taste` is mnemonic(text). A text
+// without one is all `vor`, as written.
+struct Mnemonicteile {
+    std::string vor, zeichen, nach, taste;
+    bool operator==(const Mnemonicteile&) const = default;
+};
+Mnemonicteile mnemonicTeile(std::string_view text);
 // The same letter from a typed character (UTF-8), lower case.
 std::string kleinBuchstabe(std::string_view zeichen);
 

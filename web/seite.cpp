@@ -287,6 +287,16 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_meldungsknoepfe(int stil) {
     return aus.c_str();
 }
 
+// A label's text split at its mnemonic: {"vor", "zeichen", "nach", "taste"}, the marked
+// letter as written and as a key gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mnemonic(const char* text) {
+    static std::string aus;
+    const darstellung::Mnemonicteile t = darstellung::mnemonicTeile(text);
+    aus = "{\"vor\":" + web::jsonText(t.vor) + ",\"zeichen\":" + web::jsonText(t.zeichen) +
+          ",\"nach\":" + web::jsonText(t.nach) + ",\"taste\":" + web::jsonText(t.taste) + "}";
+    return aus.c_str();
+}
+
 // Whether the command of the id can be chosen now: 1 or 0.
 EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
     const auto b = befehlMitNummer(id);

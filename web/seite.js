@@ -86,15 +86,15 @@ const SudkoSeite = (() => {
     // ---- Text with a mnemonic ----------------------------------------------------------
 
     function mitMnemonic(eltern, text) {
-        const i = text.indexOf('&');
-        if (i < 0 || i + 1 >= text.length) {
+        const t = frage('sudko_mnemonic', [text]);
+        if (!t.zeichen) {
             eltern.textContent = text;
             return '';
         }
-        eltern.append(text.slice(0, i));
-        element('u', '', eltern, text[i + 1]);
-        eltern.append(text.slice(i + 2));
-        return text[i + 1].toLowerCase();
+        eltern.append(t.vor);
+        element('u', '', eltern, t.zeichen);
+        eltern.append(t.nach);
+        return t.taste;
     }
 
     // ---- Modal windows -----------------------------------------------------------------

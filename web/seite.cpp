@@ -209,6 +209,13 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
     return static_cast<double>(LESEGRENZE);
 }
 
+// The types the rules' file dialogs offer, as web::dateitypenJson gives them.
+EMSCRIPTEN_KEEPALIVE const char* sudko_dateitypen() {
+    static std::string aus;
+    aus = web::dateitypenJson(regeln->fileDaten.filter);
+    return aus.c_str();
+}
+
 // A name the player typed for a save, with the default ending `endung` where it has none.
 EMSCRIPTEN_KEEPALIVE const char* sudko_mit_endung(const char* name, const char* endung) {
     static std::string aus;

@@ -488,7 +488,13 @@ const SudkoSeite = (() => {
         return JSON.parse(typen).filter((t) => t.endung).map((t) => ({
             description: t.beschreibung, accept: { 'application/octet-stream': [t.endung] } }));
     }
-    const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
+    // The open picker's types: the endings of the types the module offers, without their
+    // descriptions; the file input takes each ending in both cases.
+    const oeffnenTypen = () => dateitypen(aufruf('sudko_dateitypen', 'string', []))
+        .map((t) => ({ accept: t.accept }));
+    const oeffnenEndungen = () => oeffnenTypen()
+        .flatMap((t) => Object.values(t.accept).flat())
+        .flatMap((e) => [e.toLowerCase(), e.toUpperCase()]).join(',');
     const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
     // The module's folder of chosen and saved files, asked once at the start.
     let modulOrdner = '';
@@ -511,7 +517,7 @@ const SudkoSeite = (() => {
         if (!window.showOpenFilePicker) return dateiOeffnenPerAuswahl(ordner);
         let griff;
         try {
-            [griff] = await window.showOpenFilePicker({ types: OEFFNEN_TYPEN, multiple: false });
+            [griff] = await window.showOpenFilePicker({ types: oeffnenTypen(), multiple: false });
         } catch (fehler) {
             if (!abgebrochen(fehler)) console.error(fehler);
             return '';
@@ -529,7 +535,7 @@ const SudkoSeite = (() => {
         return new Promise((fertig) => {
             const wahl = element('input', 'unsichtbar', document.body);
             wahl.type = 'file';
-            wahl.accept = '.sko,.SKO';
+            wahl.accept = oeffnenEndungen();
             let erledigt = false;
             const ende = (pfad) => {
                 if (erledigt) return;

@@ -236,6 +236,18 @@ for (const sprache of SPRACHEN) {
     });
 }
 
+// The tests' pseudo-language, built into the page of a build with tests (cmake/Pseudo.cmake):
+// every text 40 % longer than the German, and still every text has room in its control.
+describe('the page in the pseudo-language', () => {
+    test('?sprache=qps: every text fits its control', async () => {
+        const { p, seiten, nichtPassend } = await rundgang('qps');
+        assert.equal(await p.evaluate(() => document.documentElement.lang), 'qps');
+        assert.ok(seiten.some((s) => s.includes('[Bŕáüéŕéí báüéñ')));
+        assert.deepEqual(nichtPassend, []);
+        await p.close();
+    });
+});
+
 describe('the page in German', () => {
     test('in German every text fits as well', async () => {
         const { p, nichtPassend, seiten } = await rundgang('de');

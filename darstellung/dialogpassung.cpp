@@ -106,4 +106,20 @@ Dialoglayout dialoglayout(const Dialogeinheiten& du, const vorlagen::Dialogvorla
     return l;
 }
 
+Knopfanordnung befehlsknopfAnordnung(std::span<const int, 8> bedarf, int breite) {
+    const auto tabelle = vorlagen::befehlsknoepfe();
+    std::vector<Pixelrechteck> rechtecke;
+    for (const vorlagen::Befehlsknopf& k : tabelle)
+        rechtecke.push_back({k.x, k.y, BEFEHLSKNOPF_BREITE, BEFEHLSKNOPF_HOEHE});
+    // The buttons of a column keep one width.
+    std::vector<int> spalte(rechtecke.size(), 0);
+    for (std::size_t i = 0; i < rechtecke.size(); ++i)
+        for (std::size_t j = 0; j < rechtecke.size(); ++j)
+            if (rechtecke[j].x == rechtecke[i].x) spalte[i] = std::max(spalte[i], bedarf[j]);
+    Knopfanordnung a{{}, breite};
+    const std::vector<Pixelrechteck> neu = verbreitern(rechtecke, spalte, a.breite);
+    std::copy(neu.begin(), neu.end(), a.knoepfe.begin());
+    return a;
+}
+
 } // namespace sudko::darstellung

@@ -7,6 +7,7 @@
 // the pixel; a longer translation gets room instead of a cut-off text.
 #include "darstellung/dialogeinheiten.h"
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -50,5 +51,18 @@ Dialoglayout dialoglayout(const Dialogeinheiten& du, const vorlagen::Dialogvorla
 // that keeps the right margin.
 std::vector<Pixelrechteck> verbreitern(std::span<const Pixelrechteck> rechtecke,
                                        std::span<const int> bedarf, int& gesamt);
+
+// The main window's command buttons, 130 x 20 pixels each at the places of the table, for
+// labels that need `bedarf[slot]` pixels, frame included: a column as wide as its widest
+// label needs, the columns right of it moved along (verbreitern), and the client area, which
+// is `breite` wide, widened so that the margin right of the buttons stays.
+struct Knopfanordnung {
+    std::array<Pixelrechteck, 8> knoepfe; // by slot
+    int breite;
+};
+inline constexpr int BEFEHLSKNOPF_BREITE = 130, BEFEHLSKNOPF_HOEHE = 20;
+// The client area's width where every label fits: the map's.
+inline constexpr int CLIENT_BREITE = 550;
+Knopfanordnung befehlsknopfAnordnung(std::span<const int, 8> bedarf, int breite);
 
 } // namespace sudko::darstellung

@@ -28,6 +28,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -370,6 +371,28 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     aus = "{\"rechteck\":" + rechteck(l.rechteck) + ",\"elemente\":[";
     for (std::size_t i = 0; i < l.elemente.size(); ++i)
         aus += (i ? "," : "") + rechteck(l.elemente[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
+// The command buttons for labels that need `bedarf` pixels each (by slot, comma-separated,
+// borders included): {"breite": the client area's width, "knoepfe": [[x, y, w, h], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_knopfanordnung(const char* bedarf) {
+    static std::string aus;
+    std::array<int, 8> b{};
+    std::string_view rest = bedarf ? bedarf : "";
+    for (int& wert : b) {
+        wert = std::atoi(std::string(rest.substr(0, rest.find(','))).c_str());
+        rest.remove_prefix(std::min(rest.size(), rest.find(',') + 1));
+    }
+    const darstellung::Knopfanordnung a =
+        darstellung::befehlsknopfAnordnung(b, darstellung::CLIENT_BREITE);
+    aus = "{\"breite\":" + std::to_string(a.breite) + ",\"knoepfe\":[";
+    for (std::size_t i = 0; i < a.knoepfe.size(); ++i) {
+        const darstellung::Pixelrechteck& r = a.knoepfe[i];
+        aus += (i ? ",[" : "[") + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+               std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
+    }
     aus += "]}";
     return aus.c_str();
 }

@@ -1940,11 +1940,19 @@ const SudkoSeite = (() => {
         for (const { k, slot } of folge) {
             const b = element('button', 'knopf befehl', client(), k.text);
             b.dataset.id = String(k.id);
-            b.style.left = k.x + 'px';
             b.style.top = k.y + 'px';
             b.addEventListener('click', () => ausfuehren('sudko_befehl', [k.id]));
             knoepfe[slot] = b;
         }
+        // Where a label has no room, the module widens its column and the client area.
+        messKontext.font = css({ familie: res.schrift.familie, px: res.schrift.pixel });
+        const bedarf = knoepfe.map((b) => Math.ceil(messKontext.measureText(b.textContent).width) + KNOPFRAND);
+        const anordnung = frage('sudko_knopfanordnung', [bedarf.join(',')]);
+        knoepfe.forEach((b, slot) => {
+            b.style.left = anordnung.knoepfe[slot][0] + 'px';
+            b.style.setProperty('--breite', anordnung.knoepfe[slot][2] + 'px');
+        });
+        client().style.setProperty('--breite', anordnung.breite + 'px');
         // For fingers the selected city's window is a button of its own, named as the window
         // is, beside the eight: as a right click or a long press on the map shows it.
         const info = element('button', 'knopf stadtinfo', client(), vorlage(2).titel);

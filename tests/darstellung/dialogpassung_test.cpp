@@ -156,3 +156,28 @@ TEST(Dialogpassung, VorlageBleibtOderWaechst) {
     // The list below the buttons' row stays where it was.
     EXPECT_EQ(waechst.elemente[2], bleibt.elemente[2]);
 }
+
+// The command buttons: at the table's places while every label fits; a label without room
+// widens its column, the columns right of it move and the client area widens.
+TEST(Dialogpassung, BefehlsknoepfeWachsenSpaltenweise) {
+    const auto tabelle = vorlagen::befehlsknoepfe();
+    std::array<int, 8> bedarf{};
+    bedarf.fill(100);
+    const Knopfanordnung bleibt = befehlsknopfAnordnung(bedarf, 550);
+    EXPECT_EQ(bleibt.breite, 550);
+    for (std::size_t slot = 0; slot < 8; ++slot)
+        EXPECT_EQ(bleibt.knoepfe[slot], (Pixelrechteck{tabelle[slot].x, tabelle[slot].y, 130, 20}));
+
+    // Slot 1 stands in the first column, below slot 0.
+    ASSERT_EQ(tabelle[0].x, tabelle[1].x);
+    bedarf[1] = 150;
+    const Knopfanordnung waechst = befehlsknopfAnordnung(bedarf, 550);
+    EXPECT_EQ(waechst.breite, 570);
+    for (std::size_t slot = 0; slot < 8; ++slot) {
+        const bool ersteSpalte = tabelle[slot].x == tabelle[0].x;
+        EXPECT_EQ(waechst.knoepfe[slot],
+                  (Pixelrechteck{tabelle[slot].x + (ersteSpalte ? 0 : 20), tabelle[slot].y,
+                                 ersteSpalte ? 150 : 130, 20}))
+            << slot;
+    }
+}

@@ -346,14 +346,14 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     if (!v) return "null";
     const darstellung::Dialogeinheiten du(alphabetBreite, hoehe);
     const auto teile = [](std::string_view t, char trenner) {
-        std::vector<std::string> aus;
-        for (std::size_t i = 0;; ++i) {
+        std::vector<std::string> stuecke;
+        for (;;) {
             const std::size_t ende = t.find(trenner);
-            aus.emplace_back(t.substr(0, ende));
+            stuecke.emplace_back(t.substr(0, ende));
             if (ende == std::string_view::npos) break;
             t.remove_prefix(ende + 1);
         }
-        return aus;
+        return stuecke;
     };
     const std::vector<std::string> text = teile(texte ? texte : "", '\x1f');
     std::vector<int> rand;

@@ -181,6 +181,66 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     geld = erloes(verkauf, preis) + geld;
 }
 
+// A sum of money begun at zero, its terms added in the order given, each addition rounded
+// as Taler's own: the value of
+//     Taler summe = 0;  summe += a;  summe += b;  ...
+// While every term is a whole number and the sum stays within 64-bit integers, every
+// partial sum is a whole number the extended real holds exactly, so no addition rounds, and
+// a zero sum is +0 as the unit's is (a sum begun at +0 turns -0 only by a rounding down);
+// the software keeps that sum as an integer and forms the extended real only once a term
+// is not whole or the integer would overflow.
+class Geldsumme {
+public:
+    [[gnu::always_inline]] void plus(std::int64_t n) {
+        if (ganz_) [[likely]] {
+            std::int64_t summe;
+            if (!__builtin_add_overflow(zahl_, n, &summe)) {
+                zahl_ = summe;
+                return;
+            }
+            wert_ = Taler(zahl_) + Taler(n);
+            ganz_ = false;
+            return;
+        }
+        wert_ += Taler(n);
+    }
+    [[gnu::always_inline]] void plus(Taler t) {
+        if (ganz_) [[likely]] {
+            std::int64_t n, summe;
+            if (ganzeZahl(t, n) && !__builtin_add_overflow(zahl_, n, &summe)) {
+                zahl_ = summe;
+                return;
+            }
+            wert_ = Taler(zahl_) + t;
+            ganz_ = false;
+            return;
+        }
+        wert_ += t;
+    }
+    [[gnu::always_inline]] Taler wert() const { return ganz_ ? Taler(zahl_) : wert_; }
+
+private:
+    // Whether t is a whole number below 2^63 in magnitude (a zero of either sign among them),
+    // and which.
+    [[gnu::always_inline]] static bool ganzeZahl(Taler t, std::int64_t& n) {
+        if (t.istNullwert()) {
+            n = 0;
+            return true;
+        }
+        const int x = t.exponent() - Erweitert::BIAS; // 2^x <= |t| < 2^(x+1)
+        if (!t.istNormaleZahl() || static_cast<unsigned>(x) > 62) return false;
+        const std::uint64_t m = t.mantisse();
+        if ((m << x) << 1 != 0) return false; // bits below the units' place
+        const auto betrag = static_cast<std::int64_t>(m >> (63 - x));
+        n = t.negativ() ? -betrag : betrag;
+        return true;
+    }
+
+    std::int64_t zahl_ = 0;
+    bool ganz_ = true;
+    Taler wert_;
+};
+
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value
 // the rules store can be written to a save file and read back.

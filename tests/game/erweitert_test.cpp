@@ -10,6 +10,7 @@
 // out are those where C++ gives the hardware no defined result: integer conversions out of
 // range and the printing of refused encodings, which the rules never produce.
 #include "game/erweitert.h"
+#include "game/taler.h"
 #include "game/zahlen.h"
 #include "tests/gemeinsam/hardware_taler.h"
 
@@ -667,6 +668,77 @@ TEST(Erweitert, BuchenWieDieEinheit) {
                                     : static_cast<std::uint32_t>(z.roh());
         };
         eins(geld, kap, reellZufall(), reellZufall(), verkauf, reellZufall());
+    }
+}
+
+// A sum begun at zero and its terms added in order, against the unit's long double: whole
+// terms (small, near 2^62 and 2^63, the smallest 64-bit integer) until the integer
+// overflows, amounts that are whole or not, zeros of both signs, infinities and NaNs.
+TEST(Erweitert, GeldsummeWieDieEinheit) {
+    Abweichungen ab("Geldsumme");
+    Zufallsbits z(61);
+    const std::vector<E> spiel = spielwerte(20000);
+    const std::vector<E> k = klassen();
+    const std::vector<std::int64_t> ganze = {0,
+                                             1,
+                                             -1,
+                                             5000,
+                                             15000,
+                                             std::int64_t{1} << 62,
+                                             -(std::int64_t{1} << 62),
+                                             std::numeric_limits<std::int64_t>::max(),
+                                             std::numeric_limits<std::int64_t>::min(),
+                                             std::numeric_limits<std::int64_t>::max() - 4999};
+    const std::vector<E> gleichGanz = {E(7),
+                                       E(-15000),
+                                       sw(9223372036854775807.0L),
+                                       sw(-9223372036854775808.0L),
+                                       sw(4611686018427387904.0L),
+                                       -E(),
+                                       E(),
+                                       sw(0.5L),
+                                       sw(-2.5L),
+                                       sw(1e30L)};
+    for (int i = 0; i < 200000; ++i) {
+        Geldsumme summe;
+        long double soll = 0;
+        std::string text;
+        const int terme = 1 + static_cast<int>(z.roh() % 40);
+        for (int t = 0; t < terme; ++t) {
+            const std::uint64_t r = z.roh();
+            if (r % 3 == 0) {
+                std::int64_t n = static_cast<std::int64_t>(z.roh()) >> (z.roh() % 64);
+                if (r % 9 == 0) n = ganze[(r >> 8) % ganze.size()];
+                if (r % 9 == 3) n = static_cast<std::int64_t>((r >> 8) % 30000);
+                summe.plus(n);
+                soll += static_cast<long double>(n);
+                text += " " + std::to_string(n);
+            } else {
+                E w;
+                switch ((r >> 4) % 6) {
+                case 0:
+                    w = k[(r >> 8) % k.size()];
+                    break;
+                case 1:
+                    w = z.wert();
+                    break;
+                case 2:
+                case 3:
+                    w = gleichGanz[(r >> 8) % gleichGanz.size()];
+                    break;
+                default:
+                    w = spiel[(r >> 8) % spiel.size()];
+                    break;
+                }
+                summe.plus(w);
+                soll += hw(w);
+                text += " " + zeige(w);
+            }
+        }
+        const E ist = summe.wert();
+        ab.pruefe(gleich(ist, sw(soll)), [&] {
+            return "0" + text + ": unit " + zeige(sw(soll)) + ", software " + zeige(ist);
+        });
     }
 }
 

@@ -84,6 +84,13 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(static_cast<Taler>(a) - b) < grenze;
 }
 
+inline Taler ganzMalReell(std::int32_t n, float f) {
+    return static_cast<Taler>(n) * f;
+}
+inline Taler ganzMalReellMalReell(std::int32_t n, float a, float b) {
+    return static_cast<Taler>(n) * a * b;
+}
+
 inline Taler erloes(std::int32_t verkauf, float preis) {
     return static_cast<Taler>(verkauf) * preis;
 }

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudko {
 
@@ -28,7 +29,7 @@ struct Pruefzugang;
 class Regelwerk {
 public:
     Regelwerk(Oberflaeche& ui, std::uint32_t saat) : zufall(saat), ui_(ui) {
-        fileDaten.filter = text(Text::DateiFilter);
+        fileDaten.filter = dateitypen(text(Text::DateiFilter));
     }
 
     // What the front ends read. The game changes only by the commands, the records and the
@@ -39,6 +40,8 @@ public:
     const Verlauf& rundenverlauf() const { return verlauf; }
     // The name the game in play saves under; empty when "Speichern" asks for one.
     const std::string& dateiname() const { return fileDaten.dateiname; }
+    // The file types the rules' file dialogs offer.
+    const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sim/nachspielen.h"
+
+#include "commands/regelwerk.h"
+#include "game/welt.h"
+#include "savegame/abweichung.h"
+#include "savegame/dateien.h"
+#include "savegame/spieldatei.h"
+#include "savegame/zuegedatei.h"
+
+#include <algorithm>
+
+namespace sudko::sim {
+
+int nachspielen(const std::string& pfad, std::FILE* fehler) {
+    const auto melde = [&](int code, const std::string& text) {
+        std::fprintf(fehler, "sudko-sim: %s\n", text.c_str());
+        return code;
+    };
+    const auto text = dateiLesen(pfad, LESEGRENZE);
+    if (!text) return melde(2, pfad + " kann nicht gelesen werden");
+    Spielstand datei;
+    Namen(datei);
+    std::size_t ende = 0;
+    Lesefehler f;
+    if (!spielstandLesen(*text, datei, ende, &f)) return melde(2, pfad + ": " + lesefehlerText(f));
+    const std::size_t zuege = zuegeAnfang(*text, ende);
+    if (zuege == std::string::npos)
+        return melde(2, pfad + " hält kein Logbuch (keinen Abschnitt Zuege)");
+    const long zeile =
+        1 + static_cast<long>(std::count(text->begin(),
+                                         text->begin() + static_cast<std::ptrdiff_t>(zuege), '\n'));
+    Logbuch log;
+    if (!logbuchLesen(std::string_view(*text).substr(zuege), zeile, log, f))
+        return melde(2, pfad + ": " + lesefehlerText(f));
+
+    StilleOberflaeche ui;
+    Regelwerk regeln(ui, 0);
+    if (!regeln.nachspielen(log)) {
+        // The entry refused is the one after those the replay logged; a month's entry counts
+        // the months it ran.
+        const std::size_t n = regeln.logbuch().anzahl();
+        const auto& e = log.eintraege();
+        std::size_t nr = n;
+        if (n > 0 && n <= e.size() && regeln.logbuch().eintraege().back().mal < e[n - 1].mal)
+            nr = n - 1;
+        return melde(1, "zuege[" + std::to_string(nr) + "] (Befehl " +
+                            std::to_string(nummer(e[std::min(nr, e.size() - 1)].zug.befehl)) +
+                            ") wird abgelehnt");
+    }
+    // Selecting a city is no record: the file's selection is the game's.
+    regeln.st.instadt = datei.instadt;
+    if (const auto a = ersteAbweichung(regeln.dateiText(), *text))
+        return melde(1, abweichungText(*a));
+    return 0;
+}
+
+} // namespace sudko::sim

@@ -49,9 +49,10 @@ std::string spalte(std::size_t w) {
     return std::string(namen[(w - 1) % 3]) + "[" + std::to_string((w - 1) / 3) + "]";
 }
 
-// The text before the log's section.
-std::string_view ohneZuege(std::string_view text) {
-    return text.substr(0, zuegeAnfang(text, 0));
+// The text from `ab`, where the game's values end, to the log's section.
+std::string_view ohneZuege(std::string_view text, std::size_t ab) {
+    const std::size_t zuege = zuegeAnfang(text, ab);
+    return text.substr(ab, zuege == std::string_view::npos ? std::string_view::npos : zuege - ab);
 }
 
 } // namespace
@@ -61,8 +62,6 @@ std::string abweichungText(const Abweichung& a) {
 }
 
 std::optional<Abweichung> ersteAbweichung(std::string_view ist, std::string_view soll) {
-    ist = ohneZuege(ist);
-    soll = ohneZuege(soll);
     // The game's values: a word each, the same fields in both.
     std::size_t posIst = 0, posSoll = 0;
     const auto wort = [](std::string_view text, std::size_t& pos) {
@@ -75,8 +74,9 @@ std::optional<Abweichung> ersteAbweichung(std::string_view ist, std::string_view
         const std::string_view a = wort(ist, posIst), b = wort(soll, posSoll);
         if (a != b) return Abweichung{dateiFeld(n), std::string(a), std::string(b)};
     }
-    // The history, row by row.
-    const auto zeilenIst = zeilen(ist.substr(posIst)), zeilenSoll = zeilen(soll.substr(posSoll));
+    // The history, row by row, up to the log's section.
+    const auto zeilenIst = zeilen(ohneZuege(ist, posIst)),
+               zeilenSoll = zeilen(ohneZuege(soll, posSoll));
     const std::size_t n = std::min(zeilenIst.size(), zeilenSoll.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (zeilenIst[i] == zeilenSoll[i]) continue;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player commands as records, applied with no user interface in between.
 #include "befehl_fixture.h"
+#include "tests/gemeinsam/ohne_zuege.h"
 #include "tests/savegame/testordner.h"
 
 #include <algorithm>
@@ -424,7 +425,7 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         EXPECT_FALSE(e.abgelehnt);
         EXPECT_EQ(e.meldungen, gezeigt(ui));
         EXPECT_EQ(e.titelNeu, !ui.titelZeilen.empty());
-        ASSERT_EQ(direkt.dateiText(), rw.dateiText());
+        ASSERT_EQ(test::ohneZuege(direkt.dateiText()), test::ohneZuege(rw.dateiText()));
         ASSERT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
         EXPECT_EQ(direkt.monat.fertig, e.titelNeu);
         EXPECT_EQ(direkt.monat.fertig, rw.monat.fertig);
@@ -544,7 +545,7 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     EXPECT_EQ(leer.knopfWechsel, std::vector<bool>{true});
     EXPECT_EQ(leer.titelZeilen.size(), 1u);
     EXPECT_EQ(satz.dateiText(), knopf.dateiText());
-    EXPECT_EQ(satz.dateiText(), rw.dateiText());
+    EXPECT_EQ(test::ohneZuege(satz.dateiText()), test::ohneZuege(rw.dateiText()));
     EXPECT_TRUE(satz.st == knopf.st);
     EXPECT_EQ(satz.fileDaten.dateiname, datei);
     EXPECT_EQ(knopf.fileDaten.dateiname, datei);
@@ -635,9 +636,10 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     for (Logeintrag e : rw.logbuch().eintraege()) {
         if (!einmal && e.zug.befehl == Befehl::Preise && e.zug.antwort.felder.size() > 4) {
             e.zug.antwort.felder[4] = "9.99";
+            e.gezeigt &= ~(1u << 4);
             einmal = true;
         }
-        for (std::uint32_t i = 0; i < e.mal; ++i) geaendert.anhaengen(e.zug);
+        for (std::uint32_t i = 0; i < e.mal; ++i) geaendert.aufnehmen(e);
     }
     ASSERT_TRUE(einmal);
     Regelwerk anders{stumm, 0};
@@ -655,17 +657,33 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     EXPECT_EQ(anders.st.lagerhaus[heim][heim], 1);
     EXPECT_EQ(anders.st.runde, 1) << "the month after the refused record is not played";
 
-    // Loaded, the game logs from the loaded state on.
+    // Loaded, the game goes on with the file's log, the load its next record; a file
+    // without the log's section begins the log at the loaded game. Either way the log
+    // gives the game on, to the bit, with the generator the game went on with.
     const Testordner ordner("sudko-zug");
-    ordner.schreibe("SPIEL.SKO", rw.dateiText());
-    ui.dateiAntworten.push_back(ordner.pfad("SPIEL.SKO"));
-    rw.CmLaden();
-    EXPECT_TRUE(rw.logbuch().eintraege().empty());
-    spieleMonate(12, 20);
-    Regelwerk weiter{stumm, 0};
-    ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
-    EXPECT_EQ(weiter.dateiText(), rw.dateiText());
-    EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+    const std::string text = rw.dateiText();
+    const std::size_t abschnitt = text.find("\nZuege\n");
+    ASSERT_NE(abschnitt, std::string::npos);
+    ordner.schreibe("SPIEL.SKO", text);
+    ordner.schreibe("ALT.SKO", text.substr(0, abschnitt + 1));
+    const std::size_t vorher = rw.logbuch().anzahl();
+    for (const bool mitLog : {true, false}) {
+        SCOPED_TRACE(mitLog ? "with its log" : "without");
+        ui.dateiAntworten.push_back(ordner.pfad(mitLog ? "SPIEL.SKO" : "ALT.SKO"));
+        rw.zufall.saat(mitLog ? 4711 : 815); // another program loads it
+        rw.CmLaden();
+        ASSERT_EQ(rw.logbuch().anzahl(), mitLog ? vorher + 1 : 0u);
+        if (mitLog) {
+            EXPECT_TRUE(rw.logbuch().eintraege().back().zug == ladenZug(rw.st.instadt, 4711));
+            EXPECT_EQ(rw.dateiText(), text) << "a load that nothing followed is not written";
+        }
+        spieleMonate(12, 20);
+        Regelwerk weiter{stumm, 0};
+        ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
+        EXPECT_EQ(weiter.dateiText(), rw.dateiText());
+        EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+        EXPECT_TRUE(weiter.logbuch().eintraege() == rw.logbuch().eintraege());
+    }
     erwarteStumm();
 }
 

@@ -37,17 +37,18 @@ int nachspielen(const std::string& pfad, std::FILE* fehler) {
 
     StilleOberflaeche ui;
     Regelwerk regeln(ui, 0);
-    if (!regeln.nachspielen(log)) {
-        // The entry refused is the one after those the replay logged; a month's entry counts
-        // the months it ran.
-        const std::size_t n = regeln.logbuch().anzahl();
+    // A record refused on the way stops the replay: the game it reached is compared all the
+    // same, so that the first value it lacks is named too.
+    const bool ganz = regeln.nachspielen(log);
+    if (!ganz) {
+        // The entry refused follows those the replay logged, or is the month whose entry it
+        // logged fewer times.
         const auto& e = log.eintraege();
-        std::size_t nr = n;
-        if (n > 0 && n <= e.size() && regeln.logbuch().eintraege().back().mal < e[n - 1].mal)
-            nr = n - 1;
-        return melde(1, "zuege[" + std::to_string(nr) + "] (Befehl " +
-                            std::to_string(nummer(e[std::min(nr, e.size() - 1)].zug.befehl)) +
-                            ") wird abgelehnt");
+        std::size_t nr = regeln.logbuch().anzahl();
+        if (nr > 0 && regeln.logbuch().eintraege().back().mal < e[nr - 1].mal) --nr;
+        nr = std::min(nr, e.size() - 1);
+        melde(1, "zuege[" + std::to_string(nr) + "] (Befehl " +
+                     std::to_string(nummer(e[nr].zug.befehl)) + ") wird abgelehnt");
     }
     // Selecting a city is no record: the file's selection is the game's.
     regeln.st.instadt = datei.instadt;

@@ -256,15 +256,13 @@ bool zuegeLesen(std::string_view abschnitt, long ersteZeile, Zuegeabschnitt& aus
 
     const auto genau = zahlZeile("genau", 0, DATEI_WERTE);
     if (!genau) return false;
-    std::string genauText;
+    // Each line on its own, so that a flaw is named by its line.
     for (std::int64_t i = 0; i < *genau; ++i) {
         if (!zeilen.naechste(zeile)) return zeileFehlt("genau");
-        genauText.append(zeile);
-        genauText += '\n';
+        if (!genaueWerteSetzen(zeile, aus.anfang))
+            return falsch("genau", zeile,
+                          "kein genauerer Wert einer Zeile davor (Nummer und Bits)");
     }
-    if (!genaueWerteSetzen(genauText, aus.anfang))
-        return falsch("genau", genauText,
-                      "keine genaueren Werte der Zeilen davor (Nummer und Bits)");
 
     if (!zeilen.naechste(zeile)) return zeileFehlt("name");
     woerter(zeile, wort);

@@ -728,5 +728,86 @@ TEST(Antwort, AusDemDialogUndZurueck) {
     EXPECT_EQ(kurz.menge.text(), "123456789");
 }
 
+// The log in the save file: a name with any byte the dialog takes, fields left as shown and
+// entries chosen from lists come back whole from the file; the game loaded elsewhere goes on
+// with the log; a malformed section refuses the file and leaves the game as it was.
+TEST_F(ZugTest, LogbuchInDerDatei) {
+    const std::string name = "A~b\t%c\x01\xc3\xbc";
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([&](TDiaUeTraPu& s) { s.neuname.setze(name); }));
+    rw.CmNeu();
+    ASSERT_EQ(rw.logbuch().anfang().name[st.spieler], st.name[st.spieler]);
+    const std::string begonnen = st.name[st.spieler];
+    antworte<PreisTraPu>([](PreisTraPu& s) { s.text5.setze("3.15"); });
+    rw.CmPreise();
+    const int ziel = (st.spieler + 1) % STAEDTE;
+    antworte<TraGeldPu>([&](TraGeldPu& s) {
+        waehle(s.stadtname, st.stadt[ziel]);
+        s.menge.setze("300.25");
+    });
+    rw.CmGeld();
+    rw.CmWeiter();
+    rw.CmWeiter();
+    ASSERT_EQ(rw.logbuch().anzahl(), 3u);
+    const Logeintrag& geld = rw.logbuch().eintraege()[1];
+    EXPECT_NE(geld.gezeigt, 0u) << "the label is taken from the dialog again";
+    EXPECT_EQ(geld.nummern, 1u) << "the city by its place in the list";
+
+    const Testordner ordner("sudko-logbuch");
+    const std::string text = rw.dateiText();
+    ordner.schreibe("L.SKO", text);
+    TestOberflaeche anderswo;
+    Regelwerk geladen{anderswo, 4711};
+    geladen.CmLadenDatei(ordner.pfad("L.SKO"));
+    ASSERT_TRUE(geladen.CmEnable()) << geladen.lesefehler;
+    const Logbuch& log = geladen.logbuch();
+    EXPECT_EQ(log.anfang().name[log.anfang().spieler], begonnen);
+    EXPECT_TRUE(log.anfang() == rw.logbuch().anfang());
+    EXPECT_EQ(log.zufall(), rw.logbuch().zufall());
+    ASSERT_EQ(log.anzahl(), 4u);
+    EXPECT_TRUE(std::equal(rw.logbuch().eintraege().begin(), rw.logbuch().eintraege().end(),
+                           log.eintraege().begin()));
+    EXPECT_TRUE(log.eintraege().back().zug == ladenZug(geladen.st.instadt, 4711));
+    EXPECT_TRUE(geladen.dateiText() == text);
+    geladen.CmWeiter();
+    Regelwerk wieder{stumm, 0};
+    ASSERT_TRUE(wieder.nachspielen(log));
+    EXPECT_TRUE(wieder.dateiText() == geladen.dateiText());
+    EXPECT_EQ(wieder.zufall.zustand(), geladen.zufall.zustand());
+
+    // The undo's tools: the last record goes, a month's entry one time at a time.
+    Logbuch kuerzer = log;
+    const std::uint32_t monate = kuerzer.eintraege().back().mal;
+    ASSERT_EQ(monate, 1u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.anzahl(), 4u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.anzahl(), 3u);
+    EXPECT_EQ(kuerzer.eintraege().back().mal, 2u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.eintraege().back().mal, 1u);
+
+    // A record cut short: the file is refused by its line, nothing changes.
+    const std::size_t zuege = text.find("\nzuege 3\n");
+    ASSERT_NE(zuege, std::string::npos);
+    std::string kaputt = text;
+    const std::size_t zweite = kaputt.find('\n', zuege + 9) + 1;
+    kaputt.replace(zweite, kaputt.find('\n', zweite) - zweite, "1 4 2 1 2 x");
+    ordner.schreibe("K.SKO", kaputt);
+    const std::string vorher = geladen.dateiText();
+    const std::string datei = geladen.fileDaten.dateiname;
+    anderswo.meldungen.clear();
+    geladen.CmLadenDatei(ordner.pfad("K.SKO"));
+    const long zeile = 1 + static_cast<long>(std::count(
+                               kaputt.begin(), kaputt.begin() + static_cast<long>(zweite), '\n'));
+    EXPECT_EQ(geladen.lesefehler.substr(0, geladen.lesefehler.find(':')),
+              "Zeile " + std::to_string(zeile));
+    EXPECT_NE(geladen.lesefehler.find("zuege[1]"), std::string::npos) << geladen.lesefehler;
+    EXPECT_TRUE(geladen.dateiText() == vorher);
+    EXPECT_EQ(geladen.fileDaten.dateiname, datei);
+    ASSERT_EQ(anderswo.meldungen.size(), 1u);
+    EXPECT_EQ(anderswo.meldungen[0].text, sudko::text(Text::NichtGeoeffnet));
+}
+
 } // namespace
 } // namespace sudko::test

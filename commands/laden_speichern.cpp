@@ -45,7 +45,7 @@ void Regelwerk::CmSpeichern() {
 std::string Regelwerk::dateiText(bool* gekuerzt) const {
     std::string text = spielstandText(st, gekuerzt);
     text += verlaufText(verlauf);
-    logbuchAnhaengen(text, logbuch_);
+    logbuchAnhaengen(text, logbuch_, verlauf);
     return text;
 }
 
@@ -132,7 +132,7 @@ bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log) {
             1 + static_cast<long>(std::count(
                     text->begin(), text->begin() + static_cast<std::ptrdiff_t>(zuege), '\n'));
         log.emplace();
-        gut = logbuchLesen(std::string_view(*text).substr(zuege), zeile, *log, fehler);
+        gut = logbuchLesen(std::string_view(*text).substr(zuege), zeile, geladen, *log, fehler);
     }
     if (!gut) {
         if (text) lesefehler = lesefehlerText(fehler);

@@ -54,7 +54,7 @@ void Logbuch::letztenEntfernen() {
         eintraege_.pop_back();
 }
 
-void logbuchAnhaengen(std::string& text, const Logbuch& log) {
+void logbuchAnhaengen(std::string& text, const Logbuch& log, const Verlauf& oben) {
     if (!log.begonnen()) return;
     const auto& eintraege = log.eintraege();
     // A load that nothing followed changed nothing that the file holds: its values are the
@@ -64,16 +64,17 @@ void logbuchAnhaengen(std::string& text, const Logbuch& log) {
     while (n > 0 && eintraege[n - 1].zug.befehl == Befehl::Laden) --n;
     // Some 20 bytes a month's entry, some 40 a dialog's.
     text.reserve(text.size() + 8192 + n * 32);
-    zuegeAnfangAnhaengen(text, log.anfang(), log.zufall(), log.verlauf(), n);
+    zuegeAnfangAnhaengen(text, log.anfang(), log.zufall(), log.verlauf(), oben, n);
     for (const Logeintrag& e : std::span(eintraege).first(n))
         zugzeileAnhaengen(text, e.mal, nummer(e.zug.befehl), e.zug.stadt, e.zug.antwort.knopf,
                           e.zug.antwort.felder, e.gezeigt, e.zug.antwort.gewaehlt, e.nummern);
 }
 
-bool logbuchLesen(std::string_view abschnitt, long ersteZeile, Logbuch& log, Lesefehler& fehler) {
+bool logbuchLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& oben, Logbuch& log,
+                  Lesefehler& fehler) {
     Zuegeabschnitt a;
     Namen(a.anfang);
-    if (!zuegeLesen(abschnitt, ersteZeile, a, fehler)) return false;
+    if (!zuegeLesen(abschnitt, ersteZeile, oben, a, fehler)) return false;
     std::vector<Logeintrag> eintraege;
     eintraege.reserve(a.zuege.size());
     for (std::size_t i = 0; i < a.zuege.size(); ++i) {

@@ -67,13 +67,15 @@ private:
     std::vector<Logeintrag> eintraege_;
 };
 
-// The log as the save file's last section (savegame/zuegedatei.h), appended to `text`.
-// Nothing for a log not begun.
-void logbuchAnhaengen(std::string& text, const Logbuch& log);
+// The log as the save file's last section (savegame/zuegedatei.h), appended to `text` after
+// the history `oben`. Nothing for a log not begun.
+void logbuchAnhaengen(std::string& text, const Logbuch& log, const Verlauf& oben);
 
 // Reads that section from `abschnitt`, the file's text from its line "Zuege" on, which is
-// line `ersteZeile` of the file. False, with the reason, when it is malformed or holds a
-// record that is none of the commands that go as records; `log` is then as it was.
-bool logbuchLesen(std::string_view abschnitt, long ersteZeile, Logbuch& log, Lesefehler& fehler);
+// line `ersteZeile` of the file, after the history `oben` read from it. False, with the reason,
+// when it is malformed or holds a record that is none of the commands that go as records; `log` is
+// then as it was.
+bool logbuchLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& oben, Logbuch& log,
+                  Lesefehler& fehler);
 
 } // namespace sudko

@@ -77,6 +77,16 @@ int hexWert(char ch) {
     return -1;
 }
 
+// Whether rows ab.. of `a` are the first `n` rows of `b`, with their kept texts.
+bool gleicheZeilen(const Verlauf& a, std::size_t ab, const Verlauf& b, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(a.zeile(ab + i) == b.zeile(i))) return false;
+        for (int c = 0; c < FIRMEN; ++c)
+            if (a.gespeicherterText(ab + i, c) != b.gespeicherterText(i, c)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::size_t zuegeAnfang(std::string_view text, std::size_t ab) {
@@ -132,7 +142,7 @@ std::optional<std::string> textfeldLesen(std::string_view wort) {
 }
 
 void zuegeAnfangAnhaengen(std::string& text, const Spielstand& anfang, std::uint32_t zufall,
-                          const Verlauf& verlauf, std::size_t eintraege) {
+                          const Verlauf& verlauf, const Verlauf& oben, std::size_t eintraege) {
     text += KOPF;
     text += "\nanfang ";
     ganzeZahlAnhaengen(text, zufall);
@@ -146,10 +156,17 @@ void zuegeAnfangAnhaengen(std::string& text, const Spielstand& anfang, std::uint
     text += genau;
     text += "name ";
     textfeldAnhaengen(text, anfang.name[anfang.spieler]);
+    // The start's rows that the history above still holds are its first ones: they are not
+    // written twice (a history of huge values is tens of megabytes).
+    const std::size_t n = verlauf.anzahl();
+    std::size_t geteilt = std::min(n, oben.anzahl());
+    while (geteilt > 0 && !gleicheZeilen(verlauf, n - geteilt, oben, geteilt)) --geteilt;
     text += "\nverlauf ";
-    ganzeZahlAnhaengen(text, static_cast<std::int64_t>(verlauf.anzahl()));
+    ganzeZahlAnhaengen(text, static_cast<std::int64_t>(n));
+    text += ' ';
+    ganzeZahlAnhaengen(text, static_cast<std::int64_t>(geteilt));
     text += '\n';
-    for (std::size_t i = 0; i < verlauf.anzahl(); ++i) {
+    for (std::size_t i = 0; i < n - geteilt; ++i) {
         text += verlaufZeileText(verlauf, i);
         text += '\n';
     }
@@ -187,8 +204,8 @@ void zugzeileAnhaengen(std::string& text, std::uint32_t mal, int befehl, int sta
     text += '\n';
 }
 
-bool zuegeLesen(std::string_view abschnitt, long ersteZeile, Zuegeabschnitt& aus,
-                Lesefehler& fehler) {
+bool zuegeLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& oben,
+                Zuegeabschnitt& aus, Lesefehler& fehler) {
     Zeilen zeilen(abschnitt, ersteZeile);
     std::string_view zeile;
     std::vector<std::string_view> wort;
@@ -272,17 +289,32 @@ bool zuegeLesen(std::string_view abschnitt, long ersteZeile, Zuegeabschnitt& aus
     if (!name) return falsch("name", wort[1], "kein Textfeld");
     aus.anfang.name[aus.anfang.spieler] = std::move(*name);
 
-    const auto zeilenAnzahl = zahlZeile("verlauf", 0, Verlauf::KAPAZITAET);
-    if (!zeilenAnzahl) return false;
+    if (!zeilen.naechste(zeile)) return zeileFehlt("verlauf");
+    woerter(zeile, wort);
+    const auto zeilenAnzahl =
+        wort.size() == 3 && wort[0] == "verlauf"
+            ? ganzeZahl(wort[1], 0, static_cast<std::int64_t>(Verlauf::KAPAZITAET))
+            : std::nullopt;
+    const auto geteilt = zeilenAnzahl ? ganzeZahl(wort[2], 0, *zeilenAnzahl) : std::nullopt;
+    if (!geteilt)
+        return falsch("verlauf", zeile,
+                      "erwartet: \"verlauf\", die Zeilen (bis 1200) und die von oben");
+    if (static_cast<std::size_t>(*geteilt) > oben.anzahl())
+        return falsch("verlauf", wort[2], "mehr Zeilen, als der Verlauf oben hat");
     aus.verlauf.leeren();
     VerlaufZeile z;
     Verlauf::Texte texte;
-    for (std::int64_t i = 0; i < *zeilenAnzahl; ++i) {
+    for (std::int64_t i = 0; i < *zeilenAnzahl - *geteilt; ++i) {
         const std::string feld = "verlauf[" + std::to_string(i) + "]";
         if (!zeilen.naechste(zeile)) return zeileFehlt(feld);
         if (!verlaufZeileLesen(zeile, z, texte))
             return falsch(feld, zeile, "keine Zeile aus Runde und 30 Werten");
         aus.verlauf.hinzu(z, texte);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(*geteilt); ++i) {
+        for (int c = 0; c < FIRMEN; ++c)
+            texte[static_cast<std::size_t>(c)] = oben.gespeicherterText(i, c);
+        aus.verlauf.hinzu(oben.zeile(i), texte);
     }
 
     const auto eintraege = zahlZeile("zuege", 0, GROSS);

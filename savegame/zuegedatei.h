@@ -9,7 +9,9 @@
 //     ...                  the game then: 2095 lines, as the file's first section writes them
 //     genau 2              then 2 lines: what those lines hold less exactly (genaueWerte)
 //     name Hans%20Wurst    the human's owner name then, whole (a text field, see below)
-//     verlauf 1            then 1 row: the history then, as its section writes its rows
+//     verlauf 3 2          the history then, 3 rows: the first 1 follows, as the history's
+//                          section writes its rows, the other 2 are the first rows of that
+//                          section above (rows the game has not dropped since stay as they are)
 //     zuege 3              then 3 entries, one a line:
 //     12 5 0 0 0 0         times in a row, command, city, button, the number of text fields
 //     1 6 0 1 2 %% 500 2 %#0 %#4
@@ -61,10 +63,11 @@ struct Zuegeabschnitt {
     std::vector<Zugzeile> zuege;
 };
 
-// The section up to the line "zuege N", for a log of `eintraege` entries; then each entry
+// The section up to the line "zuege N", for a log of `eintraege` entries, after the history
+// `oben` (the file's); then each entry
 // with zugzeileAnhaengen (`gezeigt` as in Zugzeile; fields beyond the 32nd are always kept).
 void zuegeAnfangAnhaengen(std::string& text, const Spielstand& anfang, std::uint32_t zufall,
-                          const Verlauf& verlauf, std::size_t eintraege);
+                          const Verlauf& verlauf, const Verlauf& oben, std::size_t eintraege);
 void zugzeileAnhaengen(std::string& text, std::uint32_t mal, int befehl, int stadt, int knopf,
                        std::span<const std::string> felder, std::uint32_t gezeigt,
                        std::span<const std::string> gewaehlt, std::uint32_t nummern);
@@ -74,10 +77,11 @@ void textfeldAnhaengen(std::string& text, std::string_view feld);
 std::optional<std::string> textfeldLesen(std::string_view wort);
 
 // Reads the section, `abschnitt` being the text from its line "Zuege" to the file's end and
-// `ersteZeile` that line's number in the file. The start game is read into `aus.anfang`,
+// `ersteZeile` that line's number in the file, `oben` the history read before it. The start
+// game is read into `aus.anfang`,
 // which holds the start names; it becomes a game (Spiel = 1). False, with the line, the
 // value and the reason in `fehler`, when the section is malformed; `aus` is then half done.
-bool zuegeLesen(std::string_view abschnitt, long ersteZeile, Zuegeabschnitt& aus,
-                Lesefehler& fehler);
+bool zuegeLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& oben,
+                Zuegeabschnitt& aus, Lesefehler& fehler);
 
 } // namespace sudko

@@ -7,6 +7,7 @@
 #include "savegame/abweichung.h"
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
+#include "savegame/verlaufdatei.h"
 #include "savegame/zuegedatei.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ int nachspielen(const std::string& pfad, std::FILE* fehler) {
         1 + static_cast<long>(std::count(text->begin(),
                                          text->begin() + static_cast<std::ptrdiff_t>(zuege), '\n'));
     Logbuch log;
-    if (!logbuchLesen(std::string_view(*text).substr(zuege), zeile, log, f))
+    // The start's history may name rows of the file's history above the log.
+    Verlauf oben;
+    verlaufLesen(std::string_view(*text).substr(ende, zuege - ende), oben, datei.runde);
+    if (!logbuchLesen(std::string_view(*text).substr(zuege), zeile, oben, log, f))
         return melde(2, pfad + ": " + lesefehlerText(f));
 
     StilleOberflaeche ui;

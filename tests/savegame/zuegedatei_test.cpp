@@ -70,7 +70,7 @@ std::string abschnitt(Zuegeabschnitt& a) {
         {0, 1, 8, 0, 2, {"", "%"}, {""}, 0, 0},
     };
     std::string text;
-    zuegeAnfangAnhaengen(text, a.anfang, a.zufall, a.verlauf, a.zuege.size());
+    zuegeAnfangAnhaengen(text, a.anfang, a.zufall, a.verlauf, Verlauf{}, a.zuege.size());
     for (const Zugzeile& z : a.zuege)
         zugzeileAnhaengen(text, z.mal, static_cast<int>(z.befehl), z.stadt, z.knopf, z.felder,
                           z.gezeigt, z.gewaehlt, z.nummern);
@@ -89,7 +89,7 @@ TEST(savegame_Zuege, AbschnittKommtZurueck) {
     EXPECT_EQ(text.substr(0, 6), "Zuege\n");
     Zuegeabschnitt b = leer();
     Lesefehler f;
-    ASSERT_TRUE(zuegeLesen(text, 5000, b, f)) << lesefehlerText(f);
+    ASSERT_TRUE(zuegeLesen(text, 5000, Verlauf{}, b, f)) << lesefehlerText(f);
     EXPECT_EQ(b.zufall, a.zufall);
     EXPECT_TRUE(b.anfang == a.anfang) << "the start game to the bit, its name whole";
     ASSERT_EQ(b.verlauf.anzahl(), 2u);
@@ -157,7 +157,10 @@ TEST(savegame_Zuege, FehlerMitZeileUndFeld) {
         {name, "name a b", name, "name"},
         {name, "name %G1", name, "name"},
         {name, "Name x", name, "name"},
-        {verlauf, "verlauf 1201", verlauf, "verlauf"},
+        {verlauf, "verlauf 1201 0", verlauf, "verlauf"},
+        {verlauf, "verlauf 2", verlauf, "verlauf"},
+        {verlauf, "verlauf 2 3", verlauf, "verlauf"},
+        {verlauf, "verlauf 2 1", verlauf, "verlauf"}, // no history above
         {verlauf + 2, "1 2 3", verlauf + 2, "verlauf[1]"},
         {verlauf + 2, "-", verlauf + 2, "verlauf[1]"},
         {zuege, "zuege x", zuege, "zuege"},
@@ -180,7 +183,7 @@ TEST(savegame_Zuege, FehlerMitZeileUndFeld) {
         }
         Zuegeabschnitt b = leer();
         Lesefehler f;
-        ASSERT_FALSE(zuegeLesen(text, 10, b, f));
+        ASSERT_FALSE(zuegeLesen(text, 10, Verlauf{}, b, f));
         EXPECT_EQ(f.zeile, static_cast<long>(fall.fehlerZeile) + 10) << lesefehlerText(f);
         EXPECT_EQ(f.feld, fall.feld) << lesefehlerText(f);
         EXPECT_FALSE(f.grund.empty());
@@ -201,6 +204,35 @@ TEST(savegame_Zuege, AbschnittNachDenWerten) {
     const std::string mitNamen = spielstandText(st);
     EXPECT_EQ(zuegeAnfang(mitNamen, mitNamen.size() - 2), std::string::npos);
     EXPECT_EQ(zuegeAnfang("x Zuege\nZuegeX\n", 0), std::string::npos);
+}
+
+// The start's rows that the file's history still holds are named, not written again: all of
+// them, the later ones after the oldest were dropped, or none when the history above differs.
+TEST(savegame_Zuege, VerlaufNichtDoppelt) {
+    Spielstand st = test::vollerStand();
+    Verlauf anfang;
+    for (int r = 0; r < 3; ++r, ++st.runde) anfang.aufnehmen(st);
+    Verlauf alle = anfang, spaeter, anders;
+    alle.aufnehmen(st);
+    for (std::size_t i = 1; i < anfang.anzahl(); ++i) spaeter.hinzu(anfang.zeile(i));
+    spaeter.aufnehmen(st);
+    st.geld[1][1] += 1000;
+    anders.aufnehmen(st);
+    struct Fall {
+        const Verlauf& oben;
+        const char* zeile;
+    };
+    for (const Fall& fall : {Fall{alle, "verlauf 3 3\n"}, Fall{spaeter, "verlauf 3 2\n"},
+                             Fall{anders, "verlauf 3 0\n"}, Fall{Verlauf{}, "verlauf 3 0\n"}}) {
+        SCOPED_TRACE(fall.zeile);
+        std::string text;
+        zuegeAnfangAnhaengen(text, st, 1, anfang, fall.oben, 0);
+        EXPECT_NE(text.find(fall.zeile), std::string::npos);
+        Zuegeabschnitt a = leer();
+        Lesefehler f;
+        ASSERT_TRUE(zuegeLesen(text, 1, fall.oben, a, f)) << lesefehlerText(f);
+        EXPECT_EQ(verlaufText(a.verlauf), verlaufText(anfang));
+    }
 }
 
 } // namespace

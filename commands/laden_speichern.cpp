@@ -146,6 +146,12 @@ bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log) {
     return true;
 }
 
+bool Regelwerk::genauSetzen(std::string_view genau) {
+    if (!genaueWerteSetzen(genau, st)) return false;
+    logbuch_.genauNachLaden(std::string(genau));
+    return true;
+}
+
 void Regelwerk::wiederLaden(const Zug& zug) {
     // The game goes through its own file's text as the load went through the file.
     const std::string text = spielstandText(st) + verlaufText(verlauf);
@@ -156,6 +162,7 @@ void Regelwerk::wiederLaden(const Zug& zug) {
         st = neu;
         verlauf.ersetzen(std::move(geladen));
     }
+    if (zug.antwort.felder.size() > 1) genaueWerteSetzen(zug.antwort.felder[1], st);
     if (const auto z = ganzeZahl(zug.antwort.felder.front(), 0, 0xFFFFFFFFLL))
         zufall.saat(static_cast<std::uint32_t>(*z));
 }

@@ -54,6 +54,13 @@ void Logbuch::letztenEntfernen() {
         eintraege_.pop_back();
 }
 
+void Logbuch::genauNachLaden(std::string genau) {
+    if (eintraege_.empty() || eintraege_.back().zug.befehl != Befehl::Laden) return;
+    auto& felder = eintraege_.back().zug.antwort.felder;
+    felder.resize(1);
+    if (!genau.empty()) felder.push_back(std::move(genau));
+}
+
 void logbuchAnhaengen(std::string& text, const Logbuch& log, const Verlauf& oben) {
     if (!log.begonnen()) return;
     const auto& eintraege = log.eintraege();
@@ -96,9 +103,10 @@ bool logbuchLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& ob
         if (z.mal != 1 && befehl != Befehl::Weiter)
             return falsch("nur \"Nächste Runde\" kommt mehrmals hintereinander");
         if (befehl == Befehl::Laden &&
-            (z.knopf != IDOK || z.felder.size() != 1 || !z.gewaehlt.empty() ||
+            (z.knopf != IDOK || z.felder.empty() || z.felder.size() > 2 || !z.gewaehlt.empty() ||
+             z.gezeigt != 0 || z.nummern != 0 ||
              !ganzeZahl(z.felder[0], 0, std::numeric_limits<std::uint32_t>::max())))
-            return falsch("Laden hält nur den Zustand des Zufallsgenerators");
+            return falsch("Laden hält den Zustand des Zufallsgenerators und genauere Werte");
         eintraege.push_back(
             {Zug{befehl, z.stadt, Antwort{z.knopf, std::move(z.felder), std::move(z.gewaehlt)}},
              z.mal, z.gezeigt, z.nummern});

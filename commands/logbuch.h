@@ -18,8 +18,10 @@ namespace sudko {
 
 // A record of the log may also be a load of the game's own file, which the player's records
 // never are: a file that held the log was loaded, the game became what the file holds (its
-// values as the file writes them) and the generator went on from the state in its one field,
-// the decimal number `laden` gives. A replay loads nothing: it writes and reads its own game.
+// values as the file writes them) and the generator went on from the state in its first
+// field, the decimal number ladenZug gives; a second field, when there is one, holds what
+// was put back of the values the file holds less exactly (genaueWerte). A replay loads
+// nothing: it writes and reads its own game.
 Zug ladenZug(std::int16_t stadt, std::uint32_t zufall);
 
 // A record and how many times in a row it was applied: months in a row in the same city
@@ -50,6 +52,8 @@ public:
     void aufnehmen(const Logeintrag& eintrag);
     // Drops the record applied last: one of its entry's times, the entry with its last.
     void letztenEntfernen();
+    // The values put back after the load that is the last entry (a second field of it).
+    void genauNachLaden(std::string genau);
 
     bool begonnen() const { return begonnen_; }
     const Spielstand& anfang() const { return anfang_; }

@@ -82,6 +82,12 @@ public:
     // its own file's text.
     bool nachspielen(const Logbuch& log);
 
+    // Puts back what the game's file holds less exactly (genaueWerte), after the game was
+    // loaded from that file: the page keeps it beside the file. The log's load takes the
+    // lines along, so that its replay comes to the same game. False, and nothing changed, when
+    // the lines are no exact form of the game's values.
+    bool genauSetzen(std::string_view genau);
+
     // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
     // "Öffnen".
     static bool alsZug(Befehl b);

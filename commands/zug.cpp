@@ -222,7 +222,7 @@ bool Regelwerk::nachspielen(const Logbuch& log) {
             st.instadt = eintrag.zug.stadt;
             if (eintrag.zug.befehl == Befehl::Laden) {
                 // A load of the game's own file: no file is read.
-                if (eintrag.zug.antwort.felder.size() != 1) return false;
+                if (eintrag.zug.antwort.felder.empty()) return false;
                 wiederLaden(eintrag.zug);
                 logbuch_.anhaengen(eintrag.zug);
             } else if (!eintrag.gezeigt && !eintrag.nummern) {

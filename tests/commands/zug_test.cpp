@@ -809,5 +809,45 @@ TEST_F(ZugTest, LogbuchInDerDatei) {
     EXPECT_EQ(anderswo.meldungen[0].text, sudko::text(Text::NichtGeoeffnet));
 }
 
+// The page keeps what the file holds less exactly beside it and puts it back after loading:
+// the load in the log takes it along, and the replay comes to the same game.
+TEST_F(ZugTest, GenauNachDemLaden) {
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Grete"); }));
+    rw.CmNeu();
+    for (int i = 0; i < 3; ++i) rw.CmWeiter();
+    const std::string genau = genaueWerte(st);
+    ASSERT_FALSE(genau.empty()) << "the game holds values the file does not";
+    const Testordner ordner("sudko-genau");
+    ordner.schreibe("G.SKO", rw.dateiText());
+    Regelwerk seite{stumm, 99};
+    seite.CmLadenDatei(ordner.pfad("G.SKO"));
+    EXPECT_FALSE(seite.genauSetzen("0 00000000\n")) << "no exact form of the game's values";
+    ASSERT_TRUE(seite.genauSetzen(genau));
+    EXPECT_TRUE(seite.st == st);
+    const Zug& laden = seite.logbuch().eintraege().back().zug;
+    ASSERT_EQ(laden.befehl, Befehl::Laden);
+    EXPECT_EQ(laden.antwort.felder, (std::vector<std::string>{"99", genau}));
+    seite.CmWeiter();
+    rw.zufall.saat(99);
+    rw.CmWeiter();
+    // Saved and loaded once more, the log still gives the game.
+    ordner.schreibe("H.SKO", seite.dateiText());
+    Regelwerk wieder{stumm, 0}, geladen{stumm, 0}, vorDemLaden{stumm, 0};
+    geladen.CmLadenDatei(ordner.pfad("H.SKO"));
+    ASSERT_TRUE(geladen.CmEnable()) << geladen.lesefehler;
+    ASSERT_TRUE(wieder.nachspielen(geladen.logbuch()));
+    EXPECT_TRUE(wieder.st == geladen.st);
+    EXPECT_TRUE(wieder.dateiText() == seite.dateiText());
+    // Without that last load the replay is the game as it was saved, to the bit.
+    Logbuch ohne = geladen.logbuch();
+    ohne.letztenEntfernen();
+    ASSERT_TRUE(vorDemLaden.nachspielen(ohne));
+    EXPECT_TRUE(seite.st == rw.st);
+    EXPECT_TRUE(vorDemLaden.st == rw.st);
+    EXPECT_EQ(vorDemLaden.zufall.zustand(), rw.zufall.zustand());
+    erwarteStumm();
+}
+
 } // namespace
 } // namespace sudko::test

@@ -56,7 +56,11 @@ if(NOT SPRACHE)
                 continue()
             endif()
         endif()
-        execute_process(COMMAND ${EMULATOR} ${SIM} --nachspielen ${ARBEIT}/${_datei}
+        # Under a plain name beside the folder: a name that is no UTF-8 does not pass every
+        # runner's command line, and the folder holds what the script wrote only.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${ARBEIT}/${_datei}
+            ${ARBEIT}.nachspielen.SKO)
+        execute_process(COMMAND ${EMULATOR} ${SIM} --nachspielen ${ARBEIT}.nachspielen.SKO
             RESULT_VARIABLE _rc ERROR_VARIABLE _fehler)
         if(NOT _rc EQUAL 0)
             message(FATAL_ERROR "${_datei}: --nachspielen endet mit ${_rc}: ${_fehler}")

@@ -23,8 +23,9 @@
 // "%"; so every byte string comes back as it was. "%%" stands for a field the player left as
 // the dialog showed it (a label among them, in the player's language), "%#" and a number for
 // the list entry chosen by its place in the list as the dialog showed it (from 0): a replay
-// takes them from the dialog again, so that the file is the same in every language. Nothing
-// may follow the last entry.
+// takes them from the dialog again, so that the file is the same in every language. Command
+// 102 is a load of the game's own file: its field is the generator's state the game went on
+// with (commands/logbuch.h). Nothing may follow the last entry.
 //
 // A file without the section is read as before; one whose section is malformed is refused.
 #include "game/spielstand.h"

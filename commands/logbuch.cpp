@@ -26,4 +26,8 @@ void Logbuch::anhaengen(const Zug& zug) {
     eintraege_.push_back({zug, 1});
 }
 
+void Logbuch::letztenEntfernen() {
+    if (!eintraege_.empty()) eintraege_.pop_back();
+}
+
 } // namespace sudko

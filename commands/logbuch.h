@@ -27,6 +27,8 @@ public:
     // Starts the log afresh from the game as it stands now.
     void beginnen(const Spielstand& st, std::uint32_t zufall, const Verlauf& verlauf);
     void anhaengen(const Zug& zug);
+    // Takes the last entry back, all the times it was applied; nothing when there is none.
+    void letztenEntfernen();
 
     bool begonnen() const { return begonnen_; }
     const Spielstand& anfang() const { return anfang_; }

@@ -121,6 +121,15 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
 }
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
+    const std::size_t vorher = logbuch_.eintraege().size();
+    const Ergebnis e = zugAnwenden(zug);
+    // A command given anew: what was taken back cannot be given again after it. (A month, a
+    // new game and a loaded one forget it as their month begins.)
+    if (logbuch_.eintraege().size() != vorher) wiederholbar_.clear();
+    return e;
+}
+
+Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
     Ergebnis e;
     if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt)) {
         e.abgelehnt = true;
@@ -128,17 +137,29 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
     }
     if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
         e = zug.befehl == Befehl::Neu ? neuAnwenden(zug.antwort) : ladenAnwenden(zug.antwort);
-        // A game begun or loaded is where its log starts.
-        if (e.begonnen) logbuch_.beginnen(st, zufall.zustand(), verlauf);
+        // A game begun or loaded is where its log starts, and its first month.
+        if (e.begonnen) {
+            logbuch_.beginnen(st, zufall.zustand(), verlauf);
+            monatBeginnen();
+        }
         return e;
     }
     if (zug.befehl == Befehl::Weiter) {
         schritte::Sammlung ziel(e.meldungen);
         e.titelNeu = monatSpielen(ziel);
-    } else {
-        e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
+        logbuch_.anhaengen(zug);
+        monatBeginnen();
+        return e;
     }
-    if (!e.abgelehnt) logbuch_.anhaengen(zug);
+    // Whether the record changed the game decides what "Rückgängig" takes back.
+    const Spielstand vorher = st;
+    const std::uint32_t zufallVorher = zufall.zustand();
+    e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
+    if (e.abgelehnt) return e;
+    const std::size_t eintraege = logbuch_.eintraege().size();
+    logbuch_.anhaengen(zug);
+    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege)
+        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher);
     return e;
 }
 
@@ -148,6 +169,7 @@ bool Regelwerk::nachspielen(const Logbuch& log) {
     zufall.saat(log.zufall());
     verlauf = log.verlauf();
     logbuch_.beginnen(st, zufall.zustand(), verlauf);
+    monatBeginnen();
     for (const Logeintrag& eintrag : log.eintraege())
         for (std::uint32_t i = 0; i < eintrag.mal; ++i) {
             st.instadt = eintrag.zug.stadt;

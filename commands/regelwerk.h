@@ -143,8 +143,11 @@ private:
     void zeige(const Ergebnis& e);
     // Applies a record as anwenden does, but keeps what could be given again.
     Ergebnis zugAnwenden(const Zug& zug);
-    // The game as it stands now is where the month begins: nothing before can be taken back.
+    // The month begins: nothing before can be taken back. The game is kept as its first
+    // record finds it, with whatever was set after the month began (the exact values of a
+    // kept game brought back).
     void monatBeginnen();
+    void monatsanfangNehmen();
 
     Oberflaeche& ui_;
     Logbuch logbuch_;
@@ -152,7 +155,8 @@ private:
     // The month as it began, for "Rückgängig": the game, the generator, how many entries the
     // log held then, and for each of the month's records since whether it changed the game.
     struct Monatsanfang {
-        bool da = false;
+        bool da = false;       // a month has begun
+        bool genommen = false; // the game and the generator are kept
         Spielstand st;
         std::uint32_t zufall = 0;
         std::size_t eintraege = 0;

@@ -10,11 +10,17 @@ namespace sudko {
 
 void Regelwerk::monatBeginnen() {
     monatsanfang_.da = true;
+    monatsanfang_.genommen = false;
+    monatsanfang_.wirkt.clear();
+    wiederholbar_.clear();
+}
+
+void Regelwerk::monatsanfangNehmen() {
+    if (!monatsanfang_.da || monatsanfang_.genommen) return;
+    monatsanfang_.genommen = true;
     monatsanfang_.st = st;
     monatsanfang_.zufall = zufall.zustand();
     monatsanfang_.eintraege = logbuch_.eintraege().size();
-    monatsanfang_.wirkt.clear();
-    wiederholbar_.clear();
 }
 
 bool Regelwerk::kannRueckgaengig() const {

@@ -152,6 +152,7 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         return e;
     }
     // Whether the record changed the game decides what "Rückgängig" takes back.
+    monatsanfangNehmen();
     const Spielstand vorher = st;
     const std::uint32_t zufallVorher = zufall.zustand();
     e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);

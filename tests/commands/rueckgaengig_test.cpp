@@ -242,7 +242,14 @@ TEST_F(RueckgaengigTest, NichtsVorDemMonat) {
     ui.dateiAntworten.push_back(ordner.pfad("SPIEL.SKO"));
     rw.CmLaden();
     EXPECT_FALSE(rw.verfuegbar(Befehl::Rueckgaengig));
+    // What is set after the load (the page's exact values of a kept game) is the month's
+    // start as well.
+    st.geld[heim][heim] += 0.25;
     const Stand geladen = stand();
+    rw.ausfuehren(Befehl::Rueckgaengig);
+    erwarte(geladen);
+    gib({Befehl::Preise, heim, {IDOK, {"", "", "", "", "3.60"}, {}}});
+    ASSERT_TRUE(rw.verfuegbar(Befehl::Rueckgaengig));
     rw.ausfuehren(Befehl::Rueckgaengig);
     erwarte(geladen);
 

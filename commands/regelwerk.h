@@ -148,6 +148,9 @@ private:
     // kept game brought back).
     void monatBeginnen();
     void monatsanfangNehmen();
+    // Whether the game `anderer` saves as the game in play does; -0 and 0 are equal numbers
+    // but not the same in the file. `anderer` is borrowed and given back as it was.
+    bool gleicheDatei(Spielstand& anderer);
 
     Oberflaeche& ui_;
     Logbuch logbuch_;

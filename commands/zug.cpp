@@ -9,6 +9,8 @@
 #include "game/oberflaeche.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace sudko {
 
@@ -153,15 +155,24 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
     }
     // Whether the record changed the game decides what "Rückgängig" takes back.
     monatsanfangNehmen();
-    const Spielstand vorher = st;
+    Spielstand vorher = st;
     const std::uint32_t zufallVorher = zufall.zustand();
     e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
     if (e.abgelehnt) return e;
     const std::size_t eintraege = logbuch_.eintraege().size();
     logbuch_.anhaengen(zug);
     if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege)
-        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher);
+        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher ||
+                                      !gleicheDatei(vorher));
     return e;
+}
+
+bool Regelwerk::gleicheDatei(Spielstand& anderer) {
+    const std::string jetzt = dateiText();
+    std::swap(st, anderer);
+    const std::string dort = dateiText();
+    std::swap(st, anderer);
+    return jetzt == dort;
 }
 
 bool Regelwerk::nachspielen(const Logbuch& log) {

@@ -108,6 +108,16 @@ TEST_F(RueckgaengigTest, JederBefehlZurueckUndWieder) {
              return Zug{Befehl::Preise, SP, {IDOK, {"", "", "", "", "4.20", "2.559", ""}, {}}};
          },
          true},
+        // -0 is the number 0, but not the same in the file.
+        {"preise -0",
+         [this] {
+             zweiteMarke();
+             st.preis[SP][1][SP] = 0.0f;
+         },
+         [] {
+             return Zug{Befehl::Preise, SP, {IDOK, {"", "", "", "", "3.50", "-0", ""}, {}}};
+         },
+         true},
         {"preise abgebrochen", [] {},
          [] {
              return Zug{Befehl::Preise, SP, {IDCANCEL, {"", "", "", "", "9"}, {}}};

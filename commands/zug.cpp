@@ -124,7 +124,7 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
     const std::size_t vorher = logbuch_.eintraege().size();
-    const Ergebnis e = zugAnwenden(zug);
+    Ergebnis e = zugAnwenden(zug);
     // A command given anew: what was taken back cannot be given again after it. (A month, a
     // new game and a loaded one forget it as their month begins.)
     if (logbuch_.eintraege().size() != vorher) wiederholbar_.clear();

@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudko {
 
@@ -57,6 +58,16 @@ public:
     bool CmEnable() const { return st.Spiel != 0; } // a game exists
     void CmStat();
     void CmHelpAbout();
+    // "Rückgängig" takes back the month's last command that changed the game, as if it had
+    // never been given: the game as the month began, with the month's earlier records applied
+    // again, and the log without it (nor the records after it that changed nothing). The
+    // selected city stays. "Wiederholen" gives the last command taken back again. The month
+    // begins with "Nächste Runde", a new game and a loaded one; nothing before it is taken
+    // back. Any command given anew forgets what could be given again.
+    void CmRueckgaengig();
+    void CmWiederholen();
+    bool kannRueckgaengig() const;
+    bool kannWiederholen() const { return !wiederholbar_.empty(); }
 
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
     // file argument. A refused file leaves the remembered name as it was.
@@ -145,9 +156,34 @@ private:
     void wiederLaden(const Zug& zug);
     // Shows what applying gave, in the order the rules show it.
     void zeige(const Ergebnis& e);
+    // Applies a record as anwenden does, but keeps what could be given again.
+    Ergebnis zugAnwenden(const Zug& zug);
+    // The month begins: nothing before can be taken back. The game is kept as its first
+    // record finds it, with whatever was set after the month began (the exact values of a
+    // kept game brought back).
+    void monatBeginnen();
+    void monatsanfangNehmen();
+    // Whether the game `anderer` saves its values as the game in play does; -0 and 0 are
+    // equal numbers but not the same in the file.
+    bool gleicheDatei(const Spielstand& anderer) const;
 
     Oberflaeche& ui_;
     Logbuch logbuch_;
+
+    // The month as it began, for "Rückgängig": the game, the generator, how many entries the
+    // log held then, and for each of the month's records since whether it changed the game.
+    struct Monatsanfang {
+        bool da = false;       // a month has begun
+        bool genommen = false; // the game and the generator are kept
+        Spielstand st;
+        std::uint32_t zufall = 0;
+        std::size_t eintraege = 0;
+        // The month's records as they were given, and whether each changed the game.
+        std::vector<Zug> zuege;
+        std::vector<bool> wirkt;
+    } monatsanfang_;
+    // The commands taken back, the last one last.
+    std::vector<Zug> wiederholbar_;
 };
 
 } // namespace sudko

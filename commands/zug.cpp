@@ -8,9 +8,11 @@
 #include "commands/schritte.h"
 #include "game/ganzzahl.h"
 #include "game/oberflaeche.h"
+#include "savegame/spieldatei.h"
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sudko {
@@ -186,29 +188,62 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
 }
 
 Ergebnis Regelwerk::anwenden(const Zug& zug) {
+    const std::size_t vorher = logbuch_.eintraege().size();
+    Ergebnis e = zugAnwenden(zug);
+    // A command given anew: what was taken back cannot be given again after it. (A month, a
+    // new game and a loaded one forget it as their month begins.)
+    if (logbuch_.eintraege().size() != vorher) wiederholbar_.clear();
+    return e;
+}
+
+Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
     Ergebnis e;
     if (!alsZug(zug.befehl) || !verfuegbar(zug.befehl) || stadtFehlt(zug.befehl, zug.stadt)) {
         e.abgelehnt = true;
         return e;
     }
     if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
-        if (zug.befehl == Befehl::Laden) return ladenAnwenden(zug.antwort);
+        if (zug.befehl == Befehl::Laden) {
+            e = ladenAnwenden(zug.antwort);
+            if (e.begonnen) monatBeginnen();
+            return e;
+        }
         e = neuAnwenden(zug.antwort);
-        // A game begun is where its log starts.
-        if (e.begonnen) logbuch_.beginnen(st, zufall.zustand(), verlauf);
+        // A game begun is where its log starts, and its first month.
+        if (e.begonnen) {
+            logbuch_.beginnen(st, zufall.zustand(), verlauf);
+            monatBeginnen();
+        }
         return e;
     }
     if (zug.befehl == Befehl::Weiter) {
         schritte::Sammlung ziel(e.meldungen);
         e.titelNeu = monatSpielen(ziel);
         logbuch_.anhaengen(zug);
+        monatBeginnen();
         return e;
     }
+    // Whether the record changed the game decides what "Rückgängig" takes back.
+    monatsanfangNehmen();
+    Spielstand vorher = st;
+    const std::uint32_t zufallVorher = zufall.zustand();
     const Schritte& schritte = *schritteVon(zug.befehl);
     const Gezeigt g = gezeigt(schritte.frage(st, zufall, zug.stadt));
     e = schritte.anwenden(st, zufall, zug.stadt, zug.antwort);
-    if (!e.abgelehnt) logbuch_.aufnehmen(alsEintrag(zug, g));
+    if (e.abgelehnt) return e;
+    const std::size_t eintraege = logbuch_.eintraege().size();
+    logbuch_.aufnehmen(alsEintrag(zug, g));
+    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege) {
+        monatsanfang_.zuege.push_back(zug);
+        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher ||
+                                      !gleicheDatei(vorher));
+    }
     return e;
+}
+
+bool Regelwerk::gleicheDatei(const Spielstand& anderer) const {
+    // A record changes neither the history nor, beyond its own entry, the log.
+    return spielstandText(st) == spielstandText(anderer);
 }
 
 bool Regelwerk::nachspielen(const Logbuch& log) {
@@ -217,6 +252,7 @@ bool Regelwerk::nachspielen(const Logbuch& log) {
     zufall.saat(log.zufall());
     verlauf = log.verlauf();
     logbuch_.beginnen(st, zufall.zustand(), verlauf);
+    monatBeginnen();
     for (const Logeintrag& eintrag : log.eintraege())
         for (std::uint32_t i = 0; i < eintrag.mal; ++i) {
             st.instadt = eintrag.zug.stadt;

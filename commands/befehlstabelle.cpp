@@ -37,6 +37,9 @@ constexpr Regel regeln[] = {
     {Befehl::Laden, false, R, &Regelwerk::CmLaden, false},
     {Befehl::Speichern, true, R, &Regelwerk::CmSpeichern, true},
     {Befehl::SpeichernAls, true, R, &Regelwerk::CmSpeichernals, true},
+    // Grayed also while there is nothing to take back or to give again.
+    {Befehl::Rueckgaengig, true, R, &Regelwerk::CmRueckgaengig, false},
+    {Befehl::Wiederholen, true, R, &Regelwerk::CmWiederholen, false},
     {Befehl::Ende, false, Ausfuehrung::Beenden, nullptr, false},
     // Always in the menu: without a game the command shows nothing.
     {Befehl::Statistik, false, R, &Regelwerk::CmStat, false},
@@ -115,7 +118,10 @@ void Regelwerk::ausfuehren(Befehl b) {
 
 bool Regelwerk::verfuegbar(Befehl b) const {
     const Befehlseintrag* e = eintrag(b);
-    return e && (!e->brauchtSpiel || CmEnable());
+    if (!e || (e->brauchtSpiel && !CmEnable())) return false;
+    if (b == Befehl::Rueckgaengig) return kannRueckgaengig();
+    if (b == Befehl::Wiederholen) return kannWiederholen();
+    return true;
 }
 
 } // namespace sudko

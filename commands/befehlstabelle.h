@@ -34,6 +34,8 @@ enum class Befehl : int {
     HilfeInhalt = 107,
     Info = 108,
     Verlauf = 109,
+    Rueckgaengig = 110,
+    Wiederholen = 111,
 };
 
 // The id the button or the menu item carries in the resources.

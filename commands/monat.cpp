@@ -22,6 +22,7 @@ void Regelwerk::CmWeiter() {
     schritte::Anzeige ziel(ui_);
     const bool ganz = monatSpielen(ziel);
     logbuch_.anhaengen(zug);
+    monatBeginnen();
     if (ganz) titelSetzen();
 }
 

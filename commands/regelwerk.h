@@ -16,6 +16,7 @@
 #include "resources/texte.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,16 +53,15 @@ public:
     // A kept game brought back: it saves under `name` from now on, as before it was kept, or
     // asks for a name when `name` is empty.
     void wiederhergestelltUnter(const std::string& name) { fileDaten.dateiname = name; }
-    // The values a kept game's file holds less exactly than the game did, as genaueWerte
-    // (savegame/spieldatei.h) gave them, put back into the game just brought back; all or
-    // none: false, and the game as the file gave it, when a line is no such value.
-    bool genaueWerteWiederherstellen(std::string_view genau);
     // Whether each month keeps what its report needs (the runner's report).
     void monatsberichtAufnehmen(bool an) { monat.an = an; }
     // The generator starts anew from `saat`, as the runner's `saat` line asks.
     void generatorSaeen(std::uint32_t saat) { zufall.saat(saat); }
     // Forgets the last read error, so that the next command's own shows.
     void lesefehlerVergessen() { lesefehler.clear(); }
+    // The selected city as a file gives it, without a click: selecting a city is no record,
+    // and the runner's replay of a file's log takes the file's selection.
+    void ausgewaehlteStadtSetzen(std::int16_t stadt) { st.instadt = stadt; }
     // Replaces the standings by a position prepared from them, for the screenshot tool,
     // which needs content in every dialog. Neither the history nor the log takes it in.
     void vorfuehrstandSetzen(const Spielstand& neu) { st = neu; }
@@ -81,11 +81,22 @@ public:
     bool CmEnable() const { return st.Spiel != 0; } // a game exists
     void CmStat();
     void CmHelpAbout();
+    // "Rückgängig" takes back the month's last command that changed the game, as if it had
+    // never been given: the game as the month began, with the month's earlier records applied
+    // again, and the log without it (nor the records after it that changed nothing). The
+    // selected city stays. "Wiederholen" gives the last command taken back again. The month
+    // begins with "Nächste Runde", a new game and a loaded one; nothing before it is taken
+    // back. Any command given anew forgets what could be given again.
+    void CmRueckgaengig();
+    void CmWiederholen();
+    bool kannRueckgaengig() const;
+    bool kannWiederholen() const { return !wiederholbar_.empty(); }
 
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
     // file argument. A refused file leaves the remembered name as it was.
     void CmLadenDatei(const std::string& name);
-    // The text "Speichern" writes for the game in play: the standings and the history;
+    // The text "Speichern" writes for the game in play: the standings, the history and the
+    // log (savegame/zuegedatei.h);
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
     std::string dateiText(bool* gekuerzt = nullptr) const;
 
@@ -96,13 +107,21 @@ public:
     Frage frage(Befehl b, std::int16_t stadt) const;
     Ergebnis anwenden(const Zug& zug);
     // The game's log: begun by every game begun or loaded, and every record applied since,
-    // from a button or directly, that was not refused.
+    // from a button or directly, that was not refused. A file that holds its log brings it
+    // back, and the log goes on with the load (ladenZug).
     const Logbuch& logbuch() const { return logbuch_; }
     // Plays a log from its start: the game becomes the log's start state, and its records
     // are applied in order, each in the city it was given in (the selected city then). False
     // at the first record that is refused, where the game stops, and for a log not begun,
-    // which leaves the game as it was.
+    // which leaves the game as it was. A load in the log reads no file: the game goes through
+    // its own file's text.
     bool nachspielen(const Logbuch& log);
+
+    // Puts back what the game's file holds less exactly (genaueWerte), after the game was
+    // loaded from that file: the page keeps it beside the file. The log's load takes the
+    // lines along, so that its replay comes to the same game. False, and nothing changed, when
+    // the lines are no exact form of the game's values.
+    bool genauSetzen(std::string_view genau);
 
     // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
     // "Öffnen".
@@ -149,13 +168,27 @@ private:
     // A bankruptcy of the month, kept for its report.
     void pleiteImMonat(std::int16_t nr, Meldungsziel& ziel);
     // Loads the file fileDaten names; false when it is refused and the game stays as it was,
-    // its message then in `e`.
-    bool ladeGewaehlteDatei(Ergebnis& e);
+    // its message then in `e`. A file that holds its log gives it in `log`.
+    bool ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log);
     // Loading as a record: the file named in the answers replaces the game, or the game stays
-    // with its own file name.
+    // with its own file name. The log begins at the game loaded, or goes on from the file's
+    // own with the load.
     Ergebnis ladenAnwenden(const Antwort& a);
+    // A load in a log that is replayed (ladenZug): the game becomes what its file holds and
+    // the generator goes on from the state the record names.
+    void wiederLaden(const Zug& zug);
     // Shows what applying gave, in the order the rules show it.
     void zeige(const Ergebnis& e);
+    // Applies a record as anwenden does, but keeps what could be given again.
+    Ergebnis zugAnwenden(const Zug& zug);
+    // The month begins: nothing before can be taken back. The game is kept as its first
+    // record finds it, with whatever was set after the month began (the exact values of a
+    // kept game brought back).
+    void monatBeginnen();
+    void monatsanfangNehmen();
+    // Whether the game `anderer` saves its values as the game in play does; -0 and 0 are
+    // equal numbers but not the same in the file.
+    bool gleicheDatei(const Spielstand& anderer) const;
 
     friend struct Pruefzugang;
 
@@ -170,6 +203,21 @@ private:
 
     Oberflaeche& ui_;
     Logbuch logbuch_;
+
+    // The month as it began, for "Rückgängig": the game, the generator, how many entries the
+    // log held then, and for each of the month's records since whether it changed the game.
+    struct Monatsanfang {
+        bool da = false;       // a month has begun
+        bool genommen = false; // the game and the generator are kept
+        Spielstand st;
+        std::uint32_t zufall = 0;
+        std::size_t eintraege = 0;
+        // The month's records as they were given, and whether each changed the game.
+        std::vector<Zug> zuege;
+        std::vector<bool> wirkt;
+    } monatsanfang_;
+    // The commands taken back, the last one last.
+    std::vector<Zug> wiederholbar_;
 };
 
 } // namespace sudko

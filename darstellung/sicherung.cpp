@@ -42,12 +42,18 @@ bool ersetztSpiel(int id) {
     return d == Dateibefehl::Neu || d == Dateibefehl::Oeffnen || d == Dateibefehl::Ende;
 }
 
+int befehlsId(const Kuerzel& k) {
+    for (const vorlagen::Menuepunkt& p : vorlagen::menue())
+        if (p.text == k.punkt && p.id != 0) return p.id;
+    return 0;
+}
+
 int kuerzelBefehl(std::string_view taste, bool strg, bool alt, bool umschalt) {
-    if (!strg || alt || umschalt || taste.size() != 1) return 0;
+    if (!strg || alt || taste.size() != 1) return 0;
     char c = taste[0];
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     for (const Kuerzel& k : kuerzel)
-        if (k.buchstabe == c) return befehlsId(k.befehl);
+        if (k.buchstabe == c && k.umschalt == umschalt) return befehlsId(k);
     return 0;
 }
 

@@ -22,17 +22,21 @@ int befehlsId(Dateibefehl d);
 // New, Open and Exit: the game in play goes. The window's closing is Exit.
 bool ersetztSpiel(int id);
 
-// The keys of the file commands: Ctrl with the letter (any case) gives the command.
+// The keys of the menu's commands: Ctrl with the letter (any case), and Shift where the
+// key says so, gives the menu item with the text `punkt`.
 struct Kuerzel {
-    Dateibefehl befehl;
+    Text punkt;
     char buchstabe; // upper case
+    bool umschalt;
 };
 inline constexpr Kuerzel kuerzel[] = {
-    {Dateibefehl::Neu, 'N'},
-    {Dateibefehl::Oeffnen, 'O'},
-    {Dateibefehl::Speichern, 'S'},
+    {Text::MenueNeu, 'N', false},        {Text::MenueOeffnen, 'O', false},
+    {Text::MenueSpeichern, 'S', false},  {Text::MenueRueckgaengig, 'Z', false},
+    {Text::MenueWiederholen, 'Z', true},
 };
-// The command id of Ctrl (alone, no Alt nor Shift) with `taste`, a browser's
+// The id of the menu item the key gives, 0 for none.
+int befehlsId(const Kuerzel& k);
+// The command id of Ctrl (no Alt; Shift as the key says) with `taste`, a browser's
 // KeyboardEvent.key; 0 for none.
 int kuerzelBefehl(std::string_view taste, bool strg, bool alt, bool umschalt);
 

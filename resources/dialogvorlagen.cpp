@@ -143,12 +143,16 @@ constexpr std::array<Befehlsknopf, 8> knopfTabelle{{
     {5, Text::NaechsteRunde, 403, 300},
 }};
 
-constexpr std::array<Menuepunkt, 12> menueTabelle{{
+constexpr std::array<Menuepunkt, 16> menueTabelle{{
     {0, Text::MenueSpiel, 0, false},
     {101, Text::MenueNeu, 1, false},
     {102, Text::MenueOeffnen, 1, false},
     {103, Text::MenueSpeichern, 1, true},
     {104, Text::MenueSpeichernAls, 1, true},
+    {0, Text::Keiner, 1, false},
+    {110, Text::MenueRueckgaengig, 1, true},
+    {111, Text::MenueWiederholen, 1, true},
+    {0, Text::Keiner, 1, false},
     {105, Text::MenueEnde, 1, false},
     {106, Text::Statistik, 0, false},
     {109, Text::Verlauf, 0, true},

@@ -75,6 +75,10 @@ void Skriptspieler::spiele(const Zeile& z) {
         preise(z);
     } else if (w == "sorte") {
         frage(z, Befehl::SorteNeu);
+    } else if (w == "rueckgaengig") {
+        regeln_.ausfuehren(Befehl::Rueckgaengig);
+    } else if (w == "wiederholen") {
+        regeln_.ausfuehren(Befehl::Wiederholen);
     } else if (w == "weiter") {
         std::int64_t n = 1;
         if (!z.felder.empty()) {

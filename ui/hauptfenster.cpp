@@ -190,8 +190,12 @@ void Hauptfenster::menueAufbauen() {
         const int id = p.id;
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
         for (const darstellung::Kuerzel& k : darstellung::kuerzel)
-            if (darstellung::befehlsId(k.befehl) == id)
-                a->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(k.buchstabe)));
+            if (darstellung::befehlsId(k) == id) {
+                Qt::KeyboardModifiers mit = Qt::ControlModifier;
+                if (k.umschalt) mit |= Qt::ShiftModifier;
+                a->setShortcut(
+                    QKeySequence(QKeyCombination(mit, static_cast<Qt::Key>(k.buchstabe))));
+            }
         aktionen_.insert(id, a);
     }
 }

@@ -623,7 +623,7 @@ EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* da
                                                 const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
-    if (geladen && genau) regeln->genaueWerteWiederherstellen(genau);
+    if (geladen && genau) regeln->genauSetzen(genau);
     regeln->wiederhergestelltUnter(geladen ? dateiname : "");
     return geladen ? 1 : 0;
 }

@@ -36,7 +36,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 110, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 112, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -56,6 +56,8 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::HilfeInhalt, "I", Ausfuehrung::Handbuch, false},
         {Befehl::Info, "o", Ausfuehrung::Regeln, false},
         {Befehl::Verlauf, "", Ausfuehrung::Verlauf, false},
+        {Befehl::Rueckgaengig, "R", Ausfuehrung::Regeln, false},
+        {Befehl::Wiederholen, "W", Ausfuehrung::Regeln, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {
@@ -124,7 +126,10 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
         EXPECT_EQ(ui.dateidialoge, 0);
     }
     Pruefzugang::st(rw).Spiel = 1;
-    for (const Befehlseintrag& e : befehlstabelle()) EXPECT_TRUE(rw.verfuegbar(e.befehl));
+    // With a game, all but what has nothing to take back or to give again.
+    for (const Befehlseintrag& e : befehlstabelle())
+        EXPECT_EQ(rw.verfuegbar(e.befehl),
+                  e.befehl != Befehl::Rueckgaengig && e.befehl != Befehl::Wiederholen);
     for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf}) rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());
     EXPECT_TRUE(ui.meldungen.empty());

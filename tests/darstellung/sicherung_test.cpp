@@ -67,6 +67,7 @@ TEST(Sicherung, StandNachBefehlen) {
 }
 
 TEST(Sicherung, AntwortenUndTasten) {
+    const int RUECKGAENGIG = 110, WIEDERHOLEN = 111;
     EXPECT_TRUE(weiterNach(Antwort::Speichern, true));
     EXPECT_FALSE(weiterNach(Antwort::Speichern, false));
     EXPECT_TRUE(weiterNach(Antwort::NichtSpeichern, false));
@@ -77,11 +78,21 @@ TEST(Sicherung, AntwortenUndTasten) {
         int befehl;
     };
     const Fall faelle[] = {
-        {"n", true, false, false, NEU},     {"N", true, false, false, NEU},
-        {"o", true, false, false, OEFFNEN}, {"s", true, false, false, SPEICHERN},
-        {"s", false, false, false, 0},      {"s", true, true, false, 0},
-        {"S", true, false, true, 0},        {"x", true, false, false, 0},
+        {"n", true, false, false, NEU},
+        {"N", true, false, false, NEU},
+        {"o", true, false, false, OEFFNEN},
+        {"s", true, false, false, SPEICHERN},
+        {"s", false, false, false, 0},
+        {"s", true, true, false, 0},
+        {"S", true, false, true, 0},
+        {"x", true, false, false, 0},
         {"F1", true, false, false, 0},
+        // Ctrl+Z takes back, Ctrl+Shift+Z gives again (the browser names the capital then).
+        {"z", true, false, false, RUECKGAENGIG},
+        {"Z", true, false, true, WIEDERHOLEN},
+        {"z", true, false, true, WIEDERHOLEN},
+        {"z", true, true, false, 0},
+        {"z", false, false, true, 0},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(kuerzelBefehl(f.taste, f.strg, f.alt, f.umschalt), f.befehl) << f.taste;

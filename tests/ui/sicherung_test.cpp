@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A game with changes that are not saved is not lost silently: New, Open, Exit and the
-// window's closing ask first; and the file commands' keys.
+// window's closing ask first; and the keys of the file commands, of undo and redo.
 #include "ui_helfer.h"
 
 #include <QAbstractButton>
@@ -111,6 +111,31 @@ private slots:
         QTest::keyClick(f.get(), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(!f->client()->ungesichert());
         QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("taste.sko"))));
+    }
+
+    // Ctrl+Z takes the warehouse back, Ctrl+Shift+Z builds it again; the items are grayed
+    // while there is nothing to take back or to give again.
+    void tastenVonRueckgaengigUndWiederholen() {
+        QCOMPARE(f->aktion(110)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(f->aktion(111)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        QVERIFY(!f->aktion(110)->isEnabled());
+        const std::string vorher = regeln().dateiText();
+        helfer->dann([](QWidget* w) { ModalHelfer::klicke(w, QStringLiteral("ja")); });
+        f->client()->befehl(3);
+        const std::string mitLager = regeln().dateiText();
+        QVERIFY(mitLager != vorher);
+        QVERIFY(f->aktion(110)->isEnabled());
+        QVERIFY(!f->aktion(111)->isEnabled());
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(regeln().dateiText(), vorher);
+        QVERIFY(!f->aktion(110)->isEnabled());
+        QVERIFY(f->aktion(111)->isEnabled());
+        QTest::keyClick(f.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(regeln().dateiText(), mitLager);
+        QVERIFY(!f->aktion(111)->isEnabled());
     }
 };
 

@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 12u);
+    ASSERT_EQ(m.size(), 16u);
     struct Fall {
         int id;
         const char* text;
@@ -241,6 +241,10 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {102, "Ö&ffnen", 1, false},
         {103, "&Speichern", 1, true},
         {104, "Speichern &als...", 1, true},
+        {0, "", 1, false},
+        {110, "&Rückgängig", 1, true},
+        {111, "&Wiederholen", 1, true},
+        {0, "", 1, false},
         {105, "&Ende", 1, false},
         {106, "Statistik", 0, false},
         {109, "Verlauf", 0, true},

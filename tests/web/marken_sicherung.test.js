@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
 // The map's marks as the module lays them out, the question before a game with changes
-// since its last save goes, the file commands' keys, and the history table's keyboard on
-// the latest round.
+// since its last save goes, the keys of the file commands and of undo and redo, and the
+// history table's keyboard on the latest round.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -101,6 +101,38 @@ test('New and Open ask before a game with changes goes; Ctrl+N, Ctrl+O, Ctrl+S',
     await h.dialog(p, 1);
     await p.keyboard.press('Escape');
     await h.ruhig(p);
+});
+
+test('Ctrl+Z takes the warehouse back, Ctrl+Shift+Z builds it again', async () => {
+    const spiel = () => p.evaluate(() => Module.ccall('sudko_spieltext', 'string', [], []));
+    const grau = (id) => p.$eval(`.menuepunkt[data-id="${id}"]`, (e) => e.classList.contains('grau'));
+    const mitStrg = async (umschalt) => {
+        await p.keyboard.down('Control');
+        if (umschalt) await p.keyboard.down('Shift');
+        await p.keyboard.press(umschalt ? 'Z' : 'z');
+        if (umschalt) await p.keyboard.up('Shift');
+        await p.keyboard.up('Control');
+        await h.ruhig(p);
+    };
+    const vorher = await spiel();
+    assert.equal(await grau(110), true);
+    await p.click('button.befehl[data-id="3"]');
+    await h.meldung(p, 'ja');
+    await h.ruhig(p);
+    const mitLager = await spiel();
+    assert.notEqual(mitLager, vorher);
+    assert.equal(await grau(110), false);
+    assert.equal(await grau(111), true);
+    await mitStrg(false);
+    assert.equal(await spiel(), vorher);
+    assert.equal(await grau(110), true);
+    assert.equal(await grau(111), false);
+    // Nothing more to take back: the key does nothing.
+    await mitStrg(false);
+    assert.equal(await spiel(), vorher);
+    await mitStrg(true);
+    assert.equal(await spiel(), mitLager);
+    assert.equal(await grau(111), true);
 });
 
 test('the history table\'s keyboard starts on the latest round', async () => {

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Rückgängig" and "Wiederholen": the month played again from its start without its last
+// command, and that command given again.
+#include "commands/regelwerk.h"
+
+#include <algorithm>
+
+namespace sudko {
+
+void Regelwerk::monatBeginnen() {
+    monatsanfang_.da = true;
+    monatsanfang_.genommen = false;
+    monatsanfang_.zuege.clear();
+    monatsanfang_.wirkt.clear();
+    wiederholbar_.clear();
+}
+
+void Regelwerk::monatsanfangNehmen() {
+    if (!monatsanfang_.da || monatsanfang_.genommen) return;
+    monatsanfang_.genommen = true;
+    monatsanfang_.st = st;
+    monatsanfang_.zufall = zufall.zustand();
+    monatsanfang_.eintraege = logbuch_.eintraege().size();
+}
+
+bool Regelwerk::kannRueckgaengig() const {
+    const std::vector<bool>& w = monatsanfang_.wirkt;
+    return monatsanfang_.da && std::find(w.begin(), w.end(), true) != w.end();
+}
+
+void Regelwerk::CmRueckgaengig() {
+    if (!CmEnable() || !kannRueckgaengig()) return;
+    // The last record that changed the game; those after it changed nothing and go with it.
+    const std::vector<bool>& w = monatsanfang_.wirkt;
+    const std::size_t letzter =
+        static_cast<std::size_t>(std::find(w.rbegin(), w.rend(), true).base() - w.begin() - 1);
+    const Zug zurueck = monatsanfang_.zuege[letzter];
+    std::vector<Zug> davor(monatsanfang_.zuege.begin(),
+                           monatsanfang_.zuege.begin() + static_cast<std::ptrdiff_t>(letzter));
+    while (logbuch_.eintraege().size() > monatsanfang_.eintraege) logbuch_.letztenEntfernen();
+
+    // The month from its start again, each record in the city it was given in; its messages
+    // were shown when it was given.
+    const std::int16_t auswahl = st.instadt;
+    st = monatsanfang_.st;
+    zufall.saat(monatsanfang_.zufall);
+    monatsanfang_.zuege.clear();
+    monatsanfang_.wirkt.clear();
+    for (const Zug& zug : davor) {
+        st.instadt = zug.stadt;
+        zugAnwenden(zug);
+    }
+    st.instadt = auswahl;
+    wiederholbar_.push_back(zurueck);
+}
+
+void Regelwerk::CmWiederholen() {
+    if (!CmEnable() || !kannWiederholen()) return;
+    const Zug zug = wiederholbar_.back();
+    wiederholbar_.pop_back();
+    // The game is as it was before the command, so it is applied as it was then.
+    zugAnwenden(zug);
+}
+
+} // namespace sudko

@@ -34,6 +34,7 @@ enum class Befehl : int {
     HilfeInhalt = 107,
     Info = 108,
     Verlauf = 109,
+    Monatsbericht = 110,
 };
 
 // The id the button or the menu item carries in the resources.
@@ -48,6 +49,9 @@ enum class Ausfuehrung {
     Beenden,  // the program ends; nothing is asked and nothing is saved
     Handbuch, // the manual
     Verlauf,  // the standings over time
+    // The month's report after every "Nächste Runde", switched on or off: an item with a
+    // check mark, the choice kept by the front end.
+    Bericht,
 };
 
 struct Befehlseintrag {

@@ -35,7 +35,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 110, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 111, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -55,6 +55,7 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::HilfeInhalt, "I", Ausfuehrung::Handbuch, false},
         {Befehl::Info, "o", Ausfuehrung::Regeln, false},
         {Befehl::Verlauf, "", Ausfuehrung::Verlauf, false},
+        {Befehl::Monatsbericht, "", Ausfuehrung::Bericht, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {
@@ -109,8 +110,9 @@ TEST_F(BefehlTest, JedeNummerFuehrtIhrenBefehlAus) {
 TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     TestOberflaeche ui;
     Regelwerk rw{ui, 5};
-    const std::set<Befehl> ohneSpiel = {Befehl::Neu,       Befehl::Laden, Befehl::Ende,
-                                        Befehl::Statistik, Befehl::Info,  Befehl::HilfeInhalt};
+    const std::set<Befehl> ohneSpiel = {Befehl::Neu,          Befehl::Laden, Befehl::Ende,
+                                        Befehl::Statistik,    Befehl::Info,  Befehl::HilfeInhalt,
+                                        Befehl::Monatsbericht};
     for (const Befehlseintrag& e : befehlstabelle()) {
         SCOPED_TRACE(nummer(e.befehl));
         EXPECT_EQ(rw.verfuegbar(e.befehl), ohneSpiel.count(e.befehl) == 1);
@@ -124,7 +126,8 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     }
     rw.st.Spiel = 1;
     for (const Befehlseintrag& e : befehlstabelle()) EXPECT_TRUE(rw.verfuegbar(e.befehl));
-    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf}) rw.ausfuehren(b);
+    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht})
+        rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_TRUE(ui.titelZeilen.empty());

@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 12u);
+    ASSERT_EQ(m.size(), 13u);
     struct Fall {
         int id;
         const char* text;
@@ -244,6 +244,7 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {105, "&Ende", 1, false},
         {106, "Statistik", 0, false},
         {109, "Verlauf", 0, true},
+        {110, "Monatsbericht", 0, false},
         {0, "&Hilfe", 0, false},
         {107, "&Inhalt", 1, false},
         {0, "", 1, false},

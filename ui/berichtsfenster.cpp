@@ -8,7 +8,6 @@
 
 #include <QAccessible>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,9 +16,11 @@
 namespace sudko::ui {
 
 Berichtsfenster::Berichtsfenster(QWidget* parent)
-    : QWidget(parent, Qt::Window), text_(new QPlainTextEdit(this)),
+    : QDialog(parent), text_(new QPlainTextEdit(this)),
       schliessen_(new QPushButton(qText(Text::Schliessen), this)) {
     setObjectName(QStringLiteral("bericht"));
+    setModal(false);
+    setSizeGripEnabled(true);
     setWindowTitle(qText(Text::Monatsbericht));
     setWindowIcon(Hauptfenster::symbol());
     text_->setObjectName(QStringLiteral("berichtText"));
@@ -30,6 +31,8 @@ Berichtsfenster::Berichtsfenster(QWidget* parent)
     text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text_->setTabChangesFocus(true);
     schliessen_->setObjectName(QStringLiteral("berichtSchliessen"));
+    // Enter in the text does not close the window; Escape does, as in every dialog.
+    schliessen_->setAutoDefault(false);
     connect(schliessen_, &QPushButton::clicked, this, &QWidget::close);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(text_, 1);
@@ -52,18 +55,12 @@ void Berichtsfenster::zeigen(const std::string& titel, const std::vector<std::st
     raise();
     activateWindow();
     text_->setFocus(Qt::OtherFocusReason);
-    // A window that stays open gets a new text: a screen reader is told it changed.
-    QAccessibleEvent e(text_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&e);
-}
-
-void Berichtsfenster::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        e->accept();
-        close();
-        return;
+    // Qt tells the accessibility bridge nothing of a new title, and a window that stays open
+    // gets a new text: a screen reader is told that both changed.
+    for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(text_)}) {
+        QAccessibleEvent e(o, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
     }
-    QWidget::keyPressEvent(e);
 }
 
 void Berichtsfenster::platzieren() {

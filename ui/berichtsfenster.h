@@ -3,8 +3,8 @@
 #pragma once
 // The month's report in a window of its own: after a "Nächste Runde" the lines the rules
 // wrote for the month, as one read-only text that a screen reader reads from the top. The
-// window does not block the main window; "Schließen" or Escape closes it.
-#include <QWidget>
+// window is a dialog that blocks nothing; "Schließen" or Escape closes it.
+#include <QDialog>
 
 #include <string>
 #include <vector>
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace sudko::ui {
 
-class Berichtsfenster : public QWidget {
+class Berichtsfenster : public QDialog {
     Q_OBJECT
 public:
     explicit Berichtsfenster(QWidget* parent = nullptr);
@@ -26,9 +26,6 @@ public:
 
     // Shows the report in front, its text focused at its first line.
     void zeigen(const std::string& titel, const std::vector<std::string>& zeilen);
-
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void platzieren();

@@ -1580,10 +1580,6 @@ const SudkoSeite = (() => {
                 } else {
                     popup = null;
                     kopf.dataset.id = String(p.id);
-                    if (befehlsart(p.id).ausfuehrung === 'bericht') {
-                        kopf.setAttribute('role', 'menuitemcheckbox');
-                        berichtPunkte.push(kopf);
-                    }
                     if (p.anfangsGrau) kopf.classList.add('grau');
                     befehlsPunkte.push(kopf);
                     kopf.addEventListener('mousedown', (e) => {
@@ -1604,6 +1600,10 @@ const SudkoSeite = (() => {
             punkt.tabIndex = -1;
             punkt.dataset.id = String(p.id);
             punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
+            if (befehlsart(p.id).ausfuehrung === 'bericht') {
+                punkt.setAttribute('role', 'menuitemcheckbox');
+                berichtPunkte.push(punkt);
+            }
             if (p.anfangsGrau) punkt.classList.add('grau');
             befehlsPunkte.push(punkt);
             punkt.addEventListener('mouseup', (e) => {

@@ -51,11 +51,11 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::Speichern, "S", Ausfuehrung::Regeln, true},
         {Befehl::SpeichernAls, "a", Ausfuehrung::Regeln, true},
         {Befehl::Ende, "E", Ausfuehrung::Beenden, false},
-        {Befehl::Statistik, "", Ausfuehrung::Regeln, false},
+        {Befehl::Statistik, "F", Ausfuehrung::Regeln, false}, // "&Firmenwerte"
         {Befehl::HilfeInhalt, "I", Ausfuehrung::Handbuch, false},
         {Befehl::Info, "o", Ausfuehrung::Regeln, false},
         {Befehl::Verlauf, "", Ausfuehrung::Verlauf, false},
-        {Befehl::Monatsbericht, "", Ausfuehrung::Bericht, false},
+        {Befehl::Monatsbericht, "M", Ausfuehrung::Bericht, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {

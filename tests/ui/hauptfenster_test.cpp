@@ -115,14 +115,14 @@ private slots:
     void menueUndMnemonics() {
         QStringList oben;
         for (QAction* a : f->menuBar()->actions()) oben << a->text();
-        QCOMPARE(oben, (QStringList{"&Spiel", "Statistik", "Verlauf", "Monatsbericht", "&Hilfe"}));
+        QCOMPARE(oben, (QStringList{"&Spiel", "Statistik", "Verlauf", "&Hilfe"}));
         const QMenu* spiel = f->menuBar()->actions().at(0)->menu();
         QVERIFY(spiel);
         QStringList punkte;
         for (QAction* a : spiel->actions()) punkte << a->text();
         QCOMPARE(punkte,
                  (QStringList{"&Neu", "Ö&ffnen", "&Speichern", "Speichern &als...", "&Ende"}));
-        const QMenu* hilfe = f->menuBar()->actions().at(4)->menu();
+        const QMenu* hilfe = f->menuBar()->actions().at(3)->menu();
         QCOMPARE(hilfe->actions().size(), 3);
         QCOMPARE(hilfe->actions().at(0)->text(), QStringLiteral("&Inhalt"));
         QVERIFY(hilfe->actions().at(1)->isSeparator());
@@ -589,7 +589,7 @@ private slots:
             info = ModalHelfer::vorlage(w) == 9;
             QTest::keyClick(w, Qt::Key_Return);
         });
-        QMenu* hilfe = leiste->actions().at(4)->menu();
+        QMenu* hilfe = leiste->actions().at(3)->menu();
         QTest::keyClick(f.get(), Qt::Key_H, Qt::AltModifier);
         QTRY_VERIFY(hilfe->isVisible());
         QTest::keyClick(hilfe, Qt::Key_O);

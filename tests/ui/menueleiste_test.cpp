@@ -70,11 +70,11 @@ private slots:
         taste(Qt::Key_F10);
         istAktiv(0);
         QCOMPARE(popup(0)->activeAction(), f->aktion(101));
-        for (int kopf : {1, 2, 3, 4, 0, 1}) {
+        for (int kopf : {1, 2, 3, 0, 1}) {
             taste(Qt::Key_Right);
             istAktiv(kopf);
         }
-        for (int kopf : {0, 4, 3, 2, 1, 0, 4}) {
+        for (int kopf : {0, 3, 2, 1, 0, 3}) {
             taste(Qt::Key_Left);
             istAktiv(kopf);
         }
@@ -129,10 +129,10 @@ private slots:
         });
         taste(Qt::Key_F10);
         taste(Qt::Key_Left);
-        istAktiv(4);
-        QCOMPARE(popup(4)->activeAction(), f->aktion(107));
+        istAktiv(3);
+        QCOMPARE(popup(3)->activeAction(), f->aktion(107));
         taste(Qt::Key_Down);
-        QTRY_COMPARE(popup(4)->activeAction(), f->aktion(108));
+        QTRY_COMPARE(popup(3)->activeAction(), f->aktion(108));
         taste(Qt::Key_Return);
         QTRY_COMPARE(vorlage, 9);
         QCOMPARE(runde(), std::int16_t{1});
@@ -150,7 +150,6 @@ private slots:
         QTRY_COMPARE(popup(0)->activeAction(), f->aktion(101));
         taste(Qt::Key_Left);
         taste(Qt::Key_Left);
-        taste(Qt::Key_Left);
         istAktiv(2);
         taste(Qt::Key_Return);
         QTRY_VERIFY(!f->menueTastatur()->aktiv());
@@ -160,10 +159,8 @@ private slots:
     // Alt with a mnemonic opens its entry, and the walk goes on from there.
     void altMitBuchstabe() {
         taste(Qt::Key_H, Qt::AltModifier);
-        istAktiv(4);
-        QCOMPARE(popup(4)->activeAction(), f->aktion(107));
-        taste(Qt::Key_Left);
         istAktiv(3);
+        QCOMPARE(popup(3)->activeAction(), f->aktion(107));
         taste(Qt::Key_Left);
         istAktiv(2);
         taste(Qt::Key_Left);

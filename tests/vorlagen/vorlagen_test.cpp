@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 13u);
+    ASSERT_EQ(m.size(), 14u);
     struct Fall {
         int id;
         const char* text;
@@ -242,9 +242,10 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {103, "&Speichern", 1, true},
         {104, "Speichern &als...", 1, true},
         {105, "&Ende", 1, false},
-        {106, "Statistik", 0, false},
+        {0, "Statistik", 0, false},
+        {106, "&Firmenwerte", 1, false},
+        {110, "&Monatsbericht", 1, false},
         {109, "Verlauf", 0, true},
-        {110, "Monatsbericht", 0, false},
         {0, "&Hilfe", 0, false},
         {107, "&Inhalt", 1, false},
         {0, "", 1, false},

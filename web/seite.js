@@ -802,7 +802,9 @@ const SudkoSeite = (() => {
         for (const z of b.zeilen) element('div', 'berichtzeile', bericht.text, z);
         bericht.text.scrollTop = 0;
         berichtPlatzieren();
-        bericht.text.focus();
+        // The main window stays where it is on the screen: the page does not scroll to the
+        // report, which a screen reader reads from its focus.
+        bericht.text.focus({ preventScroll: true });
     }
 
     // Beside the main window where the page is wide enough, else below it: the module's rule.

@@ -785,6 +785,7 @@ const SudkoSeite = (() => {
             const schliessen = () => {
                 f.remove();
                 bericht = null;
+                einpassen(kartenbild());
                 if (f.contains(document.activeElement) || document.activeElement === document.body)
                     if (vorher && vorher.isConnected) vorher.focus();
             };
@@ -801,6 +802,9 @@ const SudkoSeite = (() => {
         bericht.text.replaceChildren();
         for (const z of b.zeilen) element('div', 'berichtzeile', bericht.text, z);
         bericht.text.scrollTop = 0;
+        // The page may now scroll: the main window fits the room the scroll bar leaves.
+        berichtPlatzieren();
+        einpassen(kartenbild());
         berichtPlatzieren();
         // The main window stays where it is on the screen: the page does not scroll to the
         // report, which a screen reader reads from its focus.

@@ -115,6 +115,8 @@ test('a short game as the runner plays it, saved as a download', async () => {
         await p.click('button.befehl[data-id="5"]');
         await h.ruhig(p);
     }
+    // The month's report goes; the focus goes back to the button.
+    await p.click('.bericht button[name="schliessen"]');
 
     await h.menue(p, 106);
     await h.dialog(p, 8);

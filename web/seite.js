@@ -120,7 +120,9 @@ const SudkoSeite = (() => {
         const zu = () => {
             schicht.remove();
             if (document.querySelector('.schicht')) return;
-            if (vorher && vorher.isConnected) vorher.focus();
+            // Back where it was without scrolling the page: the focus may go back to the
+            // month's report below the main window.
+            if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
             // The layout the screen has now, which an open window kept as it was.
             if (finger !== fingerJetzt()) einpassen(kartenbild());
         };
@@ -787,7 +789,7 @@ const SudkoSeite = (() => {
                 bericht = null;
                 einpassen(kartenbild());
                 if (f.contains(document.activeElement) || document.activeElement === document.body)
-                    if (vorher && vorher.isConnected) vorher.focus();
+                    if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
             };
             zu.addEventListener('click', schliessen);
             f.addEventListener('keydown', (e) => {
@@ -1674,7 +1676,7 @@ const SudkoSeite = (() => {
         for (const p of punkteIn(offenesMenue)) p.classList.remove('markiert');
         offenesMenue = null;
         if ($('menueleiste').contains(document.activeElement)) {
-            if (vorMenue && vorMenue.isConnected) vorMenue.focus();
+            if (vorMenue && vorMenue.isConnected) vorMenue.focus({ preventScroll: true });
             else document.activeElement.blur();
         }
         vorMenue = null;

@@ -6,6 +6,7 @@
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
 #include "darstellung/befehlslauf.h"
+#include "darstellung/fenstertasten.h"
 #include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
 
@@ -73,10 +74,9 @@ public slots:
     void befehl(int id);
     // Loads a file as "Öffnen" does once it is chosen: the program's file argument.
     void ladeDatei(const std::string& name);
-    // The keyboard's way to the map: the next or previous city in the order of their
-    // numbers, a city by its number, the information window of the selected city. Each is
-    // the click at the middle of the city's area, so the rules run as for the mouse.
-    void naechsteStadt(int schritt);
+    // The keyboard's way to the map: a city by its number, the information window of the
+    // selected city. Each is the click at the middle of the city's area, so the rules run as
+    // for the mouse.
     void waehleStadt(int k);
     void zeigeStadtinfo();
     // The right click at the middle of city k's area: the city is selected and its
@@ -90,6 +90,8 @@ signals:
     void hilfeInhaltGewuenscht();
     void verlaufGewuenscht();
     void endeGewuenscht();
+    // A key opens entry `kopf` of the menu bar.
+    void menueGewuenscht(int kopf);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -105,6 +107,8 @@ private:
     // darfGehen() inside the command that runs.
     bool gehenFragen();
     void tastenEinrichten();
+    // Carries out what a key does in the window.
+    void tat(const darstellung::Fenstertat& t);
     // Places the map and the buttons for the scale and the client area's size.
     void anordnen();
 

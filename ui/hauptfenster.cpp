@@ -54,13 +54,12 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     bericht_->neben(this);
     client_->regelwerk().monat.an = QSettings(ORT, ORT).value(berichtSchluessel(), true).toBool();
     menueAufbauen();
-    // F10 opens the first menu, as in other desktop programs; the arrow keys go on from
-    // there round the whole bar, "Statistik" and "Verlauf" included.
+    // A key opens a menu (F10 the first, as in other desktop programs); the arrow keys go on
+    // from there round the whole bar, "Statistik" and "Verlauf" included.
     menueTastatur_ = new Menuetastatur(
         menuBar(), [this](int id) { return aktion(id); }, this);
     connect(menueTastatur_, &Menuetastatur::aktualisieren, this, &Hauptfenster::menueAktualisieren);
-    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menueTaste, &QShortcut::activated, this, [this] { menueTastatur_->oeffnen(0); });
+    connect(client_, &Client::menueGewuenscht, menueTastatur_, &Menuetastatur::oeffnen);
     connect(client_, &Client::titelGeaendert, this, &Hauptfenster::titelSetzen);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);

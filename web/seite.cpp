@@ -11,9 +11,11 @@
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fenstertasten.h"
 #include "darstellung/fingeransicht.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
+#include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -66,10 +68,10 @@ EM_ASYNC_JS(char*, js_dateiOeffnen, (const char* ordner), {
     return allocateUTF8(await SudkoSeite.dateiOeffnen(UTF8ToString(ordner)));
 });
 // The name to save under, without a folder, or "" when the player cancels; the window names
-// the types of the filter ("description|pattern|" pairs) after `typText`.
-EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* filter, const char* typText), {
+// the types offered (web::dateitypenJson) after `typText`.
+EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* typen, const char* typText), {
     return allocateUTF8(await SudkoSeite.dateiSpeichern(UTF8ToString(vorschlag), UTF8ToString(endung),
-                                                        UTF8ToString(filter), UTF8ToString(typText)));
+                                                        UTF8ToString(typen), UTF8ToString(typText)));
 });
 EM_JS(void, js_knoepfe, (int an), { SudkoSeite.knoepfe(!!an); });
 EM_JS(void, js_titel, (const char* text), { SudkoSeite.titel(UTF8ToString(text)); });
@@ -112,9 +114,9 @@ public:
 
     bool dateiSpeichern(FileDaten& daten) override {
         const std::string vorschlag = ohneOrdner(daten.dateiname);
-        std::string name =
-            nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(), daten.filter.c_str(),
-                                   std::string(text(Text::Dateityp)).c_str()));
+        std::string name = nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(),
+                                                  web::dateitypenJson(daten.filter).c_str(),
+                                                  std::string(text(Text::Dateityp)).c_str()));
         if (name.empty()) return false;
         daten.dateiname = std::string(ORDNER) + "/" + name;
         return true;
@@ -207,6 +209,20 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
     return static_cast<double>(LESEGRENZE);
 }
 
+// The types the rules' file dialogs offer, as web::dateitypenJson gives them.
+EMSCRIPTEN_KEEPALIVE const char* sudko_dateitypen() {
+    static std::string aus;
+    aus = web::dateitypenJson(regeln->fileDaten.filter);
+    return aus.c_str();
+}
+
+// A name the player typed for a save, with the default ending `endung` where it has none.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mit_endung(const char* name, const char* endung) {
+    static std::string aus;
+    aus = mitEndung(name, endung);
+    return aus.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
     const auto b = befehlMitNummer(id);
     if (!b) return;
@@ -254,6 +270,59 @@ EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int
     return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);
 }
 
+namespace {
+
+// What a key does in the window: {"art": "" | "menue" | "stadt", "kopf", "stadt", "rechts",
+// "zurKarte"}.
+const char* tatJson(const darstellung::Fenstertat& t) {
+    static std::string aus;
+    using Art = darstellung::Fenstertat::Art;
+    const char* art = t.art == Art::Menue ? "menue" : t.art == Art::Stadt ? "stadt" : "";
+    aus = std::string("{\"art\":\"") + art + "\",\"kopf\":" + std::to_string(t.kopf) +
+          ",\"stadt\":" + std::to_string(t.stadt) + ",\"rechts\":" + (t.rechts ? "1" : "0") +
+          ",\"zurKarte\":" + (t.zurKarte ? "true" : "false") + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// What a key (KeyboardEvent.key with its modifiers) does in the window outside the menu bar
+// and the dialogs, wherever the focus is.
+EMSCRIPTEN_KEEPALIVE const char* sudko_fenster_taste(const char* taste, int umschalt, int strg,
+                                                     int alt) {
+    return tatJson(darstellung::fensterTaste(darstellung::tasteAusName(taste), umschalt, strg, alt,
+                                             regeln->st.instadt));
+}
+
+// What a key without modifiers does on the map's list of cities.
+EMSCRIPTEN_KEEPALIVE const char* sudko_karten_taste(const char* taste) {
+    return tatJson(darstellung::kartenTaste(darstellung::tasteAusName(taste), regeln->st.instadt));
+}
+
+// The buttons of a message box of style `stil`: {"knoepfe": [{"text", "antwort", "name"},
+// ...], "abbruch"}, the first with the focus, "abbruch" what Escape answers.
+EMSCRIPTEN_KEEPALIVE const char* sudko_meldungsknoepfe(int stil) {
+    static std::string aus;
+    const darstellung::Meldungsknoepfe k = darstellung::meldungsknoepfe(stil);
+    aus = "{\"knoepfe\":[";
+    for (std::size_t i = 0; i < k.knoepfe.size(); ++i)
+        aus += (i ? ",{\"text\":" : "{\"text\":") + web::jsonText(text(k.knoepfe[i].text)) +
+               ",\"antwort\":" + std::to_string(k.knoepfe[i].antwort) +
+               ",\"name\":" + web::jsonText(k.knoepfe[i].name) + "}";
+    aus += "],\"abbruch\":" + std::to_string(k.abbruch) + "}";
+    return aus.c_str();
+}
+
+// A label's text split at its mnemonic: {"vor", "zeichen", "nach", "taste"}, the marked
+// letter as written and as a key gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mnemonic(const char* text) {
+    static std::string aus;
+    const darstellung::Mnemonicteile t = darstellung::mnemonicTeile(text);
+    aus = "{\"vor\":" + web::jsonText(t.vor) + ",\"zeichen\":" + web::jsonText(t.zeichen) +
+          ",\"nach\":" + web::jsonText(t.nach) + ",\"taste\":" + web::jsonText(t.taste) + "}";
+    return aus.c_str();
+}
+
 // Whether the command of the id can be chosen now: 1 or 0.
 EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
     const auto b = befehlMitNummer(id);
@@ -277,13 +346,8 @@ EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
 // for the selected city.
 EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
     if (k < 0) k = regeln->st.instadt;
-    const Stadtgebiet g = stadtgebiet(k);
-    sudko_klick((g.links + g.rechts) / 2, (g.oben + g.unten) / 2, rechts);
-}
-
-// F6 and Shift+F6: the next or previous city in the order of their numbers.
-EMSCRIPTEN_KEEPALIVE void sudko_naechste_stadt(int schritt) {
-    sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
+    const darstellung::Kartenpunkt p = darstellung::stadtMitte(k);
+    sudko_klick(p.x, p.y, rechts);
 }
 
 // The selected city, or -1 while no game exists: the map's list shows it as its selection.
@@ -462,16 +526,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_menue_taste(int kopf, int markiert, const
 // and number as the game prints them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeile) {
     static std::string aus;
-    namespace bild = darstellung::verlaufsbild;
-    const Verlauf& v = regeln->verlauf;
-    aus.clear();
-    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
-        return aus.c_str();
-    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln->st.name[c];
-    aus = bild::hinweisTitel(z.runde) + "\n" +
-          (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
-                : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
+    aus = zeile < 0
+              ? std::string()
+              : darstellung::verlaufsbild::punktHinweis(regeln->verlauf, regeln->st.name, wert != 0,
+                                                        c, static_cast<std::size_t>(zeile));
     return aus.c_str();
 }
 
@@ -547,11 +605,12 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
     return static_cast<double>(regeln->verlauf.stand());
 }
 
-// The history for the charts: the owners, the human's company, the winning share, the three
-// axes with their marks and the victory line's legend; the history's beginning and the number
-// of its oldest row; and per row the round, each company's value and its market share in
-// percent, and both as the table prints them. A page that has drawn the rows of beginning
-// `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets all.
+// The history for the charts: the owners, the table's heads, the human's company, the winning
+// share, the three axes with their marks and the victory line's legend; the history's
+// beginning and the number of its oldest row; and per row the round, each company's value and its
+// market share in percent, and both as the table prints them. A page that has drawn the rows of
+// beginning `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets
+// all.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
@@ -605,6 +664,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
            ",\"anteilAchse\":" + achseJson(anteil) + ",\"beginn\":" + std::to_string(v.beginn()) +
            ",\"erste\":" + std::to_string(v.nummer(0)) + ",\"namen\":[";
     for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
+    aus += "],\"kopf\":[";
+    const std::vector<std::string> koepfe = bild::tabellenKoepfe(st.name);
+    for (std::size_t i = 0; i < koepfe.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(koepfe[i]);
     aus += "]}";
     return aus.c_str();
 }

@@ -47,12 +47,26 @@ Client::Client(std::uint32_t saat, QWidget* parent)
         auto* b = new QPushButton(QString::fromUtf8(text(k.text)), this);
         b->setObjectName(QStringLiteral("knopf%1").arg(k.id));
         b->setProperty("befehl", k.id);
-        b->setGeometry(k.x, k.y, 130, 20);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const int id = k.id;
         connect(b, &QPushButton::clicked, this, [this, id] { befehl(id); });
         knoepfe_[slot] = b;
+    }
+    // Where a label has no room, the front-end core widens its column and the client area.
+    std::array<int, 8> bedarf{};
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        QPushButton* b = knoepfe_[slot];
+        // A button's frame takes a few pixels on either side of its label.
+        bedarf[slot] = b->fontMetrics().horizontalAdvance(QString::fromStdString(
+                           darstellung::ohneMnemonic(b->text().toStdString()))) +
+                       6;
+    }
+    anordnung_ = darstellung::befehlsknopfAnordnung(bedarf, BREITE);
+    setMinimumSize(anordnung_.breite, HOEHE);
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        const darstellung::Pixelrechteck& r = anordnung_.knoepfe[slot];
+        knoepfe_[slot]->setGeometry(r.x, r.y, r.breite, r.hoehe);
     }
     // Tab goes through the buttons in the front-end core's order.
     const auto folge = darstellung::knopfFolge();
@@ -77,16 +91,16 @@ void Client::resizeEvent(QResizeEvent* e) {
 
 void Client::anordnen() {
     const auto skaliert = [this](int v) { return static_cast<int>(std::lround(v * massstab_)); };
-    versatz_ = QPoint(std::max(0, (width() - skaliert(BREITE)) / 2),
+    versatz_ = QPoint(std::max(0, (width() - skaliert(anordnung_.breite)) / 2),
                       std::max(0, (height() - skaliert(HOEHE)) / 2));
     karte_->move(versatz_);
-    const auto tabelle = vorlagen::befehlsknoepfe();
-    for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
-        const vorlagen::Befehlsknopf& k = tabelle[slot];
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        const darstellung::Pixelrechteck& k = anordnung_.knoepfe[slot];
         // Each edge at the scaled place of the original's, so that the gaps stay even.
         const int links = skaliert(k.x), oben = skaliert(k.y);
         knoepfe_[slot]->setGeometry(versatz_.x() + links, versatz_.y() + oben,
-                                    skaliert(k.x + 130) - links, skaliert(k.y + 20) - oben);
+                                    skaliert(k.x + k.breite) - links,
+                                    skaliert(k.y + k.hoehe) - oben);
     }
 }
 

@@ -6,6 +6,7 @@
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
 #include "darstellung/befehlslauf.h"
+#include "darstellung/dialogpassung.h"
 #include "darstellung/fenstertasten.h"
 #include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
@@ -27,8 +28,11 @@ class Client : public QWidget, public Oberflaeche {
 public:
     // The client area of the 16-bit window: 550 x 370 less caption, menu bar and borders,
     // which is the map and the two rows of buttons below it (they end at y = 320).
-    static constexpr int BREITE = 550;
+    static constexpr int BREITE = darstellung::CLIENT_BREITE;
     static constexpr int HOEHE = 324;
+    // The client area's width at its own size: BREITE, or more where a language's button
+    // labels need it.
+    int breite() const { return anordnung_.breite; }
 
     explicit Client(std::uint32_t saat, QWidget* parent = nullptr);
 
@@ -117,6 +121,8 @@ private:
     darstellung::Befehlslauf lauf_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
+    // The buttons' places and the client area's width (BREITE where every label fits).
+    darstellung::Knopfanordnung anordnung_{{}, BREITE};
     QString titel_;
     darstellung::Sicherungsstand sicherung_;
     double massstab_ = 1;

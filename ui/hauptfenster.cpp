@@ -75,7 +75,7 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     move(50, 50);
     // The menu bar above the client area, and nothing below it; never smaller.
     grundMenueHoehe_ = menuBar()->sizeHint().height();
-    grundGroesse_ = QSize(Client::BREITE, grundMenueHoehe_ + Client::HOEHE);
+    grundGroesse_ = QSize(client_->breite(), grundMenueHoehe_ + Client::HOEHE);
     setMinimumSize(grundGroesse_);
     resize(grundGroesse_);
     // The size of the last run, where the screen holds it.
@@ -126,7 +126,7 @@ void Hauptfenster::einpassen() {
     double s = massstabFuer(width(), height(), grundGroesse_.width(), grundGroesse_.height());
     menuBar()->setFont(programmSchrift(s));
     const int menue = menuBar()->sizeHint().height();
-    s = std::min(s, massstabFuer(width(), height() - menue, Client::BREITE, Client::HOEHE));
+    s = std::min(s, massstabFuer(width(), height() - menue, client_->breite(), Client::HOEHE));
     s = std::max(s, 1.0);
     setzeFensterMassstab(s);
     client_->setzeMassstab(s);

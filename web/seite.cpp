@@ -9,6 +9,7 @@
 #include "commands/regelwerk.h"
 #include "darstellung/befehlslauf.h"
 #include "darstellung/dialogeinheiten.h"
+#include "darstellung/dialogpassung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
 #include "darstellung/fenstertasten.h"
@@ -29,6 +30,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -415,21 +417,65 @@ EMSCRIPTEN_KEEPALIVE int sudko_liste_taste(const char* taste, int aktuell, int a
 
 // Dialog `vorlage` in pixels for a font whose alphabet is `alphabetBreite` wide and whose
 // lines are `hoehe` high: {"rechteck": [x, y, w, h], "elemente": [[x, y, w, h], ...]}, the
-// controls in template order, list boxes with a frame of `listenRand` pixels.
+// controls in template order, list boxes with a frame of `listenRand` pixels. `texte` holds
+// what each control shows, separated by U+001F ("" where a control shows nothing), `raender`
+// each control's frame (both edges, comma-separated): a text without room in its control
+// widens it, measured in the font the page measures in now.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBreite, int hoehe,
-                                                    int listenRand) {
+                                                    int listenRand, const char* texte,
+                                                    const char* raender) {
     static std::string aus;
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
     if (!v) return "null";
     const darstellung::Dialogeinheiten du(alphabetBreite, hoehe);
+    const auto teile = [](std::string_view t, char trenner) {
+        std::vector<std::string> stuecke;
+        for (;;) {
+            const std::size_t ende = t.find(trenner);
+            stuecke.emplace_back(t.substr(0, ende));
+            if (ende == std::string_view::npos) break;
+            t.remove_prefix(ende + 1);
+        }
+        return stuecke;
+    };
+    const std::vector<std::string> text = teile(texte ? texte : "", '\x1f');
+    std::vector<int> rand;
+    for (const std::string& r : teile(raender ? raender : "", ','))
+        rand.push_back(std::atoi(r.c_str()));
+    const std::vector<int> listenRaender(v->elemente.size(), listenRand);
+    const darstellung::Dialoglayout l = darstellung::dialoglayout(
+        du, *v, du.basisY(), listenRaender, text, [&rand](std::size_t i, std::string_view z) {
+            return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
+        });
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
     };
-    aus = "{\"rechteck\":" + rechteck(du.rechteck(v->x, v->y, v->cx, v->cy)) + ",\"elemente\":[";
-    for (std::size_t i = 0; i < v->elemente.size(); ++i)
-        aus += (i ? "," : "") +
-               rechteck(darstellung::steuerRechteck(du, v->elemente[i], du.basisY(), listenRand));
+    aus = "{\"rechteck\":" + rechteck(l.rechteck) + ",\"elemente\":[";
+    for (std::size_t i = 0; i < l.elemente.size(); ++i)
+        aus += (i ? "," : "") + rechteck(l.elemente[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
+// The command buttons for labels that need `bedarf` pixels each (by slot, comma-separated,
+// borders included): {"breite": the client area's width, "knoepfe": [[x, y, w, h], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_knopfanordnung(const char* bedarf) {
+    static std::string aus;
+    std::array<int, 8> b{};
+    std::string_view rest = bedarf ? bedarf : "";
+    for (int& wert : b) {
+        wert = std::atoi(std::string(rest.substr(0, rest.find(','))).c_str());
+        rest.remove_prefix(std::min(rest.size(), rest.find(',') + 1));
+    }
+    const darstellung::Knopfanordnung a =
+        darstellung::befehlsknopfAnordnung(b, darstellung::CLIENT_BREITE);
+    aus = "{\"breite\":" + std::to_string(a.breite) + ",\"knoepfe\":[";
+    for (std::size_t i = 0; i < a.knoepfe.size(); ++i) {
+        const darstellung::Pixelrechteck& r = a.knoepfe[i];
+        aus += (i ? ",[" : "[") + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+               std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
+    }
     aus += "]}";
     return aus.c_str();
 }

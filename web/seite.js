@@ -74,12 +74,28 @@ const SudkoSeite = (() => {
         return messKontext.measureText(text).width;
     }
 
-    function dialoglayout(id, schrift) {
+    // A button's border and a framed field's, both edges (seite.css).
+    const KNOPFRAND = 4, FELDRAND = 4;
+    // `felder` are the record's fields: the module gives a text without room in its control
+    // (a button's or a static text's label, what the rules fill into a read-only field) more.
+    function dialoglayout(id, schrift, felder) {
+        const v = vorlage(id);
+        const feld = new Map(v.felder.map((sid, i) => [sid, (felder || [])[i]]));
+        const texte = [], raender = [];
+        for (const e of v.elemente) {
+            const knopf = e.art === 'knopf' || e.art === 'standardknopf';
+            const f = feld.get(e.id);
+            const anzeige = e.art === 'edit' && (e.stil & res.stile.gesperrt) && f && 'text' in f;
+            texte.push(knopf || e.art === 'text' || e.art === 'textmitte' ? e.text
+                : anzeige ? f.text : '');
+            raender.push(knopf ? KNOPFRAND : e.art === 'edit' && (e.stil & res.stile.rahmen) ? FELDRAND : 0);
+        }
         messKontext.font = css(schrift);
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
         const zeile = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
                                       Math.round(m.fontBoundingBoxDescent));
-        const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND]);
+        const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND,
+            texte.join('\x1f'), raender.join(',')]);
         return { ...l, zeile };
     }
 
@@ -382,7 +398,7 @@ const SudkoSeite = (() => {
         if (!v) return Promise.resolve(IDCANCEL);
         return new Promise((fertig) => {
             const schrift = finger ? { ...dialogSchrift(v), px: FINGER_SCHRIFT } : dialogSchrift(v);
-            const layout = dialoglayout(id, dialogSchrift(v));
+            const layout = dialoglayout(id, dialogSchrift(v), felder);
             const [x, y, breite, hoehe] = layout.rechteck;
             const w = fenster(titel || v.titel, 'vorlage', breite, hoehe, x, y);
             w.fenster.dataset.vorlage = String(id);
@@ -2010,11 +2026,19 @@ const SudkoSeite = (() => {
             const k = res.knoepfe[slot];
             const b = element('button', 'knopf befehl', client(), k.text);
             b.dataset.id = String(k.id);
-            b.style.left = k.x + 'px';
             b.style.top = k.y + 'px';
             b.addEventListener('click', () => ausfuehren('sudko_befehl', [k.id]));
             knoepfe[slot] = b;
         }
+        // Where a label has no room, the module widens its column and the client area.
+        messKontext.font = css({ familie: res.schrift.familie, px: res.schrift.pixel });
+        const bedarf = knoepfe.map((b) => Math.ceil(messKontext.measureText(b.textContent).width) + KNOPFRAND);
+        const anordnung = frage('sudko_knopfanordnung', [bedarf.join(',')]);
+        knoepfe.forEach((b, slot) => {
+            b.style.left = anordnung.knoepfe[slot][0] + 'px';
+            b.style.setProperty('--breite', anordnung.knoepfe[slot][2] + 'px');
+        });
+        client().style.setProperty('--breite', anordnung.breite + 'px');
         // For fingers the selected city's window is a button of its own, named as the window
         // is, beside the eight: as a right click or a long press on the map shows it.
         const info = element('button', 'knopf stadtinfo', client(), vorlage(2).titel);

@@ -641,7 +641,7 @@ EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* da
                                                 const char* genau) {
     regeln->CmLadenDatei(pfad);
     const bool geladen = regeln->CmEnable();
-    if (geladen && genau) genaueWerteSetzen(genau, regeln->st);
+    if (geladen && genau) regeln->genauSetzen(genau);
     regeln->fileDaten.dateiname = geladen ? dateiname : "";
     return geladen ? 1 : 0;
 }

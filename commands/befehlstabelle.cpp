@@ -46,6 +46,7 @@ constexpr Regel regeln[] = {
     {Befehl::HilfeInhalt, false, Ausfuehrung::Handbuch, nullptr, false},
     {Befehl::Info, false, R, &Regelwerk::CmHelpAbout, false},
     {Befehl::Verlauf, true, Ausfuehrung::Verlauf, nullptr, false},
+    {Befehl::Monatsbericht, false, Ausfuehrung::Bericht, nullptr, false},
 };
 
 // The text after "&" up to the end of its first character.

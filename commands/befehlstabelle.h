@@ -36,6 +36,7 @@ enum class Befehl : int {
     Verlauf = 109,
     Rueckgaengig = 110,
     Wiederholen = 111,
+    Monatsbericht = 112,
 };
 
 // The id the button or the menu item carries in the resources.
@@ -50,6 +51,9 @@ enum class Ausfuehrung {
     Beenden,  // the program ends; nothing is asked and nothing is saved
     Handbuch, // the manual
     Verlauf,  // the standings over time
+    // The month's report after every "Nächste Runde", switched on or off: an item with a
+    // check mark, the choice kept by the front end.
+    Bericht,
 };
 
 struct Befehlseintrag {

@@ -57,6 +57,13 @@ bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     return true;
 }
 
+std::optional<Berichtstext> Regelwerk::berichtLesen() {
+    if (!monat.fertig) return std::nullopt;
+    monat.fertig = false;
+    const Monatsbericht b = monatsbericht(monat, st);
+    return Berichtstext{berichtTitel(b), berichtZeilen(b, st)};
+}
+
 void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {
     if (monat.an) monat.pleiten.push_back(nr);
     pleite(nr, ziel);

@@ -38,6 +38,10 @@ public:
     Verlauf verlauf;
     // What the month keeps for its report; nothing unless a front end sets monat.an.
     Monatsaufnahme monat;
+    // The report of the month the last "Nächste Runde" played to its end, once: a front end
+    // asks after every command and shows what it gets. Nothing unless monat.an was set when
+    // the month began, nothing after a victory, and nothing a second time.
+    std::optional<Berichtstext> berichtLesen();
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.

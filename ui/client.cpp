@@ -172,6 +172,7 @@ void Client::ausfuehren(Befehl b) {
         case Ausfuehrung::Verlauf:
             emit verlaufGewuenscht();
             break;
+        case Ausfuehrung::Bericht: // the menu item's check mark switches it
         case Ausfuehrung::Regeln:
             break;
         }

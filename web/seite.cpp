@@ -242,6 +242,25 @@ EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
     });
 }
 
+// The month's report after every "Nächste Runde" (1) or not (0), as the page keeps the
+// player's choice; it counts from the next month on.
+EMSCRIPTEN_KEEPALIVE void sudko_bericht_an(int an) {
+    regeln->monat.an = an != 0;
+}
+
+// The report of the month the last command played to its end, once: {"titel", "zeilen"},
+// or null when there is none to show.
+EMSCRIPTEN_KEEPALIVE const char* sudko_bericht() {
+    static std::string aus;
+    const auto b = regeln->berichtLesen();
+    if (!b) return "null";
+    aus = "{\"titel\":" + web::jsonText(b->titel) + ",\"zeilen\":[";
+    for (std::size_t i = 0; i < b->zeilen.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(b->zeilen[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
 // 1 when command `id` would replace or close a game with changes since its last save, so
 // that the page asks first.
 EMSCRIPTEN_KEEPALIVE int sudko_ungesichert(int id) {

@@ -53,6 +53,8 @@ const char* ausfuehrungName(Ausfuehrung a) {
         return "handbuch";
     case Ausfuehrung::Verlauf:
         return "verlauf";
+    case Ausfuehrung::Bericht:
+        return "bericht";
     }
     return "";
 }

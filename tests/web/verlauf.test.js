@@ -52,7 +52,8 @@ test('no history before a game: "Verlauf" is grayed and opens nothing', async ()
     // It looks grayed, unlike "Statistik" beside it, also under the pointer.
     const farbe = (id) => p.$eval(`.menuekopf[data-id="${id}"]`, (e) => getComputedStyle(e).color);
     assert.equal(await farbe(109), 'rgb(128, 128, 128)');
-    assert.equal(await farbe(106), 'rgb(0, 0, 0)');
+    assert.equal(await p.$eval('.menuekopf:has(.menuepunkt[data-id="106"])',
+                               (e) => getComputedStyle(e).color), 'rgb(0, 0, 0)');
     await p.hover('.menuekopf[data-id="109"]');
     assert.equal(await farbe(109), 'rgb(128, 128, 128)');
     await h.menue(p, 109);

@@ -64,7 +64,7 @@ public:
     void CmHelpAbout();
     // "Rückgängig" takes back the month's last command that changed the game, as if it had
     // never been given: the game as the month began, with the month's earlier records applied
-    // again, and the log without it (nor the records after it that changed nothing). The
+    // again, and the log without it (a command that changed nothing leaves no record). The
     // selected city stays. "Wiederholen" gives the last command taken back again. The month
     // begins with "Nächste Runde", a new game and a loaded one; nothing before it is taken
     // back. Any command given anew forgets what could be given again.
@@ -182,9 +182,8 @@ private:
         Spielstand st;
         std::uint32_t zufall = 0;
         std::size_t eintraege = 0;
-        // The month's records as they were given, and whether each changed the game.
+        // The month's records as they were given (only those that changed the game).
         std::vector<Zug> zuege;
-        std::vector<bool> wirkt;
     } monatsanfang_;
     // The commands taken back, the last one last.
     std::vector<Zug> wiederholbar_;

@@ -223,21 +223,21 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         monatBeginnen();
         return e;
     }
-    // Whether the record changed the game decides what "Rückgängig" takes back.
     monatsanfangNehmen();
-    Spielstand vorher = st;
+    const Spielstand vorher = st;
     const std::uint32_t zufallVorher = zufall.zustand();
     const Schritte& schritte = *schritteVon(zug.befehl);
     const Gezeigt g = gezeigt(schritte.frage(st, zufall, zug.stadt));
     e = schritte.anwenden(st, zufall, zug.stadt, zug.antwort);
     if (e.abgelehnt) return e;
+    // A command that changed nothing (a dialog cancelled, a warning instead of a purchase)
+    // leaves no record: the game and its file are as they were, and there is nothing to
+    // take back.
+    if (st == vorher && zufall.zustand() == zufallVorher && gleicheDatei(vorher)) return e;
     const std::size_t eintraege = logbuch_.eintraege().size();
     logbuch_.aufnehmen(alsEintrag(zug, g));
-    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege) {
+    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege)
         monatsanfang_.zuege.push_back(zug);
-        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher ||
-                                      !gleicheDatei(vorher));
-    }
     return e;
 }
 

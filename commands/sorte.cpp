@@ -66,8 +66,4 @@ Ergebnis sorteAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a)
 
 } // namespace schritte
 
-void Regelwerk::CmSorteNeu() {
-    fuehreZug(Befehl::SorteNeu);
-}
-
 } // namespace sudko

@@ -11,12 +11,29 @@
 #include "game/transfer.h"
 #include "game/vorlage.h"
 
-#include <coroutine>
 #include <cstddef>
 #include <exception>
 #include <string_view>
 #include <utility>
 #include <variant>
+
+// The coroutine library: the standard one, or where the C++ library has only its draft (the
+// one Emscripten brings), that.
+#if __has_include(<coroutine>)
+#include <coroutine>
+namespace sudko::koroutine {
+using std::coroutine_handle;
+using std::suspend_always;
+} // namespace sudko::koroutine
+#else
+#include <experimental/coroutine>
+// The compiler knows the draft too, and says so at every co_await.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+namespace sudko::koroutine {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+} // namespace sudko::koroutine
+#endif
 
 namespace sudko {
 
@@ -70,33 +87,29 @@ using Schritt = std::variant<Meldungsschritt, Dialogschritt, Oeffnenschritt, Spe
 class [[nodiscard]] Ablauf {
 public:
     struct promise_type;
-    using Griff = std::coroutine_handle<promise_type>;
+    using Griff = koroutine::coroutine_handle<promise_type>;
 
+    // Every flow is resumed by the outermost one's driver, never by another flow: a flow
+    // that waits for another stops, the driver runs the inner one, and when that one ends,
+    // the driver goes on with the outer one. No resumption nests in another, so the stack
+    // stays flat however many flows follow each other (and no tail calls are needed).
     struct promise_type {
         // The outermost flow, whose driver answers every step, and what it is waiting for:
-        // the flow stopped at a step (the innermost), the step and the answer.
+        // the flow stopped at a step (the innermost), the step and the answer; or the inner
+        // flow to run next.
         promise_type* wurzel = this;
         Griff wartend;
+        Griff naechster;
         const Schritt* schritt = nullptr;
         int antwort = 0;
-        // The flow that waits for this one, resumed when it ends.
-        std::coroutine_handle<> fortsetzung;
+        // The flow that waits for this one, run again when it ends.
+        Griff fortsetzung;
         std::exception_ptr fehler;
         bool begonnen = false;
 
         Ablauf get_return_object() { return Ablauf(Griff::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        auto final_suspend() noexcept {
-            struct Ende {
-                bool await_ready() noexcept { return false; }
-                std::coroutine_handle<> await_suspend(Griff g) noexcept {
-                    const auto weiter = g.promise().fortsetzung;
-                    return weiter ? weiter : std::noop_coroutine();
-                }
-                void await_resume() noexcept {}
-            };
-            return Ende{};
-        }
+        koroutine::suspend_always initial_suspend() noexcept { return {}; }
+        koroutine::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { fehler = std::current_exception(); }
 
@@ -164,10 +177,11 @@ public:
         struct Warten {
             Griff innen;
             bool await_ready() const noexcept { return !innen || innen.done(); }
-            std::coroutine_handle<> await_suspend(Griff aussen) noexcept {
-                innen.promise().wurzel = aussen.promise().wurzel;
+            void await_suspend(Griff aussen) noexcept {
+                promise_type* wurzel = aussen.promise().wurzel;
+                innen.promise().wurzel = wurzel;
                 innen.promise().fortsetzung = aussen;
-                return innen;
+                wurzel->naechster = innen;
             }
             void await_resume() const {
                 if (innen && innen.promise().fehler) std::rethrow_exception(innen.promise().fehler);
@@ -185,10 +199,20 @@ private:
             laufen(griff_);
         }
     }
-    void laufen(std::coroutine_handle<> g) const {
-        g.resume();
-        if (griff_.done() && griff_.promise().fehler)
-            std::rethrow_exception(std::exchange(griff_.promise().fehler, {}));
+    // Runs flow `g` and whatever follows it up to the next step or the end.
+    void laufen(Griff g) const {
+        promise_type& wurzel = griff_.promise();
+        for (;;) {
+            g.resume();
+            if (wurzel.naechster)
+                g = std::exchange(wurzel.naechster, {});
+            else if (g.done() && g.promise().fortsetzung)
+                g = g.promise().fortsetzung;
+            else
+                break;
+        }
+        if (griff_.done() && wurzel.fehler)
+            std::rethrow_exception(std::exchange(wurzel.fehler, {}));
     }
 
     Griff griff_{};

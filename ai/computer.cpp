@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ai/computer.h"
 
+#include "game/geschaefte.h"
 #include "game/preisliste.h"
 #include "game/regeln.h"
 
@@ -94,18 +95,13 @@ private:
 
         if (qual == st_.bierqual[c_][0]) return;
         if (slot == 2 && qual == st_.bierqual[c_][1]) return;
-        st_.bierqual[c_][slot] = qual;
-        st_.kostenf[c_][slot] = angebot->kostenf;
         zahlt(angebot->preis, m);
-        for (int k = 0; k < STAEDTE; ++k)
-            st_.preis[c_][slot][k] = startPreis(st_.bierqual[c_][slot]);
+        sorteEinfuehren(st_, c_, slot, *angebot);
     }
 
     void ausbauen(int s, int k, float einheiten) {
         if (einheiten == 0) return; // nothing bought changes nothing
-        const Taler mehr = 100 * static_cast<Taler>(einheiten);
-        st_.kapazitaet[c_][s][k] = liter(st_.kapazitaet[c_][s][k] + mehr);
-        st_.aktang[c_][s][k] = liter(st_.aktang[c_][s][k] + mehr);
+        brauereiAusbauen(st_, c_, s, k, 100 * static_cast<Taler>(einheiten));
     }
 
     // Buys units of 100 litres at `kosten` in city k while the budget stays above
@@ -184,9 +180,7 @@ private:
                     absolut(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
                 if (abstand < 0.15) {
                     zahlt(brauereiPreis(st_.stqual[k]), k);
-                    st_.kapazitaet[c_][s][k] = 1000;
-                    st_.aktang[c_][s][k] =
-                        summe32(static_cast<std::int64_t>(st_.aktang[c_][s][k]) + 1000);
+                    brauereiEinrichten(st_, c_, s, k);
                 }
             }
     }
@@ -227,11 +221,7 @@ private:
             float menge = static_cast<float>(static_cast<std::int64_t>(lager[k]) - st_.bedarf[k]);
             const std::int64_t fehlt = static_cast<std::int64_t>(st_.bedarf[j]) - lager[j];
             if (static_cast<Taler>(fehlt) < menge) menge = static_cast<float>(fehlt);
-            lager[j] = literSumme(lager[j], menge);
-            st_.geld[c_][k] -= static_cast<Taler>(transkosten(static_cast<std::int16_t>(k),
-                                                              static_cast<std::int16_t>(j))) *
-                               menge / 100;
-            lager[k] = literDifferenz(lager[k], menge);
+            bierVerschicken(st_, c_, s, k, j, menge);
         }
     }
 
@@ -260,8 +250,7 @@ private:
                 const Taler bedarf = -geld[k] / BUDGETANTEIL;
                 // An account beyond the float limit sends the largest float, not infinity.
                 const float betrag = reell32(bedarf < geld[j] ? bedarf : geld[j]);
-                geld[k] += betrag * ANKUNFT;
-                geld[j] -= betrag;
+                geldSenden(st_, c_, j, k, static_cast<Taler>(betrag));
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
 #include "game/format.h"
+#include "game/geschaefte.h"
 #include "game/preisliste.h"
 
 #include <cstdint>
@@ -48,8 +49,7 @@ Ergebnis bauenAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a)
     if (hilftext.empty()) return {};
     for (int k = 0; k < SORTEN; ++k)
         if (st.brauerei[sp][k] == hilftext) {
-            st.kapazitaet[sp][k][k0] = 1000;
-            st.aktang[sp][k][k0] = summe32(std::int64_t{st.aktang[sp][k][k0]} + 1000);
+            brauereiEinrichten(st, sp, k, k0);
             st.geld[sp][k0] -= brauereiPreis(st.stqual[k0]);
             st.preis[sp][k][k0] = startPreis(st.bierqual[sp][k]);
         }

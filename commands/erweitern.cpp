@@ -8,6 +8,7 @@
 #include "commands/schritte.h"
 #include "commands/zahl.h"
 #include "game/format.h"
+#include "game/geschaefte.h"
 #include "game/preisliste.h"
 
 #include <cmath>
@@ -74,10 +75,7 @@ Ergebnis erweiternAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort
     if (hilftext.empty()) return {};
     for (int k = 0; k < SORTEN; ++k)
         if (st.brauerei[sp][k] == hilftext) {
-            st.kapazitaet[sp][k][k0] = liter(static_cast<Taler>(st.kapazitaet[sp][k][k0]) +
-                                             static_cast<Taler>(menge) * 100);
-            st.aktang[sp][k][k0] =
-                liter(static_cast<Taler>(st.aktang[sp][k][k0]) + static_cast<Taler>(menge) * 100);
+            brauereiAusbauen(st, sp, k, k0, static_cast<Taler>(menge) * 100);
             st.geld[sp][k0] -= ausbauPreis(st.stqual[k0]) * static_cast<Taler>(menge);
         }
     return {};

@@ -6,6 +6,7 @@
 #include "commands/schritte.h"
 #include "commands/zahl.h"
 #include "game/format.h"
+#include "game/geschaefte.h"
 #include "game/preisliste.h"
 
 namespace sudko {
@@ -41,8 +42,7 @@ Ergebnis geldAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a) 
     if (st.geld[sp][k0] < menge) return {false, {warnung(Text::SovielGeldNicht)}};
     if (menge < 0) return {};
 
-    st.geld[sp][k0] -= menge;
-    st.geld[sp][nach] += static_cast<Taler>(menge) * ANKUNFT;
+    geldSenden(st, sp, k0, nach, static_cast<Taler>(menge));
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
 #include "game/format.h"
+#include "game/geschaefte.h"
 #include "game/preisliste.h"
 
 #include <cstdint>
@@ -57,10 +58,7 @@ Ergebnis sorteAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a)
     if (a.knopf != IDYES) return {};
 
     st.geld[sp][k0] -= angebot->preis;
-    const int s = st.bierqual[sp][1] == 0 ? 1 : 2;
-    st.bierqual[sp][s] = angebot->qual;
-    st.kostenf[sp][s] = angebot->kostenf;
-    for (int k = 0; k < STAEDTE; ++k) st.preis[sp][s][k] = startPreis(st.bierqual[sp][s]);
+    sorteEinfuehren(st, sp, st.bierqual[sp][1] == 0 ? 1 : 2, *angebot);
     return {};
 }
 

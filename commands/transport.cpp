@@ -6,6 +6,7 @@
 #include "commands/schritte.h"
 #include "commands/zahl.h"
 #include "game/format.h"
+#include "game/geschaefte.h"
 #include "game/regeln.h"
 
 #include <cmath>
@@ -67,9 +68,7 @@ Ergebnis transportAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort
     if (st.aktang[sp][k][k0] < menge) return {false, {warnung(Text::SovielBierNicht)}};
 
     // Here 0 <= menge <= the beer on hand, so the litres stay in range.
-    st.aktang[sp][k][k0] = literDifferenz(st.aktang[sp][k][k0], menge);
-    st.aktang[sp][k][nach] = literSumme(st.aktang[sp][k][nach], menge);
-    st.geld[sp][k0] -= static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
+    bierVerschicken(st, sp, k, k0, nach, menge);
     return {};
 }
 

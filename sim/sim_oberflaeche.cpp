@@ -3,28 +3,39 @@
 #include "sim/sim_oberflaeche.h"
 
 #include "resources/dialogvorlagen.h"
-#include "sim/skript.h"
 
 namespace sudko::sim {
 
 int SimOberflaeche::meldung(std::string_view text, std::string_view titel, int stil) {
-    std::string zeile;
     if (stil == MB_FRAGE) {
-        if (!frageAntwort) throw Skriptfehler{"keine Antwort auf die Frage"};
-        const int antwort = frageAntwort();
-        zeile = "Frage[";
-        zeile.append(titel).append("]: ").append(text);
-        zeile += antwort == IDYES ? " -> Ja\n" : " -> Nein\n";
-        schreibe(zeile);
-        return antwort;
+        frage(text, titel, IDNO);
+        return IDNO;
     }
-    zeile = stil == MB_INFO ? "Info[" : "Warnung[";
+    std::string zeile = stil == MB_INFO ? "Info[" : "Warnung[";
     zeile.append(titel).append("]: ").append(text).append("\n");
     schreibe(zeile);
     return IDOK;
 }
 
+void SimOberflaeche::frage(std::string_view text, std::string_view titel, int antwort) {
+    std::string zeile = "Frage[";
+    zeile.append(titel).append("]: ").append(text);
+    zeile += antwort == IDYES ? " -> Ja\n" : " -> Nein\n";
+    schreibe(zeile);
+}
+
 int SimOberflaeche::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) {
+    const int knopf = vorlage == Vorlage::Stadtinfo ? stadtfensterKnopf : IDOK;
+    if (knopf == KEIN_KNOPF) {
+        unbeantwortet_ = true;
+        return IDCANCEL;
+    }
+    dialogGeschlossen(dialogZeile(vorlage, satz, titel), vorlage, knopf);
+    return knopf;
+}
+
+std::string SimOberflaeche::dialogZeile(Vorlage vorlage, Transfersatz* satz,
+                                        std::string_view titel) const {
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(nummer(vorlage));
     std::string zeile = "Dialog " + std::to_string(nummer(vorlage)) + " \"";
     zeile.append(!titel.empty() || v == nullptr ? titel : text(v->titel)).append("\":");
@@ -51,10 +62,12 @@ int SimOberflaeche::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view
             zeile += ']';
         }
     }
-    const int knopf = dialogAntwort ? dialogAntwort(vorlage, satz) : IDCANCEL;
+    return zeile;
+}
+
+void SimOberflaeche::dialogGeschlossen(std::string zeile, Vorlage vorlage, int knopf) {
     zeile.append(" -> ").append(vorlagen::knopfText(nummer(vorlage), knopf)).append("\n");
     schreibe(zeile);
-    return knopf;
 }
 
 std::string mitEndung(const std::string& name, const std::string& endung) {
@@ -78,7 +91,9 @@ bool SimOberflaeche::datei(std::string_view art, FileDaten& daten) {
     gewaehlt_ = daten.dateiname;
     dateiAntworten.pop_front();
     schreibe(zeile + daten.dateiname + "\n");
-    return true;
+    // Nothing is written or replaced for a run whose output is lost: the dialog counts as
+    // cancelled.
+    return !ausgabeFehlt_;
 }
 
 void SimOberflaeche::knoepfe(bool an) {

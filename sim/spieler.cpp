@@ -88,7 +88,6 @@ void Skriptspieler::spiele(const Zeile& z) {
         }
         for (std::int64_t i = 0; i < n; ++i) knopf(Befehl::Weiter);
     } else if (w == "statistik") {
-        ui_.dialogAntwort = [](Vorlage, Transfersatz*) { return IDOK; };
         regeln_.ausfuehren(Befehl::Statistik);
     } else if (w == "speichern") {
         dateien(z, Befehl::Speichern);
@@ -100,16 +99,61 @@ void Skriptspieler::spiele(const Zeile& z) {
         for (std::size_t i = 0; i < regeln_.verlauf.anzahl(); ++i)
             ui_.ausgeben("Verlauf: " + verlaufZeileText(regeln_.verlauf, i));
     } else if (w == "hilfe") {
-        ui_.dialogAntwort = [](Vorlage, Transfersatz*) { return IDOK; };
         regeln_.ausfuehren(Befehl::Info);
     } else {
         throw Skriptfehler{"unbekannter Befehl: " + w};
     }
+    ausgabePruefen();
 }
 
-void Skriptspieler::knopf(Befehl b) {
+void Skriptspieler::zug(Befehl b, Antworten antworten) {
+    for (;;) {
+        Zug zug{b, regeln_.st.instadt, {}};
+        Frage f = regeln_.frage(b, zug.stadt);
+        if (const auto* nein = std::get_if<Ablehnung>(&f)) {
+            if (!nein->text.empty()) ui_.meldung(nein->text, "", MB_WARNUNG);
+            return;
+        }
+        // Every answer is taken from the line before anything of it is printed: a line that
+        // cannot answer shows nothing of its question.
+        if (auto* d = std::get_if<Dialogfrage>(&f)) {
+            Transfersatz& satz = d->transfersatz();
+            std::string zeile = ui_.dialogZeile(d->vorlage, &satz, "");
+            const int knopf = antworten.dialog ? antworten.dialog(d->satz) : IDCANCEL;
+            zug.antwort = antwortAus(knopf, satz);
+            ui_.dialogGeschlossen(std::move(zeile), d->vorlage, knopf);
+        } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
+            if (!antworten.frage) throw Skriptfehler{"keine Antwort auf die Frage"};
+            zug.antwort.knopf = antworten.frage();
+            ui_.frage(j->text, j->titel, zug.antwort.knopf);
+        } else if (auto* datei = std::get_if<Dateifrage>(&f)) {
+            zug.antwort.knopf = ui_.dateiOeffnen(datei->daten) ? IDOK : IDCANCEL;
+            if (zug.antwort.knopf == IDOK) zug.antwort.felder = {datei->daten.dateiname};
+        }
+        ausgabePruefen();
+        const Ergebnis e = regeln_.anwenden(zug);
+        zeige(e);
+        if (!e.nochmal) return;
+    }
+}
+
+void Skriptspieler::zeige(const Ergebnis& e) {
+    if (e.begonnen) {
+        ui_.knoepfe(true);
+        regeln_.titelSetzen();
+    }
+    for (const Nachricht& n : e.meldungen) ui_.meldung(n.text, n.titel, n.stil);
+    if (e.titelNeu) regeln_.titelSetzen();
+    ausgabePruefen();
+}
+
+void Skriptspieler::ausgabePruefen() const {
+    if (ui_.ausgabeFehlt()) throw Ausgabefehler{};
+}
+
+void Skriptspieler::knopf(Befehl b, Antworten antworten) {
     if (!ui_.knoepfeAn()) throw Skriptfehler{"die Knöpfe sind gesperrt"};
-    regeln_.ausfuehren(b);
+    zug(b, std::move(antworten));
     // The month's report, when asked for, as one dialog line: its lines one after another.
     if (b == Befehl::Weiter && regeln_.monat.fertig) {
         const Monatsbericht bericht = monatsbericht(regeln_.monat, regeln_.st);
@@ -125,57 +169,60 @@ void Skriptspieler::knopf(Befehl b) {
 }
 
 void Skriptspieler::neu(const Zeile& z) {
-    std::deque<std::string> antworten(z.felder.begin(), z.felder.end());
-    if (antworten.empty()) antworten.push_back("=");
-    ui_.dialogAntwort = [antworten](Vorlage, Transfersatz* satz) mutable {
-        if (antworten.empty()) return IDCANCEL;
-        const std::string a = antworten.front();
-        antworten.pop_front();
-        if (a == "-") return IDCANCEL;
-        if (a != "=") dynamic_cast<TDiaUeTraPu&>(*satz).neuname.setze(a);
+    std::deque<std::string> namen(z.felder.begin(), z.felder.end());
+    if (namen.empty()) namen.push_back("=");
+    // One answer each time the dialog opens; "-", or none left, cancels it.
+    Antworten a;
+    a.dialog = [namen](Dialogsatz& satz) mutable {
+        if (namen.empty()) return IDCANCEL;
+        const std::string name = namen.front();
+        namen.pop_front();
+        if (name == "-") return IDCANCEL;
+        if (name != "=") std::get<TDiaUeTraPu>(satz).neuname.setze(name);
         return IDOK;
     };
-    regeln_.ausfuehren(Befehl::Neu);
+    zug(Befehl::Neu, std::move(a));
 }
 
 void Skriptspieler::rklick(const Zeile& z) {
     const std::int16_t x = koordinate(z, 0), y = koordinate(z, 1);
     const std::string knopf = z.felder.size() > 2 ? z.felder[2] : "OK";
-    // Like every answer, the button is looked at only when the window is shown.
-    ui_.dialogAntwort = [knopf](Vorlage vorlage, Transfersatz*) {
-        if (vorlage != Vorlage::Stadtinfo) return IDOK;
-        if (knopf == "Verkaufszahlen") return IDOK;
-        if (knopf == "OK") return IDCANCEL;
-        throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
-    };
+    ui_.stadtfensterKnopf = knopf == "Verkaufszahlen" ? IDOK
+                            : knopf == "OK"           ? IDCANCEL
+                                                      : KEIN_KNOPF;
     regeln_.EvRButtonDown(x, y);
+    // Like every answer, the button is looked at only when the window is shown.
+    if (ui_.unbeantwortet()) throw Skriptfehler{"kein Knopf des Stadtfensters: " + knopf};
 }
 
 void Skriptspieler::bauen(const Zeile& z) {
-    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
         if (z.felder.empty()) return IDOK;
         if (z.felder[0] == "-") return IDCANCEL;
-        waehleText(dynamic_cast<TraBauPu&>(*satz).braunamen, z.felder[0]);
+        waehleText(std::get<TraBauPu>(satz).braunamen, z.felder[0]);
         return IDOK;
     };
-    knopf(Befehl::BrauereiBauen);
+    knopf(Befehl::BrauereiBauen, std::move(a));
 }
 
 void Skriptspieler::erweitern(const Zeile& z) {
-    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
         if (nurAbbruch(z)) return IDCANCEL;
-        auto& r = dynamic_cast<TraErwPu&>(*satz);
+        auto& r = std::get<TraErwPu>(satz);
         if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.braunamen, z.felder[0]);
         if (z.felder.size() > 1) r.text3.setze(z.felder[1]);
         return IDOK;
     };
-    knopf(Befehl::BrauereiErweitern);
+    knopf(Befehl::BrauereiErweitern, std::move(a));
 }
 
 void Skriptspieler::transport(const Zeile& z) {
-    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
         if (nurAbbruch(z)) return IDCANCEL;
-        auto& r = dynamic_cast<TraBierTraPu&>(*satz);
+        auto& r = std::get<TraBierTraPu>(satz);
         const std::string marke = z.felder.size() > 0 ? z.felder[0] : "";
         const std::string stadt = z.felder.size() > 1 ? z.felder[1] : "";
         if (!marke.empty()) {
@@ -191,46 +238,51 @@ void Skriptspieler::transport(const Zeile& z) {
         if (z.felder.size() > 2) r.menge.setze(z.felder[2]);
         return IDOK;
     };
-    knopf(Befehl::BierTransport);
+    knopf(Befehl::BierTransport, std::move(a));
 }
 
 void Skriptspieler::geld(const Zeile& z) {
-    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
         if (nurAbbruch(z)) return IDCANCEL;
-        auto& r = dynamic_cast<TraGeldPu&>(*satz);
+        auto& r = std::get<TraGeldPu>(satz);
         if (!z.felder.empty() && !z.felder[0].empty()) waehleText(r.stadtname, z.felder[0]);
         if (z.felder.size() > 1) r.menge.setze(z.felder[1]);
         return IDOK;
     };
-    knopf(Befehl::Geld);
+    knopf(Befehl::Geld, std::move(a));
 }
 
 void Skriptspieler::preise(const Zeile& z) {
-    ui_.dialogAntwort = [&z](Vorlage, Transfersatz* satz) {
+    Antworten a;
+    a.dialog = [&z](Dialogsatz& satz) {
         if (nurAbbruch(z)) return IDCANCEL;
-        auto& r = dynamic_cast<PreisTraPu&>(*satz);
+        auto& r = std::get<PreisTraPu>(satz);
         Textfeld* felder[3] = {&r.text5, &r.text6, &r.text7};
         for (std::size_t i = 0; i < 3 && i < z.felder.size(); ++i) felder[i]->setze(z.felder[i]);
         return IDOK;
     };
-    knopf(Befehl::Preise);
+    knopf(Befehl::Preise, std::move(a));
 }
 
 void Skriptspieler::frage(const Zeile& z, Befehl b) {
-    const std::string antwort = z.felder.empty() ? "" : z.felder[0];
-    ui_.frageAntwort = [antwort]() {
+    Antworten a;
+    a.frage = [antwort = z.felder.empty() ? std::string() : z.felder[0]]() {
         if (antwort == "ja") return IDYES;
         if (antwort == "nein") return IDNO;
         throw Skriptfehler{"keine Antwort ja oder nein: " + antwort};
     };
-    knopf(b);
+    knopf(b, std::move(a));
 }
 
 void Skriptspieler::dateien(const Zeile& z, Befehl b) {
     if (!regeln_.verfuegbar(b)) throw Skriptfehler{"ohne Spiel nicht wählbar"};
     for (const std::string& f : z.felder) ui_.dateiAntworten.push_back(f.empty() ? "-" : f);
     regeln_.lesefehler.clear();
-    regeln_.ausfuehren(b);
+    if (Regelwerk::alsZug(b))
+        zug(b, {});
+    else
+        regeln_.ausfuehren(b);
     // Which value of a refused file failed, for the one who wrote the file.
     if (!regeln_.lesefehler.empty()) ui_.fehler(ui_.gewaehlt() + ": " + regeln_.lesefehler);
 }

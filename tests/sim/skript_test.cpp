@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace sudko::sim {
@@ -239,6 +240,51 @@ TEST_F(sim_Spieler, NeuMitAntworten) {
     spiele("neu ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßxyz");
     EXPECT_EQ(regeln.st.name[regeln.st.spieler], "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
     EXPECT_EQ(regeln.uebertragung.neuname.text(), "ÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßÄÖÜäöüßx");
+}
+
+// A bad answer to what a command asks is found before the rules are given the record: the
+// line prints nothing, and game, generator and log stay as they were. An answer to a
+// question the rules do not ask is never looked at.
+TEST_F(sim_Spieler, FalscheAntwortAendertNichts) {
+    spiele("seed 1");
+    spiele("neu Hans");
+    ASSERT_EQ(regeln.st.Spiel, 1);
+    struct Fall {
+        const char* zeile;
+        Befehl befehl; // asks a dialog or a question in the selected city
+        const char* grund;
+    };
+    const Fall faelle[] = {
+        {"geld Nirgendwo|100", Befehl::Geld, "nicht in der Liste: Nirgendwo"},
+        {"transport 2|Thomsdorf|10", Befehl::BierTransport, "nicht in der Liste: 2"},
+        // The brand is found, the city not: the record is never applied half filled.
+        {"transport 1|Nirgendwo|10", Befehl::BierTransport, "nicht in der Liste: Nirgendwo"},
+        {"erweitern Pils|1", Befehl::BrauereiErweitern, "nicht in der Liste: Pils"},
+        {"lagerhaus vielleicht", Befehl::Lagerhaus, "keine Antwort ja oder nein: vielleicht"},
+        {"lagerhaus", Befehl::Lagerhaus, "keine Antwort ja oder nein: "},
+    };
+    const Spielstand st = regeln.st;
+    const std::uint32_t zufall = regeln.zufall.zustand();
+    const auto log = regeln.logbuch().eintraege();
+    const std::string vorher = ausgabe();
+    for (const Fall& f : faelle) {
+        const Frage frage = regeln.frage(f.befehl, regeln.st.instadt);
+        ASSERT_TRUE(std::holds_alternative<Dialogfrage>(frage) ||
+                    std::holds_alternative<JaNeinFrage>(frage))
+            << f.zeile;
+        EXPECT_EQ(fehlerVon(f.zeile), f.grund) << f.zeile;
+    }
+    EXPECT_EQ(ausgabe(), vorher);
+    EXPECT_TRUE(regeln.st == st);
+    EXPECT_EQ(regeln.zufall.zustand(), zufall);
+    EXPECT_EQ(regeln.logbuch().eintraege(), log);
+    // No brewery can be built here: the refusal is shown and the name never looked for.
+    EXPECT_EQ(fehlerVon("bauen Nirgendwo"), "");
+    EXPECT_EQ(ausgabe(), vorher + "Warnung[]: Sie können keine neue Brauerei bauen\n");
+    // The same lines with answers the questions have are played and logged.
+    for (const char* zeile : {"geld Thomsdorf|100", "lagerhaus nein"})
+        EXPECT_EQ(fehlerVon(zeile), "") << zeile;
+    EXPECT_EQ(regeln.logbuch().eintraege().size(), log.size() + 2);
 }
 
 } // namespace

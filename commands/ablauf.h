@@ -218,32 +218,25 @@ private:
     Griff griff_{};
 };
 
-// Answers every step of a flow through the user-interface services, as the desktop program
-// and the runner show them: each answer is given once the service returns, with the flow
-// stopped, so that a service that throws unwinds no frame of the rules.
-inline int beantworte(const Schritt& s, Oberflaeche& ui) {
-    struct Besuch {
-        Oberflaeche& ui;
-        int operator()(const Meldungsschritt& m) const {
-            return ui.meldung(m.text, m.titel, stilVon(m.art));
-        }
-        int operator()(const Dialogschritt& d) const {
-            return ui.dialog(d.vorlage, d.satz, d.titel);
-        }
-        int operator()(const Oeffnenschritt& o) const {
-            return ui.dateiOeffnen(*o.daten) ? IDOK : IDCANCEL;
-        }
-        int operator()(const Speichernschritt& o) const {
-            return ui.dateiSpeichern(*o.daten) ? IDOK : IDCANCEL;
-        }
-    };
-    return std::visit(Besuch{ui}, s);
-}
-
-inline void durchlaufen(Ablauf&& ablauf, Oberflaeche& ui) {
+// Drives a flow through the user-interface services, as the desktop program and the runner
+// show its steps: each answer is given once the service has returned, with the flow
+// stopped, so that a service that throws (the runner's, at a line of its script it cannot
+// play) unwinds no frame of the rules, only the caller's, and drops the flow. Always
+// inlined, so that it is compiled as the caller is: the runner's code handles exceptions,
+// the rules may be compiled without.
+[[gnu::always_inline]] inline void durchlaufen(Ablauf&& ablauf, Oberflaeche& ui) {
     Ablauf a = std::move(ablauf);
     while (!a.fertig()) {
-        const int knopf = beantworte(a.schritt(), ui);
+        const Schritt& s = a.schritt();
+        int knopf;
+        if (const auto* m = std::get_if<Meldungsschritt>(&s))
+            knopf = ui.meldung(m->text, m->titel, stilVon(m->art));
+        else if (const auto* d = std::get_if<Dialogschritt>(&s))
+            knopf = ui.dialog(d->vorlage, d->satz, d->titel);
+        else if (const auto* o = std::get_if<Oeffnenschritt>(&s))
+            knopf = ui.dateiOeffnen(*o->daten) ? IDOK : IDCANCEL;
+        else
+            knopf = ui.dateiSpeichern(*std::get<Speichernschritt>(s).daten) ? IDOK : IDCANCEL;
         a.antworte(knopf);
     }
 }

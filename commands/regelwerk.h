@@ -47,7 +47,7 @@ public:
     // manual, the history window, the end) does nothing here.
     Ablauf ablauf(Befehl b);
     // The same flow, driven through the user-interface services.
-    void ausfuehren(Befehl b) { durchlaufen(ablauf(b), ui_); }
+    [[gnu::always_inline]] void ausfuehren(Befehl b) { durchlaufen(ablauf(b), ui_); }
     // Whether the command can be chosen now: the menu grays what is not.
     bool verfuegbar(Befehl b) const;
 
@@ -76,25 +76,30 @@ public:
     // file argument. A refused file leaves the remembered name as it was.
     Ablauf ladenDateiAblauf(std::string name);
 
-    // The same, each flow driven through the user-interface services.
-    void CmNeu() { durchlaufen(neuAblauf(), ui_); }
-    void CmLaden() { durchlaufen(ladenAblauf(), ui_); }
-    void CmSpeichern() { durchlaufen(speichernAblauf(), ui_); }
-    void CmSpeichernals() { durchlaufen(speichernAlsAblauf(), ui_); }
+    // The same, each flow driven through the user-interface services (inlined for the
+    // reason durchlaufen is).
+    [[gnu::always_inline]] void CmNeu() { durchlaufen(neuAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLaden() { durchlaufen(ladenAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSpeichern() { durchlaufen(speichernAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSpeichernals() { durchlaufen(speichernAlsAblauf(), ui_); }
     bool CmEnable() const { return st.Spiel != 0; } // a game exists
-    void CmStat() { durchlaufen(statistikAblauf(), ui_); }
-    void CmHelpAbout() { durchlaufen(infoAblauf(), ui_); }
-    void CmLadenDatei(const std::string& name) { durchlaufen(ladenDateiAblauf(name), ui_); }
-    void CmBrBauen() { durchlaufen(bauenAblauf(), ui_); }
-    void CmBrErweitern() { durchlaufen(erweiternAblauf(), ui_); }
-    void CmLagerhaus() { durchlaufen(lagerhausAblauf(), ui_); }
-    void CmGeld() { durchlaufen(geldAblauf(), ui_); }
-    void CmWeiter() { durchlaufen(weiterAblauf(), ui_); }
-    void CmBierTrans() { durchlaufen(transportAblauf(), ui_); }
-    void CmSorteNeu() { durchlaufen(sorteAblauf(), ui_); }
-    void CmPreise() { durchlaufen(preiseAblauf(), ui_); }
-    void EvLButtonDown(std::int16_t x, std::int16_t y) { durchlaufen(linksklickAblauf(x, y), ui_); }
-    void EvRButtonDown(std::int16_t x, std::int16_t y) {
+    [[gnu::always_inline]] void CmStat() { durchlaufen(statistikAblauf(), ui_); }
+    [[gnu::always_inline]] void CmHelpAbout() { durchlaufen(infoAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLadenDatei(const std::string& name) {
+        durchlaufen(ladenDateiAblauf(name), ui_);
+    }
+    [[gnu::always_inline]] void CmBrBauen() { durchlaufen(bauenAblauf(), ui_); }
+    [[gnu::always_inline]] void CmBrErweitern() { durchlaufen(erweiternAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLagerhaus() { durchlaufen(lagerhausAblauf(), ui_); }
+    [[gnu::always_inline]] void CmGeld() { durchlaufen(geldAblauf(), ui_); }
+    [[gnu::always_inline]] void CmWeiter() { durchlaufen(weiterAblauf(), ui_); }
+    [[gnu::always_inline]] void CmBierTrans() { durchlaufen(transportAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSorteNeu() { durchlaufen(sorteAblauf(), ui_); }
+    [[gnu::always_inline]] void CmPreise() { durchlaufen(preiseAblauf(), ui_); }
+    [[gnu::always_inline]] void EvLButtonDown(std::int16_t x, std::int16_t y) {
+        durchlaufen(linksklickAblauf(x, y), ui_);
+    }
+    [[gnu::always_inline]] void EvRButtonDown(std::int16_t x, std::int16_t y) {
         durchlaufen(rechtsklickAblauf(x, y), ui_);
     }
     // The text "Speichern" writes for the game in play: the standings and the history;

@@ -163,16 +163,17 @@ public:
         anlaufen();
         return *griff_.promise().schritt;
     }
-    // Answers the step and runs the flow up to its next step or its end.
+    // Answers the step and runs the flow up to its next step or its end; a finished flow
+    // takes no answer.
     void antworte(int knopf) {
-        anlaufen();
+        if (fertig()) return;
         promise_type& p = griff_.promise();
         p.antwort = knopf;
         p.schritt = nullptr;
         laufen(std::exchange(p.wartend, {}));
     }
 
-    // Waited for in another flow.
+    // Waited for in another flow, before it has begun.
     auto operator co_await() && noexcept {
         struct Warten {
             Griff innen;

@@ -74,6 +74,8 @@ TEST(Ablauf, SchritteGeschachtelterAblaeufeKommenBeimAeusserstenAn) {
         a.antworte(knopf);
     }
     EXPECT_TRUE(a.fertig());
+    a.antworte(IDOK); // one answer too many goes nowhere
+    EXPECT_TRUE(a.fertig());
     EXPECT_EQ(spur.lebend, 0);
     const std::vector<std::string> schritte = {
         "Meldung Anfang " + std::to_string(MB_INFO),

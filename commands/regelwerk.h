@@ -25,7 +25,7 @@ namespace sudko {
 class Regelwerk {
 public:
     Regelwerk(Oberflaeche& ui, std::uint32_t saat) : zufall(saat), ui_(ui) {
-        fileDaten.filter = text(Text::DateiFilter);
+        fileDaten.filter = dateitypen(text(Text::DateiFilter));
     }
 
     Spielstand st;

@@ -2,22 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "darstellung/tasten.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace sudko::darstellung {
 
 Taste tasteAusName(std::string_view name) {
     static constexpr std::pair<std::string_view, Taste> namen[] = {
-        {"ArrowLeft", Taste::Links}, {"ArrowRight", Taste::Rechts},
-        {"ArrowUp", Taste::Hoch},    {"ArrowDown", Taste::Runter},
-        {"Home", Taste::PosEins},    {"End", Taste::Ende},
-        {"PageUp", Taste::BildHoch}, {"PageDown", Taste::BildRunter},
-        {"Enter", Taste::Enter},     {"Escape", Taste::Escape},
-        {" ", Taste::Leer},          {"F10", Taste::F10},
+        {"ArrowLeft", Taste::Links},
+        {"ArrowRight", Taste::Rechts},
+        {"ArrowUp", Taste::Hoch},
+        {"ArrowDown", Taste::Runter},
+        {"Home", Taste::PosEins},
+        {"End", Taste::Ende},
+        {"PageUp", Taste::BildHoch},
+        {"PageDown", Taste::BildRunter},
+        {"Enter", Taste::Enter},
+        {"Escape", Taste::Escape},
+        {" ", Taste::Leer},
+        {"F6", Taste::F6},
+        {"F10", Taste::F10},
         {"Alt", Taste::Alt},
+        {"ContextMenu", Taste::Kontextmenue},
     };
     for (const auto& [n, t] : namen)
         if (n == name) return t;
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return static_cast<Taste>(static_cast<int>(Taste::Ziffer0) + (name[0] - '0'));
     return Taste::Andere;
 }
 
@@ -45,10 +56,18 @@ std::string kleinBuchstabe(std::string_view z) {
     return s;
 }
 
-std::string mnemonic(std::string_view text) {
+Mnemonicteile mnemonicTeile(std::string_view text) {
     const auto i = text.find('&');
-    if (i == std::string_view::npos || i + 1 >= text.size()) return {};
-    return kleinBuchstabe(text.substr(i + 1));
+    if (i == std::string_view::npos || i + 1 >= text.size()) return {std::string(text), {}, {}, {}};
+    const std::size_t n =
+        std::min(laenge(static_cast<unsigned char>(text[i + 1])), text.size() - i - 1);
+    const std::string_view zeichen = text.substr(i + 1, n);
+    return {std::string(text.substr(0, i)), std::string(zeichen),
+            std::string(text.substr(i + 1 + n)), kleinBuchstabe(zeichen)};
+}
+
+std::string mnemonic(std::string_view text) {
+    return mnemonicTeile(text).taste;
 }
 
 } // namespace sudko::darstellung

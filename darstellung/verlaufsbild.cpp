@@ -114,6 +114,26 @@ std::string anteilHinweis(std::string_view name, double prozent) {
     return std::string(name) + ": " + anteilText(prozent);
 }
 
+std::string punktHinweis(const Verlauf& v, std::span<const std::string> namen, bool wert, int c,
+                         std::size_t zeile) {
+    if (c < 0 || static_cast<std::size_t>(c) >= namen.size() || c >= FIRMEN || zeile >= v.anzahl())
+        return {};
+    const VerlaufZeile& z = v.zeile(zeile);
+    const std::string& name = namen[static_cast<std::size_t>(c)];
+    return hinweisTitel(z.runde) + "\n" +
+           (wert ? wertHinweis(name, v.wertText(zeile, c))
+                 : anteilHinweis(name, anteilProzent(z.absatz[c])));
+}
+
+std::vector<std::string> tabellenKoepfe(std::span<const std::string> namen) {
+    std::vector<std::string> k{std::string(text(rundenAchse))};
+    for (const std::string& name : namen) {
+        k.push_back(name + ": " + std::string(text(wertAchse)));
+        k.push_back(name + ": " + std::string(text(anteilAchse)));
+    }
+    return k;
+}
+
 std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
                                       double xVon, double xBis, int spalten) {
     const std::size_t n = std::min(x.size(), y.size());

@@ -4,6 +4,7 @@
 // How the history window draws its two charts, without Qt: the desktop program and the page
 // take their colours, line patterns, markers, titles, line widths, axes, tick marks and
 // number texts from here.
+#include "game/verlauf.h"
 #include "resources/texte.h"
 
 #include <cstddef>
@@ -90,6 +91,15 @@ std::string anteilText(double prozent);
 std::string hinweisTitel(int runde);
 std::string wertHinweis(std::string_view name, std::string_view wert);
 std::string anteilHinweis(std::string_view name, double prozent);
+// The hint of the point of company c's line in row `zeile` of `v`, the value's line or the
+// share's: "Runde 3\nName: 20000 Taler"; "" for a company or a row the history lacks.
+// `namen` are the owners.
+std::string punktHinweis(const Verlauf& v, std::span<const std::string> namen, bool wert, int c,
+                         std::size_t zeile);
+
+// The heads of the table beside the charts: the round, then for each owner of `namen` the
+// value and the share, named as the charts' axes name them ("Rauhe: Firmenwert (Taler)").
+std::vector<std::string> tabellenKoepfe(std::span<const std::string> namen);
 
 // The points a line draws. A history of many rounds has more points than the chart has pixel
 // columns: `x` (rising) and `y` are a line's n points, drawn from xVon to xBis across

@@ -249,6 +249,15 @@ public:
     constexpr bool negativ() const { return (se_ & VORZEICHEN) != 0; }
     constexpr int exponent() const { return static_cast<int>(se_ & EXP_MAX); }
     constexpr bool istNaN() const { return (exponent() == EXP_MAX && m_ != J) || ungueltig(); }
+    // A normal number from its parts: the sign, the biased exponent (1 to EXP_MAX - 1) and
+    // the significand with its integer bit set. And q * 2^(e - BIAS - 127) for q with its top
+    // bit at 127, rounded once to nearest even: an exact product of wider integers.
+    static constexpr Erweitert ausTeilen(bool negativ, int e, std::uint64_t m) {
+        return roh((negativ ? VORZEICHEN : 0) | static_cast<std::uint64_t>(e), m);
+    }
+    [[gnu::always_inline]] static constexpr Erweitert gerundet(bool negativ, int e, u128 q) {
+        return runde(negativ, e, q, false);
+    }
     // Neither zero nor denormal, infinite or NaN; a zero of either sign.
     constexpr bool istNormaleZahl() const { return istNormal(*this); }
     constexpr bool istNullwert() const { return istNull(*this); }

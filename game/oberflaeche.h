@@ -3,11 +3,13 @@
 #pragma once
 // The user-interface services: the only way the rules reach a screen. The desktop program,
 // the headless runner and the tests each implement this interface.
+#include "game/dateitypen.h"
 #include "game/transfer.h"
 #include "game/vorlage.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudko {
 
@@ -26,7 +28,7 @@ constexpr int IDNO = 7;
 // the last confirmed dialog and is kept for the program's lifetime. The dialogs show no
 // read-only check box.
 struct FileDaten {
-    std::string filter; // "description|pattern|" pairs; the rules give theirs from the texts
+    std::vector<Dateityp> filter; // the types offered; the rules give theirs from the texts
     std::string initialDir;
     std::string defExt = "SKO";
     std::string dateiname;

@@ -140,9 +140,47 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(Erweitert(a) - Erweitert(b)) < Erweitert(grenze);
 }
 
+// static_cast<Taler>(n) * f for a 32-bit integer and a float. Where n is not 0 and f is
+// normal the product has at most 31 + 24 bits, which the extended real holds: it is the
+// integer product of n and the float's significand, placed without rounding.
+[[gnu::always_inline]] inline Taler ganzMalReell(std::int32_t n, float f) {
+    const ReellFelder<float> r(f);
+    if (n != 0 && r.normal()) [[likely]] {
+        const std::uint64_t betrag =
+            n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        const std::uint64_t p = betrag * (r.mantisse() >> 40); // below 2^55
+        const int lz = std::countl_zero(p);
+        // p * 2^(feld - 150), with p << lz as the significand.
+        return Erweitert::ausTeilen((n < 0) != r.negativ(),
+                                    r.feld() - 150 + Erweitert::BIAS + 63 - lz, p << lz);
+    }
+    return static_cast<Taler>(n) * f;
+}
+
+// static_cast<Taler>(n) * a * b for a 32-bit integer and two floats: the first product is
+// exact (above), so the result is the exact product of all three, below 2^79 as an integer
+// times a power of two, rounded once.
+[[gnu::always_inline]] inline Taler ganzMalReellMalReell(std::int32_t n, float a, float b) {
+    const ReellFelder<float> ra(a), rb(b);
+    if (n != 0 && ra.normal() && rb.normal()) [[likely]] {
+        using u128 = Erweitert::u128;
+        const std::uint64_t betrag =
+            n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        const u128 q = u128{betrag * (ra.mantisse() >> 40)} * (rb.mantisse() >> 40);
+        const auto hi = static_cast<std::uint64_t>(q >> 64);
+        const int lz =
+            hi != 0 ? std::countl_zero(hi) : 64 + std::countl_zero(static_cast<std::uint64_t>(q));
+        // q * 2^(feld(a) + feld(b) - 300), with q << lz as 128 bits of significand.
+        const bool negativ = (n < 0) != (ra.negativ() != rb.negativ());
+        return Erweitert::gerundet(
+            negativ, ra.feld() + rb.feld() - 300 + Erweitert::BIAS + 127 - lz, q << lz);
+    }
+    return static_cast<Taler>(n) * a * b;
+}
+
 // What a brand's sales bring in a city, as the booking adds it to the account.
 [[gnu::always_inline]] inline Taler erloes(std::int32_t verkauf, float preis) {
-    return static_cast<Taler>(verkauf) * preis;
+    return ganzMalReell(verkauf, preis);
 }
 
 // One cell of the booking, as the rules write it:
@@ -176,10 +214,70 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
             return;
         }
     }
-    kosten = static_cast<Taler>(kapazitaet) * lohn * faktor;
+    kosten = ganzMalReellMalReell(kapazitaet, lohn, faktor);
     geld = geld - kosten;
     geld = erloes(verkauf, preis) + geld;
 }
+
+// A sum of money begun at zero, its terms added in the order given, each addition rounded
+// as Taler's own: the value of
+//     Taler summe = 0;  summe += a;  summe += b;  ...
+// While every term is a whole number and the sum stays within 64-bit integers, every
+// partial sum is a whole number the extended real holds exactly, so no addition rounds, and
+// a zero sum is +0 as the unit's is (a sum begun at +0 turns -0 only by a rounding down);
+// the software keeps that sum as an integer and forms the extended real only once a term
+// is not whole or the integer would overflow.
+class Geldsumme {
+public:
+    [[gnu::always_inline]] void plus(std::int64_t n) {
+        if (ganz_) [[likely]] {
+            std::int64_t summe;
+            if (!__builtin_add_overflow(zahl_, n, &summe)) {
+                zahl_ = summe;
+                return;
+            }
+            wert_ = Taler(zahl_) + Taler(n);
+            ganz_ = false;
+            return;
+        }
+        wert_ += Taler(n);
+    }
+    [[gnu::always_inline]] void plus(Taler t) {
+        if (ganz_) [[likely]] {
+            std::int64_t n, summe;
+            if (ganzeZahl(t, n) && !__builtin_add_overflow(zahl_, n, &summe)) {
+                zahl_ = summe;
+                return;
+            }
+            wert_ = Taler(zahl_) + t;
+            ganz_ = false;
+            return;
+        }
+        wert_ += t;
+    }
+    [[gnu::always_inline]] Taler wert() const { return ganz_ ? Taler(zahl_) : wert_; }
+
+private:
+    // Whether t is a whole number below 2^63 in magnitude (a zero of either sign among them),
+    // and which.
+    [[gnu::always_inline]] static bool ganzeZahl(Taler t, std::int64_t& n) {
+        if (t.istNullwert()) {
+            n = 0;
+            return true;
+        }
+        const int x = t.exponent() - Erweitert::BIAS; // 2^x <= |t| < 2^(x+1)
+        if (!t.istNormaleZahl() || static_cast<unsigned>(x) > 62) return false;
+        const std::uint64_t m = t.mantisse();
+        if ((m << x) << 1 != 0) return false; // bits below the units' place
+        const auto betrag = static_cast<std::int64_t>(m >> (63 - x));
+        n = t.negativ() ? -betrag : betrag;
+        return true;
+    }
+
+    std::int64_t zahl_ = 0;
+    bool ganz_ = true;
+    Taler wert_;
+};
 
 // A real stored into a 32-bit real rounds as the conversion does, but beyond the largest
 // 32-bit real it saturates there instead of becoming infinite, and NaN gives 0: every value

@@ -6,19 +6,21 @@
 namespace sudko {
 
 Taler wertung(const Spielstand& st, std::int16_t i) {
-    Taler wert = 0;
+    // Taler wert = 0, the terms added to it one by one.
+    Geldsumme wert;
     for (int k = 0; k < STAEDTE; ++k) {
-        if (st.lagerhaus[i][k] != 0) wert += 5000;
-        wert += st.geld[i][k];
+        if (st.lagerhaus[i][k] != 0) wert.plus(5000);
+        wert.plus(st.geld[i][k]);
         for (int s = 0; s < SORTEN; ++s) {
             const std::int32_t kap = st.kapazitaet[i][s][k];
             if (kap > 0) {
-                wert += 15000;
-                if (kap > 1000) wert += static_cast<Taler>(kap - 1000) * 11;
+                wert.plus(15000);
+                // static_cast<Taler>(kap - 1000) * 11, exact in either type.
+                if (kap > 1000) wert.plus(std::int64_t{kap - 1000} * 11);
             }
         }
     }
-    return wert;
+    return wert.wert();
 }
 
 void firmaLoeschen(Spielstand& st, std::int16_t c) {

@@ -70,15 +70,6 @@ void SimOberflaeche::dialogGeschlossen(std::string zeile, Vorlage vorlage, int k
     schreibe(zeile);
 }
 
-std::string mitEndung(const std::string& name, const std::string& endung) {
-    const auto schnitt = name.rfind('/');
-    const std::string_view letzte = schnitt == std::string::npos
-                                        ? std::string_view(name)
-                                        : std::string_view(name).substr(schnitt + 1);
-    if (letzte.find('.') != std::string_view::npos) return name;
-    return name + "." + endung;
-}
-
 bool SimOberflaeche::datei(std::string_view art, FileDaten& daten) {
     std::string zeile = "Dateidialog ";
     zeile.append(art).append(" -> ");

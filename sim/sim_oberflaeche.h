@@ -91,7 +91,4 @@ private:
     std::string gewaehlt_;
 };
 
-// A chosen name with the default extension appended when its last component has none.
-std::string mitEndung(const std::string& name, const std::string& endung);
-
 } // namespace sudko::sim

@@ -3,12 +3,14 @@
 #include "ui/client.h"
 
 #include "darstellung/kartenpixel.h"
+#include "darstellung/knopffolge.h"
 #include "game/regeln.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/dateidialoge.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/karte.h"
 #include "ui/meldungen.h"
+#include "ui/tasten.h"
 #include "ui/vorlagendialog.h"
 
 #include <QFile>
@@ -45,20 +47,31 @@ Client::Client(std::uint32_t saat, QWidget* parent)
         auto* b = new QPushButton(QString::fromUtf8(text(k.text)), this);
         b->setObjectName(QStringLiteral("knopf%1").arg(k.id));
         b->setProperty("befehl", k.id);
-        b->setGeometry(k.x, k.y, 130, 20);
         b->setAutoDefault(false);
         b->setFocusPolicy(Qt::TabFocus);
         const int id = k.id;
         connect(b, &QPushButton::clicked, this, [this, id] { befehl(id); });
         knoepfe_[slot] = b;
     }
-    // Tab goes through the buttons as they are read: the upper row from left to right, then
-    // the lower one.
-    std::array<QPushButton*, 8> folge = knoepfe_;
-    std::stable_sort(folge.begin(), folge.end(), [](QPushButton* a, QPushButton* b) {
-        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
-    });
-    for (std::size_t i = 1; i < folge.size(); ++i) setTabOrder(folge[i - 1], folge[i]);
+    // Where a label has no room, the front-end core widens its column and the client area.
+    std::array<int, 8> bedarf{};
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        QPushButton* b = knoepfe_[slot];
+        // A button's frame takes a few pixels on either side of its label.
+        bedarf[slot] = b->fontMetrics().horizontalAdvance(QString::fromStdString(
+                           darstellung::ohneMnemonic(b->text().toStdString()))) +
+                       6;
+    }
+    anordnung_ = darstellung::befehlsknopfAnordnung(bedarf, BREITE);
+    setMinimumSize(anordnung_.breite, HOEHE);
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        const darstellung::Pixelrechteck& r = anordnung_.knoepfe[slot];
+        knoepfe_[slot]->setGeometry(r.x, r.y, r.breite, r.hoehe);
+    }
+    // Tab goes through the buttons in the front-end core's order.
+    const auto folge = darstellung::knopfFolge();
+    for (std::size_t i = 1; i < folge.size(); ++i)
+        setTabOrder(knoepfe_[folge[i - 1]], knoepfe_[folge[i]]);
     tastenEinrichten();
 }
 
@@ -78,44 +91,45 @@ void Client::resizeEvent(QResizeEvent* e) {
 
 void Client::anordnen() {
     const auto skaliert = [this](int v) { return static_cast<int>(std::lround(v * massstab_)); };
-    versatz_ = QPoint(std::max(0, (width() - skaliert(BREITE)) / 2),
+    versatz_ = QPoint(std::max(0, (width() - skaliert(anordnung_.breite)) / 2),
                       std::max(0, (height() - skaliert(HOEHE)) / 2));
     karte_->move(versatz_);
-    const auto tabelle = vorlagen::befehlsknoepfe();
-    for (std::size_t slot = 0; slot < tabelle.size(); ++slot) {
-        const vorlagen::Befehlsknopf& k = tabelle[slot];
+    for (std::size_t slot = 0; slot < knoepfe_.size(); ++slot) {
+        const darstellung::Pixelrechteck& k = anordnung_.knoepfe[slot];
         // Each edge at the scaled place of the original's, so that the gaps stay even.
         const int links = skaliert(k.x), oben = skaliert(k.y);
         knoepfe_[slot]->setGeometry(versatz_.x() + links, versatz_.y() + oben,
-                                    skaliert(k.x + 130) - links, skaliert(k.y + 20) - oben);
+                                    skaliert(k.x + k.breite) - links,
+                                    skaliert(k.y + k.hoehe) - oben);
     }
 }
 
 void Client::tastenEinrichten() {
-    // Plain keys without Alt, so that none takes a menu's mnemonic.
-    const auto taste = [this](QKeySequence folge, auto wirkung) {
-        auto* s = new QShortcut(folge, this);
+    // The window's keys, wherever its focus is; which they are and what they do is the
+    // front-end core's. Plain keys without Alt, so that none takes a menu's mnemonic.
+    for (const darstellung::Fensterkuerzel& k : darstellung::fensterkuerzel()) {
+        auto* s =
+            new QShortcut(QKeySequence(qtTaste(k.taste) | (k.umschalt ? int{Qt::SHIFT} : 0)), this);
         s->setContext(Qt::WindowShortcut);
-        connect(s, &QShortcut::activated, this, wirkung);
-    };
-    // F6 also takes the keyboard focus to the map, where the arrow keys go on from city to
-    // city and a screen reader reads the selected one; Tab leads back to the buttons.
-    const auto zurKarte = [this](int schritt) {
-        naechsteStadt(schritt);
-        if (regeln_.st.Spiel) karte_->setFocus(Qt::ShortcutFocusReason);
-    };
-    taste(QKeySequence(Qt::Key_F6), [zurKarte] { zurKarte(1); });
-    taste(QKeySequence(Qt::SHIFT | Qt::Key_F6), [zurKarte] { zurKarte(-1); });
-    for (int k = 0; k < STAEDTE; ++k)
-        taste(QKeySequence(Qt::Key_0 + k), [this, k] { waehleStadt(k); });
-    // The keys that open a context menu stand for the right mouse button.
-    taste(QKeySequence(Qt::SHIFT | Qt::Key_F10), [this] { zeigeStadtinfo(); });
-    taste(QKeySequence(Qt::Key_Menu), [this] { zeigeStadtinfo(); });
+        connect(s, &QShortcut::activated, this, [this, k] {
+            tat(darstellung::fensterTaste(k.taste, k.umschalt, false, false, regeln_.st.instadt));
+        });
+    }
+}
+
+void Client::tat(const darstellung::Fenstertat& t) {
+    using Art = darstellung::Fenstertat::Art;
+    if (t.art == Art::Menue) return emit menueGewuenscht(t.kopf);
+    if (t.art != Art::Stadt) return;
+    klick(stadtMitte(t.stadt), t.rechts ? Qt::RightButton : Qt::LeftButton);
+    // The keyboard goes to the map, where the arrow keys go on from city to city and a
+    // screen reader reads the selected one; Tab leads back to the buttons.
+    if (t.zurKarte && regeln_.st.Spiel) karte_->setFocus(Qt::ShortcutFocusReason);
 }
 
 QPoint Client::stadtMitte(int k) {
-    const Stadtgebiet g = stadtgebiet(k);
-    return {(g.links + g.rechts) / 2, (g.oben + g.unten) / 2};
+    const darstellung::Kartenpunkt p = darstellung::stadtMitte(k);
+    return {p.x, p.y};
 }
 
 QPushButton* Client::knopfMitId(int id) const {
@@ -215,11 +229,6 @@ void Client::ladeDatei(const std::string& name) {
     });
 }
 
-void Client::naechsteStadt(int schritt) {
-    const int n = STAEDTE;
-    waehleStadt(((regeln_.st.instadt + schritt) % n + n) % n);
-}
-
 void Client::waehleStadt(int k) {
     klick(stadtMitte(k), Qt::LeftButton);
 }
@@ -255,30 +264,13 @@ void Client::klick(QPoint p, Qt::MouseButton taste) {
 }
 
 void Client::keyPressEvent(QKeyEvent* e) {
-    // On the map the arrow keys step from city to city in the order of their numbers, Home
-    // and End take the first and the last, Enter opens the selected city's information.
+    // The map's keys, as the front-end core gives them.
     if (karte_->hasFocus() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        switch (e->key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Up:
+        const darstellung::Fenstertat t =
+            darstellung::kartenTaste(taste(e->key()), regeln_.st.instadt);
+        if (t.art != darstellung::Fenstertat::Art::Keine) {
             e->accept();
-            return naechsteStadt(-1);
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            e->accept();
-            return naechsteStadt(1);
-        case Qt::Key_Home:
-            e->accept();
-            return waehleStadt(0);
-        case Qt::Key_End:
-            e->accept();
-            return waehleStadt(STAEDTE - 1);
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            e->accept();
-            return zeigeStadtinfo();
-        default:
-            break;
+            return tat(t);
         }
     }
     // Enter presses the command button that has the focus, as the space bar does.

@@ -6,6 +6,8 @@
 // and the rules' message boxes, dialogs, file dialogs, button states and title come back.
 #include "commands/regelwerk.h"
 #include "darstellung/befehlslauf.h"
+#include "darstellung/dialogpassung.h"
+#include "darstellung/fenstertasten.h"
 #include "darstellung/sicherung.h"
 #include "game/oberflaeche.h"
 
@@ -26,8 +28,11 @@ class Client : public QWidget, public Oberflaeche {
 public:
     // The client area of the 16-bit window: 550 x 370 less caption, menu bar and borders,
     // which is the map and the two rows of buttons below it (they end at y = 320).
-    static constexpr int BREITE = 550;
+    static constexpr int BREITE = darstellung::CLIENT_BREITE;
     static constexpr int HOEHE = 324;
+    // The client area's width at its own size: BREITE, or more where a language's button
+    // labels need it.
+    int breite() const { return anordnung_.breite; }
 
     explicit Client(std::uint32_t saat, QWidget* parent = nullptr);
 
@@ -73,10 +78,9 @@ public slots:
     void befehl(int id);
     // Loads a file as "Öffnen" does once it is chosen: the program's file argument.
     void ladeDatei(const std::string& name);
-    // The keyboard's way to the map: the next or previous city in the order of their
-    // numbers, a city by its number, the information window of the selected city. Each is
-    // the click at the middle of the city's area, so the rules run as for the mouse.
-    void naechsteStadt(int schritt);
+    // The keyboard's way to the map: a city by its number, the information window of the
+    // selected city. Each is the click at the middle of the city's area, so the rules run as
+    // for the mouse.
     void waehleStadt(int k);
     void zeigeStadtinfo();
     // The right click at the middle of city k's area: the city is selected and its
@@ -90,6 +94,8 @@ signals:
     void hilfeInhaltGewuenscht();
     void verlaufGewuenscht();
     void endeGewuenscht();
+    // A key opens entry `kopf` of the menu bar.
+    void menueGewuenscht(int kopf);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -105,6 +111,8 @@ private:
     // darfGehen() inside the command that runs.
     bool gehenFragen();
     void tastenEinrichten();
+    // Carries out what a key does in the window.
+    void tat(const darstellung::Fenstertat& t);
     // Places the map and the buttons for the scale and the client area's size.
     void anordnen();
 
@@ -113,6 +121,8 @@ private:
     darstellung::Befehlslauf lauf_;
     Karte* karte_;
     std::array<QPushButton*, 8> knoepfe_{};
+    // The buttons' places and the client area's width (BREITE where every label fits).
+    darstellung::Knopfanordnung anordnung_{{}, BREITE};
     QString titel_;
     darstellung::Sicherungsstand sicherung_;
     double massstab_ = 1;

@@ -18,20 +18,16 @@
 namespace sudko::ui {
 
 QString namensfilter(const FileDaten& daten) {
-    // "Bier-Daten (*.SKO)|*.sko|": pairs of description and pattern. A description that
-    // names its pattern in parentheses is shown as it is; the non-native dialog matches that
-    // pattern without regard to case, so "*.SKO" also finds "spiel.sko".
-    const QStringList teile = QString::fromStdString(daten.filter).split('|');
+    // A description that names its pattern in parentheses is shown as it is; the non-native
+    // dialog matches that pattern without regard to case, so "*.SKO" also finds "spiel.sko".
     QStringList filter;
-    for (int i = 0; i + 1 < teile.size(); i += 2) {
-        const QString& beschreibung = teile[i];
-        const QString& muster = teile[i + 1];
-        if (beschreibung.isEmpty()) continue;
+    for (const Dateityp& t : daten.filter) {
+        const QString beschreibung = QString::fromStdString(t.beschreibung);
         if (beschreibung.contains('('))
             filter << beschreibung;
         else
-            filter << QStringLiteral("%1 (%2)").arg(beschreibung,
-                                                    QString(muster).replace(';', ' '));
+            filter << QStringLiteral("%1 (%2)").arg(
+                beschreibung, QString::fromStdString(t.muster).replace(';', ' '));
     }
     return filter.join(QStringLiteral(";;"));
 }

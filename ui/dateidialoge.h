@@ -12,7 +12,7 @@ class QWidget;
 
 namespace sudko::ui {
 
-// The Qt name filter for the settings' filter ("Beschreibung|Muster|...").
+// The Qt name filter for the types the settings offer.
 QString namensfilter(const FileDaten& daten);
 
 // The file list's date and time format in a language: its short format, the year in full.

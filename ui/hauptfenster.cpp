@@ -50,13 +50,12 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     setCentralWidget(client_);
     verlauf_->neben(this);
     menueAufbauen();
-    // F10 opens the first menu, as in other desktop programs; the arrow keys go on from
-    // there round the whole bar, "Statistik" and "Verlauf" included.
+    // A key opens a menu (F10 the first, as in other desktop programs); the arrow keys go on
+    // from there round the whole bar, "Statistik" and "Verlauf" included.
     menueTastatur_ = new Menuetastatur(
         menuBar(), [this](int id) { return aktion(id); }, this);
     connect(menueTastatur_, &Menuetastatur::aktualisieren, this, &Hauptfenster::menueAktualisieren);
-    auto* menueTaste = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(menueTaste, &QShortcut::activated, this, [this] { menueTastatur_->oeffnen(0); });
+    connect(client_, &Client::menueGewuenscht, menueTastatur_, &Menuetastatur::oeffnen);
     connect(client_, &Client::titelGeaendert, this, &Hauptfenster::titelSetzen);
     connect(client_, &Client::zustandGeaendert, this, &Hauptfenster::menueAktualisieren);
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
@@ -67,7 +66,7 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     move(50, 50);
     // The menu bar above the client area, and nothing below it; never smaller.
     grundMenueHoehe_ = menuBar()->sizeHint().height();
-    grundGroesse_ = QSize(Client::BREITE, grundMenueHoehe_ + Client::HOEHE);
+    grundGroesse_ = QSize(client_->breite(), grundMenueHoehe_ + Client::HOEHE);
     setMinimumSize(grundGroesse_);
     resize(grundGroesse_);
     // The size of the last run, where the screen holds it.
@@ -108,7 +107,7 @@ void Hauptfenster::einpassen() {
     double s = massstabFuer(width(), height(), grundGroesse_.width(), grundGroesse_.height());
     menuBar()->setFont(programmSchrift(s));
     const int menue = menuBar()->sizeHint().height();
-    s = std::min(s, massstabFuer(width(), height() - menue, Client::BREITE, Client::HOEHE));
+    s = std::min(s, massstabFuer(width(), height() - menue, client_->breite(), Client::HOEHE));
     s = std::max(s, 1.0);
     setzeFensterMassstab(s);
     client_->setzeMassstab(s);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/meldungen.h"
 
+#include "darstellung/meldungsknoepfe.h"
 #include "game/oberflaeche.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/sprache.h"
@@ -12,18 +13,32 @@
 namespace sudko::ui {
 
 namespace {
-constexpr int MB_TYPMASKE = 0x0f; // MB_OK 0, MB_YESNO 4
 constexpr int MB_ICONMASKE = 0xf0;
-constexpr int MB_YESNO = 0x04;
 constexpr int MB_ICONQUESTION = 0x20;
 constexpr int MB_ICONEXCLAMATION = 0x30;
 constexpr int MB_ICONINFORMATION = 0x40;
 constexpr int MB_ICONHAND = 0x10;
-} // namespace
 
-int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil) {
+// Qt's role of a button, which decides where its button box places it.
+QMessageBox::ButtonRole rolle(int antwort, bool mitAbbruch) {
+    switch (antwort) {
+    case IDYES:
+        return mitAbbruch ? QMessageBox::AcceptRole : QMessageBox::YesRole;
+    case IDNO:
+        return mitAbbruch ? QMessageBox::DestructiveRole : QMessageBox::NoRole;
+    case IDCANCEL:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+// The box with the buttons the front-end core gives the style; the answer of the button
+// pressed, that of Escape when the box is closed otherwise.
+int zeigen(QWidget* besitzer, const QString& name, std::string_view text, std::string_view titel,
+           int stil) {
     QMessageBox box(besitzer);
-    box.setObjectName(QStringLiteral("meldung"));
+    box.setObjectName(name);
     // As large as the main window is scaled.
     box.setFont(programmSchrift(fensterMassstab()));
     box.setProperty("stil", stil);
@@ -48,44 +63,33 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
-    if ((stil & MB_TYPMASKE) == MB_YESNO) {
-        QPushButton* ja = box.addButton(qText(Text::Ja), QMessageBox::YesRole);
-        QPushButton* nein = box.addButton(qText(Text::Nein), QMessageBox::NoRole);
-        ja->setObjectName(QStringLiteral("ja"));
-        nein->setObjectName(QStringLiteral("nein"));
-        box.setDefaultButton(ja);
-        box.exec();
-        return box.clickedButton() == ja ? IDYES : IDNO;
+    const darstellung::Meldungsknoepfe art = darstellung::meldungsknoepfe(stil);
+    bool mitAbbruch = false;
+    for (const darstellung::Meldungsknopf& k : art.knoepfe) mitAbbruch |= k.antwort == IDCANCEL;
+    QList<QPushButton*> knoepfe;
+    for (const darstellung::Meldungsknopf& k : art.knoepfe) {
+        QPushButton* b = box.addButton(qText(k.text), rolle(k.antwort, mitAbbruch));
+        b->setObjectName(QString::fromUtf8(k.name.data(), static_cast<qsizetype>(k.name.size())));
+        b->setProperty("antwort", k.antwort);
+        if (k.antwort == art.abbruch) box.setEscapeButton(b);
+        knoepfe.append(b);
     }
-    QPushButton* ok = box.addButton(qText(Text::OK), QMessageBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("ok"));
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box.setDefaultButton(knoepfe.first());
     box.exec();
-    return IDOK;
+    const QAbstractButton* gedrueckt = box.clickedButton();
+    return gedrueckt ? gedrueckt->property("antwort").toInt() : art.abbruch;
+}
+
+} // namespace
+
+int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view titel, int stil) {
+    return zeigen(besitzer, QStringLiteral("meldung"), text, titel, stil);
 }
 
 darstellung::Antwort frageUngesichert(QWidget* besitzer) {
-    QMessageBox box(besitzer);
-    box.setObjectName(QStringLiteral("ungesichert"));
-    box.setFont(programmSchrift(fensterMassstab()));
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowTitle(QStringLiteral("SUDKO!"));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(qText(Text::UngesichertFrage));
-    box.setIcon(QMessageBox::Question);
-    QPushButton* speichern = box.addButton(qText(Text::KnopfSpeichern), QMessageBox::AcceptRole);
-    QPushButton* nicht = box.addButton(qText(Text::NichtSpeichern), QMessageBox::DestructiveRole);
-    QPushButton* abbrechen = box.addButton(qText(Text::Abbrechen), QMessageBox::RejectRole);
-    speichern->setObjectName(QStringLiteral("speichern"));
-    nicht->setObjectName(QStringLiteral("nichtSpeichern"));
-    abbrechen->setObjectName(QStringLiteral("abbrechen"));
-    box.setDefaultButton(speichern);
-    box.setEscapeButton(abbrechen);
-    box.exec();
-    if (box.clickedButton() == speichern) return darstellung::Antwort::Speichern;
-    if (box.clickedButton() == nicht) return darstellung::Antwort::NichtSpeichern;
-    return darstellung::Antwort::Abbrechen;
+    return darstellung::ungesichertAntwort(zeigen(besitzer, QStringLiteral("ungesichert"),
+                                                  text(Text::UngesichertFrage), "SUDKO!",
+                                                  darstellung::MB_SPEICHERN | MB_ICONQUESTION));
 }
 
 } // namespace sudko::ui

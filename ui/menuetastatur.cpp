@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menuetastatur.h"
 
+#include "ui/tasten.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,43 +13,7 @@
 
 namespace sudko::ui {
 
-using darstellung::Taste;
-
 namespace {
-
-Taste taste(const QKeyEvent& e) {
-    switch (e.key()) {
-    case Qt::Key_Left:
-        return Taste::Links;
-    case Qt::Key_Right:
-        return Taste::Rechts;
-    case Qt::Key_Up:
-        return Taste::Hoch;
-    case Qt::Key_Down:
-        return Taste::Runter;
-    case Qt::Key_Home:
-        return Taste::PosEins;
-    case Qt::Key_End:
-        return Taste::Ende;
-    case Qt::Key_PageUp:
-        return Taste::BildHoch;
-    case Qt::Key_PageDown:
-        return Taste::BildRunter;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return Taste::Enter;
-    case Qt::Key_Escape:
-        return Taste::Escape;
-    case Qt::Key_Space:
-        return Taste::Leer;
-    case Qt::Key_F10:
-        return Taste::F10;
-    case Qt::Key_Alt:
-        return Taste::Alt;
-    default:
-        return Taste::Andere;
-    }
-}
 
 std::string buchstabe(const QKeyEvent& e) {
     if (e.text().size() != 1 || !e.text()[0].isLetterOrNumber()) return {};
@@ -130,7 +96,7 @@ bool Menuetastatur::eventFilter(QObject* ziel, QEvent* e) {
     if (art == QEvent::ShortcutOverride) return true;
     emit aktualisieren();
     const darstellung::Menueantwort a = darstellung::menueTaste(
-        stand_, taste(*k), buchstabe(*k), [this](int b) { return verfuegbar(b); });
+        stand_, taste(k->key()), buchstabe(*k), [this](int b) { return verfuegbar(b); });
     zeigen(a.stand);
     if (a.befehl != 0) {
         // Run once the menus are closed and this key is done with.

@@ -453,15 +453,9 @@ int Verlaufsfenster::zeileDesPunkts(bool wert, int c, int i) const {
 }
 
 QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
-    const Verlauf& v = regeln_.verlauf;
-    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
-        return {};
-    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln_.st.name[c];
-    const std::string zeile2 =
-        wert ? verlaufsbild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
-             : verlaufsbild::anteilHinweis(name, anteilProzent(z.absatz[c]));
-    return QString::fromStdString(verlaufsbild::hinweisTitel(z.runde) + "\n" + zeile2);
+    if (zeile < 0) return {};
+    return QString::fromStdString(verlaufsbild::punktHinweis(regeln_.verlauf, regeln_.st.name, wert,
+                                                             c, static_cast<std::size_t>(zeile)));
 }
 
 void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {

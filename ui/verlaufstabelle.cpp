@@ -7,6 +7,7 @@
 #include "ui/sprache.h"
 
 #include <string>
+#include <vector>
 
 namespace sudko::ui {
 
@@ -46,12 +47,9 @@ QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
 
 QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-    if (section == 0) return qText(verlaufsbild::rundenAchse);
-    const int c = (section - 1) / 2;
-    if (c >= FIRMEN) return {};
-    // The owner and what the column holds, as the two charts' axes name it.
-    return QString::fromStdString(regeln_.st.name[c]) + QStringLiteral(": ") +
-           qText((section - 1) % 2 == 0 ? verlaufsbild::wertAchse : verlaufsbild::anteilAchse);
+    const std::vector<std::string> koepfe = verlaufsbild::tabellenKoepfe(regeln_.st.name);
+    if (section < 0 || static_cast<std::size_t>(section) >= koepfe.size()) return {};
+    return QString::fromStdString(koepfe[static_cast<std::size_t>(section)]);
 }
 
 int Verlaufstabelle::laengsteZeile(int spalte) const {

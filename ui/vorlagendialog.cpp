@@ -3,6 +3,7 @@
 #include "ui/vorlagendialog.h"
 
 #include "darstellung/bindung.h"
+#include "darstellung/dialogpassung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/vorlesen.h"
 #include "game/oberflaeche.h"
@@ -133,25 +134,67 @@ VorlagenDialog::VorlagenDialog(const vorlagen::Dialogvorlage& vorlage, Transfers
     // main window only.
     setWindowModality(vorlage.systemModal ? Qt::ApplicationModal : Qt::WindowModal);
 
-    Dialogeinheiten du(font());
-    setFixedSize(du.groesse(vorlage.cx, vorlage.cy));
-    if (besitzer) move(besitzer->mapToGlobal(QPoint(0, 0)) + du.punkt(vorlage.x, vorlage.y));
-
     for (const vorlagen::Steuerelement& e : vorlage.elemente) {
         QWidget* w = erzeuge(e);
-        // List boxes show whole lines only.
-        const auto* l = qobject_cast<QListWidget*>(w);
-        const darstellung::Pixelrechteck r = darstellung::steuerRechteck(
-            du.kern(), e, QFontMetrics(font()).height(), l ? 2 * l->frameWidth() : 0);
-        w->setGeometry(r.x, r.y, r.breite, r.hoehe);
         if (e.id != -1) elemente_.insert(e.id, w);
         inVorlage_.push_back(w);
     }
     for (int i : vorlagen::leseReihenfolge(vorlage)) lesefolge_.append(inVorlage_[i]);
     binde(satz);
+    anordnen();
     hineinKopieren();
     beschriften();
     setzeAnfangsfokus();
+}
+
+// The template's layout, grown where a text has no room in its control: the texts are the
+// labels' and buttons' and what the rules fill into the read-only fields; the front-end core
+// decides where everything goes, the widgets' fonts and frames measure.
+void VorlagenDialog::anordnen() {
+    std::vector<std::string> texte(inVorlage_.size());
+    const auto anzeige = [this](const QWidget* w) -> const Textfeld* {
+        for (const Bindung& b : bindungen_)
+            if (b.widget == w && istAnzeige(w))
+                if (auto* t = std::get_if<Textfeld*>(&b.feld)) return *t;
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < inVorlage_.size(); ++i) {
+        QWidget* w = inVorlage_[i];
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texte[i] = b->text().toStdString();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            texte[i] = l->text().toStdString();
+        else if (const Textfeld* t = anzeige(w))
+            texte[i] = t->text();
+    }
+    const auto breite = [this](std::size_t i, std::string_view z) -> double {
+        const QWidget* w = inVorlage_[i];
+        const QString t = QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size()));
+        // A button's frame takes a few pixels on either side of its label.
+        if (qobject_cast<const QAbstractButton*>(w))
+            return w->fontMetrics().horizontalAdvance(t) + 6;
+        // A label's lines are laid out at their fractional widths.
+        if (qobject_cast<const QLabel*>(w)) return QFontMetricsF(w->font()).horizontalAdvance(t);
+        // A field's frame and margins stay what they are at any width.
+        return QFontMetricsF(w->font()).horizontalAdvance(t) + w->width() -
+               w->contentsRect().width();
+    };
+    Dialogeinheiten du(font());
+    // List boxes show whole lines only, inside their frames.
+    std::vector<int> listenRaender;
+    for (const QWidget* w : inVorlage_) {
+        const auto* l = qobject_cast<const QListWidget*>(w);
+        listenRaender.push_back(l ? 2 * l->frameWidth() : 0);
+    }
+    const darstellung::Dialoglayout l = darstellung::dialoglayout(
+        du.kern(), vorlage_, QFontMetrics(font()).height(), listenRaender, texte, breite);
+    setFixedSize(l.rechteck.breite, l.rechteck.hoehe);
+    if (parentWidget())
+        move(parentWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(l.rechteck.x, l.rechteck.y));
+    for (std::size_t i = 0; i < inVorlage_.size(); ++i) {
+        const darstellung::Pixelrechteck& r = l.elemente[i];
+        inVorlage_[i]->setGeometry(r.x, r.y, r.breite, r.hoehe);
+    }
 }
 
 QWidget* VorlagenDialog::erzeuge(const vorlagen::Steuerelement& e) {

@@ -52,6 +52,7 @@ private:
 
     QWidget* erzeuge(const vorlagen::Steuerelement& e);
     void binde(Transfersatz* satz);
+    void anordnen();
     void hineinKopieren();
     void zurueckKopieren();
     void setzeAnfangsfokus();

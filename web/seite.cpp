@@ -9,11 +9,14 @@
 // drives.
 #include "commands/regelwerk.h"
 #include "darstellung/dialogeinheiten.h"
+#include "darstellung/dialogpassung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/fensterplatz.h"
+#include "darstellung/fenstertasten.h"
 #include "darstellung/fingeransicht.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
+#include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -27,6 +30,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -105,7 +109,8 @@ void zurueck(Transfersatz& satz) {
 
 // A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, {"art":
 // "dialog", "vorlage", "felder", "titel"}, {"art": "oeffnen", "ordner"} or {"art":
-// "speichern", "vorschlag", "endung", "filter", "typText"}.
+// "speichern", "vorschlag", "endung", "typen", "typText"}, `typen` the types offered as
+// web::dateitypenJson gives them.
 std::string schrittJson(const Schritt& s) {
     if (const auto* m = std::get_if<Meldungsschritt>(&s))
         return "{\"art\":\"meldung\",\"text\":" + web::jsonText(m->text) +
@@ -120,7 +125,7 @@ std::string schrittJson(const Schritt& s) {
     const FileDaten& daten = *std::get<Speichernschritt>(s).daten;
     return "{\"art\":\"speichern\",\"vorschlag\":" + web::jsonText(ohneOrdner(daten.dateiname)) +
            ",\"endung\":" + web::jsonText(daten.defExt) +
-           ",\"filter\":" + web::jsonText(daten.filter) +
+           ",\"typen\":" + web::jsonText(web::dateitypenJson(daten.filter)) +
            ",\"typText\":" + web::jsonText(text(Text::Dateityp)) + "}";
 }
 
@@ -215,6 +220,20 @@ EMSCRIPTEN_KEEPALIVE double sudko_lesegrenze() {
     return static_cast<double>(LESEGRENZE);
 }
 
+// The types the rules' file dialogs offer, as web::dateitypenJson gives them.
+EMSCRIPTEN_KEEPALIVE const char* sudko_dateitypen() {
+    static std::string aus;
+    aus = web::dateitypenJson(regeln->fileDaten.filter);
+    return aus.c_str();
+}
+
+// A name the player typed for a save, with the default ending `endung` where it has none.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mit_endung(const char* name, const char* endung) {
+    static std::string aus;
+    aus = mitEndung(name, endung);
+    return aus.c_str();
+}
+
 // The flow's first step, as sudko_antwort gives the next.
 EMSCRIPTEN_KEEPALIVE const char* sudko_befehl(int id) {
     const auto b = befehlMitNummer(id);
@@ -267,6 +286,59 @@ EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int
     return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);
 }
 
+namespace {
+
+// What a key does in the window: {"art": "" | "menue" | "stadt", "kopf", "stadt", "rechts",
+// "zurKarte"}.
+const char* tatJson(const darstellung::Fenstertat& t) {
+    static std::string aus;
+    using Art = darstellung::Fenstertat::Art;
+    const char* art = t.art == Art::Menue ? "menue" : t.art == Art::Stadt ? "stadt" : "";
+    aus = std::string("{\"art\":\"") + art + "\",\"kopf\":" + std::to_string(t.kopf) +
+          ",\"stadt\":" + std::to_string(t.stadt) + ",\"rechts\":" + (t.rechts ? "1" : "0") +
+          ",\"zurKarte\":" + (t.zurKarte ? "true" : "false") + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// What a key (KeyboardEvent.key with its modifiers) does in the window outside the menu bar
+// and the dialogs, wherever the focus is.
+EMSCRIPTEN_KEEPALIVE const char* sudko_fenster_taste(const char* taste, int umschalt, int strg,
+                                                     int alt) {
+    return tatJson(darstellung::fensterTaste(darstellung::tasteAusName(taste), umschalt, strg, alt,
+                                             regeln->st.instadt));
+}
+
+// What a key without modifiers does on the map's list of cities.
+EMSCRIPTEN_KEEPALIVE const char* sudko_karten_taste(const char* taste) {
+    return tatJson(darstellung::kartenTaste(darstellung::tasteAusName(taste), regeln->st.instadt));
+}
+
+// The buttons of a message box of style `stil`: {"knoepfe": [{"text", "antwort", "name"},
+// ...], "abbruch"}, the first with the focus, "abbruch" what Escape answers.
+EMSCRIPTEN_KEEPALIVE const char* sudko_meldungsknoepfe(int stil) {
+    static std::string aus;
+    const darstellung::Meldungsknoepfe k = darstellung::meldungsknoepfe(stil);
+    aus = "{\"knoepfe\":[";
+    for (std::size_t i = 0; i < k.knoepfe.size(); ++i)
+        aus += (i ? ",{\"text\":" : "{\"text\":") + web::jsonText(text(k.knoepfe[i].text)) +
+               ",\"antwort\":" + std::to_string(k.knoepfe[i].antwort) +
+               ",\"name\":" + web::jsonText(k.knoepfe[i].name) + "}";
+    aus += "],\"abbruch\":" + std::to_string(k.abbruch) + "}";
+    return aus.c_str();
+}
+
+// A label's text split at its mnemonic: {"vor", "zeichen", "nach", "taste"}, the marked
+// letter as written and as a key gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_mnemonic(const char* text) {
+    static std::string aus;
+    const darstellung::Mnemonicteile t = darstellung::mnemonicTeile(text);
+    aus = "{\"vor\":" + web::jsonText(t.vor) + ",\"zeichen\":" + web::jsonText(t.zeichen) +
+          ",\"nach\":" + web::jsonText(t.nach) + ",\"taste\":" + web::jsonText(t.taste) + "}";
+    return aus.c_str();
+}
+
 // Whether the command of the id can be chosen now: 1 or 0.
 EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
     const auto b = befehlMitNummer(id);
@@ -287,13 +359,8 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_klick(double x, double y, int rechts) {
 // for the selected city.
 EMSCRIPTEN_KEEPALIVE const char* sudko_stadtklick(int k, int rechts) {
     if (k < 0) k = regeln->st.instadt;
-    const Stadtgebiet g = stadtgebiet(k);
-    return sudko_klick((g.links + g.rechts) / 2, (g.oben + g.unten) / 2, rechts);
-}
-
-// F6 and Shift+F6: the next or previous city in the order of their numbers.
-EMSCRIPTEN_KEEPALIVE const char* sudko_naechste_stadt(int schritt) {
-    return sudko_stadtklick(((regeln->st.instadt + schritt) % STAEDTE + STAEDTE) % STAEDTE, 0);
+    const darstellung::Kartenpunkt p = darstellung::stadtMitte(k);
+    return sudko_klick(p.x, p.y, rechts);
 }
 
 // The selected city, or -1 while no game exists: the map's list shows it as its selection.
@@ -361,21 +428,65 @@ EMSCRIPTEN_KEEPALIVE int sudko_liste_taste(const char* taste, int aktuell, int a
 
 // Dialog `vorlage` in pixels for a font whose alphabet is `alphabetBreite` wide and whose
 // lines are `hoehe` high: {"rechteck": [x, y, w, h], "elemente": [[x, y, w, h], ...]}, the
-// controls in template order, list boxes with a frame of `listenRand` pixels.
+// controls in template order, list boxes with a frame of `listenRand` pixels. `texte` holds
+// what each control shows, separated by U+001F ("" where a control shows nothing), `raender`
+// each control's frame (both edges, comma-separated): a text without room in its control
+// widens it, measured in the font the page measures in now.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBreite, int hoehe,
-                                                    int listenRand) {
+                                                    int listenRand, const char* texte,
+                                                    const char* raender) {
     static std::string aus;
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
     if (!v) return "null";
     const darstellung::Dialogeinheiten du(alphabetBreite, hoehe);
+    const auto teile = [](std::string_view t, char trenner) {
+        std::vector<std::string> stuecke;
+        for (;;) {
+            const std::size_t ende = t.find(trenner);
+            stuecke.emplace_back(t.substr(0, ende));
+            if (ende == std::string_view::npos) break;
+            t.remove_prefix(ende + 1);
+        }
+        return stuecke;
+    };
+    const std::vector<std::string> text = teile(texte ? texte : "", '\x1f');
+    std::vector<int> rand;
+    for (const std::string& r : teile(raender ? raender : "", ','))
+        rand.push_back(std::atoi(r.c_str()));
+    const std::vector<int> listenRaender(v->elemente.size(), listenRand);
+    const darstellung::Dialoglayout l = darstellung::dialoglayout(
+        du, *v, du.basisY(), listenRaender, text, [&rand](std::size_t i, std::string_view z) {
+            return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
+        });
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
     };
-    aus = "{\"rechteck\":" + rechteck(du.rechteck(v->x, v->y, v->cx, v->cy)) + ",\"elemente\":[";
-    for (std::size_t i = 0; i < v->elemente.size(); ++i)
-        aus += (i ? "," : "") +
-               rechteck(darstellung::steuerRechteck(du, v->elemente[i], du.basisY(), listenRand));
+    aus = "{\"rechteck\":" + rechteck(l.rechteck) + ",\"elemente\":[";
+    for (std::size_t i = 0; i < l.elemente.size(); ++i)
+        aus += (i ? "," : "") + rechteck(l.elemente[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
+// The command buttons for labels that need `bedarf` pixels each (by slot, comma-separated,
+// borders included): {"breite": the client area's width, "knoepfe": [[x, y, w, h], ...]}.
+EMSCRIPTEN_KEEPALIVE const char* sudko_knopfanordnung(const char* bedarf) {
+    static std::string aus;
+    std::array<int, 8> b{};
+    std::string_view rest = bedarf ? bedarf : "";
+    for (int& wert : b) {
+        wert = std::atoi(std::string(rest.substr(0, rest.find(','))).c_str());
+        rest.remove_prefix(std::min(rest.size(), rest.find(',') + 1));
+    }
+    const darstellung::Knopfanordnung a =
+        darstellung::befehlsknopfAnordnung(b, darstellung::CLIENT_BREITE);
+    aus = "{\"breite\":" + std::to_string(a.breite) + ",\"knoepfe\":[";
+    for (std::size_t i = 0; i < a.knoepfe.size(); ++i) {
+        const darstellung::Pixelrechteck& r = a.knoepfe[i];
+        aus += (i ? ",[" : "[") + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
+               std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
+    }
     aus += "]}";
     return aus.c_str();
 }
@@ -472,16 +583,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_menue_taste(int kopf, int markiert, const
 // and number as the game prints them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeile) {
     static std::string aus;
-    namespace bild = darstellung::verlaufsbild;
-    const Verlauf& v = regeln->verlauf;
-    aus.clear();
-    if (c < 0 || c >= FIRMEN || zeile < 0 || static_cast<std::size_t>(zeile) >= v.anzahl())
-        return aus.c_str();
-    const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(zeile));
-    const std::string& name = regeln->st.name[c];
-    aus = bild::hinweisTitel(z.runde) + "\n" +
-          (wert ? bild::wertHinweis(name, v.wertText(static_cast<std::size_t>(zeile), c))
-                : bild::anteilHinweis(name, anteilProzent(z.absatz[c])));
+    aus = zeile < 0
+              ? std::string()
+              : darstellung::verlaufsbild::punktHinweis(regeln->verlauf, regeln->st.name, wert != 0,
+                                                        c, static_cast<std::size_t>(zeile));
     return aus.c_str();
 }
 
@@ -561,11 +666,12 @@ EMSCRIPTEN_KEEPALIVE double sudko_verlauf_stand() {
     return static_cast<double>(regeln->verlauf.stand());
 }
 
-// The history for the charts: the owners, the human's company, the winning share, the three
-// axes with their marks and the victory line's legend; the history's beginning and the number
-// of its oldest row; and per row the round, each company's value and its market share in
-// percent, and both as the table prints them. A page that has drawn the rows of beginning
-// `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets all.
+// The history for the charts: the owners, the table's heads, the human's company, the winning
+// share, the three axes with their marks and the victory line's legend; the history's
+// beginning and the number of its oldest row; and per row the round, each company's value and its
+// market share in percent, and both as the table prints them. A page that has drawn the rows of
+// beginning `beginn` up to number `ab` gets only the rows from `ab` on; any other beginning gets
+// all.
 EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
     static std::string aus;
     const Verlauf& v = regeln->verlauf;
@@ -619,6 +725,10 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
            ",\"anteilAchse\":" + achseJson(anteil) + ",\"beginn\":" + std::to_string(v.beginn()) +
            ",\"erste\":" + std::to_string(v.nummer(0)) + ",\"namen\":[";
     for (int c = 0; c < FIRMEN; ++c) aus += (c ? "," : "") + web::jsonText(st.name[c]);
+    aus += "],\"kopf\":[";
+    const std::vector<std::string> koepfe = bild::tabellenKoepfe(st.name);
+    for (std::size_t i = 0; i < koepfe.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(koepfe[i]);
     aus += "]}";
     return aus.c_str();
 }

@@ -11,7 +11,7 @@
 
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
-    const MB_YESNO = 0x04, MB_ICONMASKE = 0xf0;
+    const MB_ICONMASKE = 0xf0;
     // The question before a game with changes since its last save goes: Save, Don't Save,
     // Cancel.
     const MB_SPEICHERN = 0x03;
@@ -72,27 +72,43 @@ const SudkoSeite = (() => {
         return messKontext.measureText(text).width;
     }
 
-    function dialoglayout(id, schrift) {
+    // A button's border and a framed field's, both edges (seite.css).
+    const KNOPFRAND = 4, FELDRAND = 4;
+    // `felder` are the record's fields: the module gives a text without room in its control
+    // (a button's or a static text's label, what the rules fill into a read-only field) more.
+    function dialoglayout(id, schrift, felder) {
+        const v = vorlage(id);
+        const feld = new Map(v.felder.map((sid, i) => [sid, (felder || [])[i]]));
+        const texte = [], raender = [];
+        for (const e of v.elemente) {
+            const knopf = e.art === 'knopf' || e.art === 'standardknopf';
+            const f = feld.get(e.id);
+            const anzeige = e.art === 'edit' && (e.stil & res.stile.gesperrt) && f && 'text' in f;
+            texte.push(knopf || e.art === 'text' || e.art === 'textmitte' ? e.text
+                : anzeige ? f.text : '');
+            raender.push(knopf ? KNOPFRAND : e.art === 'edit' && (e.stil & res.stile.rahmen) ? FELDRAND : 0);
+        }
         messKontext.font = css(schrift);
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
         const zeile = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
                                       Math.round(m.fontBoundingBoxDescent));
-        const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND]);
+        const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND,
+            texte.join('\x1f'), raender.join(',')]);
         return { ...l, zeile };
     }
 
     // ---- Text with a mnemonic ----------------------------------------------------------
 
     function mitMnemonic(eltern, text) {
-        const i = text.indexOf('&');
-        if (i < 0 || i + 1 >= text.length) {
+        const t = frage('sudko_mnemonic', [text]);
+        if (!t.zeichen) {
             eltern.textContent = text;
             return '';
         }
-        eltern.append(text.slice(0, i));
-        element('u', '', eltern, text[i + 1]);
-        eltern.append(text.slice(i + 2));
-        return text[i + 1].toLowerCase();
+        eltern.append(t.vor);
+        element('u', '', eltern, t.zeichen);
+        eltern.append(t.nach);
+        return t.taste;
     }
 
     // ---- Modal windows -----------------------------------------------------------------
@@ -190,15 +206,10 @@ const SudkoSeite = (() => {
                 b.addEventListener('click', () => schliessen(wert));
                 return { b, m, wert };
             };
-            const frage = (stil & 0x0f) === MB_YESNO;
-            const sichern = (stil & 0x0f) === MB_SPEICHERN;
-            const t = res.texte;
-            const tasten = sichern ? [knopf(t.knopfSpeichern, IDYES, 'speichern'),
-                                      knopf(t.nichtSpeichern, IDNO, 'nichtSpeichern'),
-                                      knopf(t.abbrechen, IDCANCEL, 'abbrechen')]
-                : frage ? [knopf(t.ja, IDYES, 'ja'), knopf(t.nein, IDNO, 'nein')]
-                        : [knopf(t.ok, IDOK, 'ok')];
-            const abbruch = sichern ? IDCANCEL : frage ? IDNO : IDOK;
+            // The style's buttons and Escape's answer, as the module gives them.
+            const art = frage('sudko_meldungsknoepfe', [stil]);
+            const tasten = art.knoepfe.map((k) => knopf(k.text, k.antwort, k.name));
+            const abbruch = art.abbruch;
             function schliessen(wert) {
                 w.zu();
                 fertig(wert);
@@ -383,7 +394,7 @@ const SudkoSeite = (() => {
         if (!v) return Promise.resolve(IDCANCEL);
         return new Promise((fertig) => {
             const schrift = finger ? { ...dialogSchrift(v), px: FINGER_SCHRIFT } : dialogSchrift(v);
-            const layout = dialoglayout(id, dialogSchrift(v));
+            const layout = dialoglayout(id, dialogSchrift(v), felder);
             const [x, y, breite, hoehe] = layout.rechteck;
             const w = fenster(titel || v.titel, 'vorlage', breite, hoehe, x, y);
             w.fenster.dataset.vorlage = String(id);
@@ -485,19 +496,19 @@ const SudkoSeite = (() => {
     // The file "Öffnen" chose, its handle (null without one) and the history's stand before
     // the rules read it: the handle becomes the game's only if they load the file.
     let gewaehlt = null;
-    // The pickers' file types: for saving from the rules' filter of "description|pattern|"
-    // pairs ("Bier-Daten (*.SKO)", "*.sko"), for opening the ending alone.
-    function dateitypen(filter) {
-        const teile = filter.split('|'), typen = [];
-        for (let i = 0; i + 1 < teile.length; i += 2) {
-            const endung = teile[i + 1].replace(/^\*/, '');
-            if (teile[i] && /^\.\w+$/.test(endung))
-                typen.push({ description: teile[i],
-                             accept: { 'application/octet-stream': [endung] } });
-        }
-        return typen;
+    // The save picker's file types, from the types the module offers (a JSON list of
+    // descriptions and endings): those that name an ending. Opening takes the ending alone.
+    function dateitypen(typen) {
+        return JSON.parse(typen).filter((t) => t.endung).map((t) => ({
+            description: t.beschreibung, accept: { 'application/octet-stream': [t.endung] } }));
     }
-    const OEFFNEN_TYPEN = [{ accept: { 'application/octet-stream': ['.sko'] } }];
+    // The open picker's types: the endings of the types the module offers, without their
+    // descriptions; the file input takes each ending in both cases.
+    const oeffnenTypen = () => dateitypen(aufruf('sudko_dateitypen', 'string', []))
+        .map((t) => ({ accept: t.accept }));
+    const oeffnenEndungen = () => oeffnenTypen()
+        .flatMap((t) => Object.values(t.accept).flat())
+        .flatMap((e) => [e.toLowerCase(), e.toUpperCase()]).join(',');
     const abgebrochen = (fehler) => fehler && fehler.name === 'AbortError';
     // The module's folder of chosen and saved files, asked once at the start.
     let modulOrdner = '';
@@ -520,7 +531,7 @@ const SudkoSeite = (() => {
         if (!window.showOpenFilePicker) return dateiOeffnenPerAuswahl(ordner);
         let griff;
         try {
-            [griff] = await window.showOpenFilePicker({ types: OEFFNEN_TYPEN, multiple: false });
+            [griff] = await window.showOpenFilePicker({ types: oeffnenTypen(), multiple: false });
         } catch (fehler) {
             if (!abgebrochen(fehler)) console.error(fehler);
             return '';
@@ -538,7 +549,7 @@ const SudkoSeite = (() => {
         return new Promise((fertig) => {
             const wahl = element('input', 'unsichtbar', document.body);
             wahl.type = 'file';
-            wahl.accept = '.sko,.SKO';
+            wahl.accept = oeffnenEndungen();
             let erledigt = false;
             const ende = (pfad) => {
                 if (erledigt) return;
@@ -562,13 +573,13 @@ const SudkoSeite = (() => {
 
     // "Speichern als": the browser's own save window where there is one, its file kept for
     // the save that follows; else the player only names the download.
-    async function dateiSpeichern(vorschlag, endung, filter, typText) {
+    async function dateiSpeichern(vorschlag, endung, typen, typText) {
         if (!window.showSaveFilePicker)
-            return dateiSpeichernPerName(vorschlag, endung, filter, typText);
+            return dateiSpeichernPerName(vorschlag, endung, typen, typText);
         let griff;
         try {
             griff = await window.showSaveFilePicker({
-                suggestedName: vorschlag || 'spiel.' + endung, types: dateitypen(filter) });
+                suggestedName: vorschlag || 'spiel.' + endung, types: dateitypen(typen) });
         } catch (fehler) {
             if (!abgebrochen(fehler)) console.error(fehler);
             return '';
@@ -580,7 +591,7 @@ const SudkoSeite = (() => {
 
     // The browser saves by downloading: the player only names the file. The name of the
     // last chosen file is proposed; a name without an extension gets the default one.
-    function dateiSpeichernPerName(vorschlag, endung, filter, typText) {
+    function dateiSpeichernPerName(vorschlag, endung, typen, typText) {
         return new Promise((fertig) => {
             const w = fenster(res.texte.speichernUnter, 'speichern');
             const zeile = element('label', 'speicherzeile', w.inhalt);
@@ -591,14 +602,12 @@ const SudkoSeite = (() => {
             name.value = vorschlag;
             name.spellcheck = false;
             name.autocomplete = 'off';
-            // The type of the file, as the filter names it: "Bier-Daten (*.SKO)".
+            // The type of the file, as the module names it: "Bier-Daten (*.SKO)".
             const typZeile = element('label', 'speicherzeile', w.inhalt);
             const typTaste = mitMnemonic(element('span', '', typZeile), typText);
             const typ = element('select', 'edit rahmen', typZeile);
             typ.name = 'dateityp';
-            const teile = filter.split('|');
-            for (let i = 0; i + 1 < teile.length; i += 2)
-                if (teile[i]) element('option', '', typ, teile[i]);
+            for (const t of JSON.parse(typen)) element('option', '', typ, t.beschreibung);
             const leiste = element('div', 'meldungsknoepfe', w.inhalt);
             const ok = element('button', 'knopf standard', leiste);
             ok.name = 'speichern';
@@ -615,8 +624,8 @@ const SudkoSeite = (() => {
             };
             const bestaetigen = () => {
                 if (!gueltig()) return;
-                let n = name.value.replace(/[/\\]/g, '').trim();
-                if (!n.includes('.')) n += '.' + endung;
+                const n = aufruf('sudko_mit_endung', 'string',
+                                 [name.value.replace(/[/\\]/g, '').trim(), endung]);
                 dateiGriffe.delete(modulOrdner + '/' + n);
                 schliessen(n);
             };
@@ -731,7 +740,7 @@ const SudkoSeite = (() => {
                     text = await SudkoSeite.dateiOeffnen(schritt.ordner);
                 } else if (schritt.art === 'speichern') {
                     text = await SudkoSeite.dateiSpeichern(schritt.vorschlag, schritt.endung,
-                                                           schritt.filter, schritt.typText);
+                                                           schritt.typen, schritt.typText);
                 }
                 schritt = frage('sudko_antwort', [knopf, text || '']);
             }
@@ -1408,8 +1417,7 @@ const SudkoSeite = (() => {
         sieg.data = v.siegSichtbar
             ? [{ x: v.runden.von, y: v.sieg }, { x: v.runden.bis, y: v.sieg }] : [];
         if (namen !== verlauf.namen) {
-            tabelle.kopf([res.verlauf.rundenAchse, ...v.namen.flatMap(
-                (name) => [`${name}: ${res.verlauf.wertAchse}`, `${name}: ${res.verlauf.anteilAchse}`])]);
+            tabelle.kopf(v.kopf);
         }
         verlauf.namen = namen;
         tabelle.anhaengen(v.zeilen.map((z) => [String(z.runde), ...z.texte]));
@@ -1870,8 +1878,6 @@ const SudkoSeite = (() => {
             if (aufruf('sudko_verfuegbar', 'number', [kuerzel])) kommando(kuerzel);
             return;
         }
-        const nurShift = e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
-        const ohne = !e.shiftKey && !e.altKey && !e.ctrlKey && !e.metaKey;
         if (e.altKey && !e.ctrlKey && !e.metaKey && e.key.length === 1) {
             const a = frage('sudko_menue_oeffnen', [-1, e.key]);
             if (a.kopf >= 0) {
@@ -1880,22 +1886,27 @@ const SudkoSeite = (() => {
             }
             return;
         }
-        if (e.key === 'F10' && ohne) {
-            e.preventDefault();
-            menueZeigen(frage('sudko_menue_oeffnen', [0, '']));
-        } else if (e.key === 'F6' && (ohne || nurShift)) {
-            e.preventDefault();
-            // As on the desktop the keyboard goes to the map, where the arrows walk on.
-            ausfuehren('sudko_naechste_stadt', [e.shiftKey ? -1 : 1]).then(() => {
-                if (aufruf('sudko_gewaehlte_stadt', 'number', []) >= 0) $('staedte').focus();
+        // F10, F6, the digits and the context-menu keys, as the module gives them.
+        const t = frage('sudko_fenster_taste', [e.key, e.shiftKey ? 1 : 0,
+                                                e.ctrlKey || e.metaKey ? 1 : 0, e.altKey ? 1 : 0]);
+        if (tat(t)) e.preventDefault();
+    }
+
+    // Carries out what a key does in the window; whether it did anything. A city is clicked
+    // at its middle, as a mouse would; where the module says so the keyboard then goes to the
+    // map, as on the desktop, and the arrows walk on there.
+    function tat(t) {
+        if (t.art === 'menue') {
+            menueZeigen(frage('sudko_menue_oeffnen', [t.kopf, '']));
+        } else if (t.art === 'stadt') {
+            ausfuehren('sudko_stadtklick', [t.stadt, t.rechts]).then(() => {
+                if (t.zurKarte && aufruf('sudko_gewaehlte_stadt', 'number', []) >= 0)
+                    $('staedte').focus();
             });
-        } else if (ohne && /^[0-9]$/.test(e.key)) {
-            e.preventDefault();
-            ausfuehren('sudko_stadtklick', [Number(e.key), 0]);
-        } else if ((e.key === 'F10' && nurShift) || e.key === 'ContextMenu') {
-            e.preventDefault();
-            ausfuehren('sudko_stadtklick', [-1, 1]);
+        } else {
+            return false;
         }
+        return true;
     }
 
     // The cities as a list box over the map, in the order of their numbers; the selected
@@ -1918,13 +1929,7 @@ const SudkoSeite = (() => {
         });
         liste.addEventListener('keydown', (e) => {
             if (e.altKey || e.ctrlKey || e.metaKey || e.shiftKey || beschaeftigt) return;
-            const schritt = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
-            if (schritt) ausfuehren('sudko_naechste_stadt', [schritt]);
-            else if (e.key === 'Home') ausfuehren('sudko_stadtklick', [0, 0]);
-            else if (e.key === 'End') ausfuehren('sudko_stadtklick', [res.karte.staedte.length - 1, 0]);
-            else if (e.key === 'Enter') ausfuehren('sudko_stadtklick', [-1, 1]);
-            else return;
-            e.preventDefault();
+            if (tat(frage('sudko_karten_taste', [e.key]))) e.preventDefault();
         });
         staedteAktualisieren();
     }
@@ -1943,17 +1948,24 @@ const SudkoSeite = (() => {
     // ---- Start -------------------------------------------------------------------------
 
     function knoepfeAufbauen() {
-        // Tab goes through the buttons as they are read: the upper row, then the lower.
-        const folge = res.knoepfe.map((k, slot) => ({ k, slot }))
-            .sort((a, b) => a.k.y - b.k.y || a.k.x - b.k.x);
-        for (const { k, slot } of folge) {
+        // Tab goes through the buttons in the order the module gives.
+        for (const slot of res.knopfFolge) {
+            const k = res.knoepfe[slot];
             const b = element('button', 'knopf befehl', client(), k.text);
             b.dataset.id = String(k.id);
-            b.style.left = k.x + 'px';
             b.style.top = k.y + 'px';
             b.addEventListener('click', () => ausfuehren('sudko_befehl', [k.id]));
             knoepfe[slot] = b;
         }
+        // Where a label has no room, the module widens its column and the client area.
+        messKontext.font = css({ familie: res.schrift.familie, px: res.schrift.pixel });
+        const bedarf = knoepfe.map((b) => Math.ceil(messKontext.measureText(b.textContent).width) + KNOPFRAND);
+        const anordnung = frage('sudko_knopfanordnung', [bedarf.join(',')]);
+        knoepfe.forEach((b, slot) => {
+            b.style.left = anordnung.knoepfe[slot][0] + 'px';
+            b.style.setProperty('--breite', anordnung.knoepfe[slot][2] + 'px');
+        });
+        client().style.setProperty('--breite', anordnung.breite + 'px');
         // For fingers the selected city's window is a button of its own, named as the window
         // is, beside the eight: as a right click or a long press on the map shows it.
         const info = element('button', 'knopf stadtinfo', client(), vorlage(2).titel);

@@ -5,6 +5,7 @@
 #include "commands/befehlstabelle.h"
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/knopffolge.h"
 #include "darstellung/schriftwahl.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -209,6 +210,14 @@ std::string ressourcenJson() {
         aus += "{\"id\":" + std::to_string(k.id) + ",\"text\":" + jsonText(text(k.text)) +
                ",\"x\":" + std::to_string(k.x) + ",\"y\":" + std::to_string(k.y) + "}";
     }
+    // The slots in the order Tab walks them.
+    aus += "],\"knopfFolge\":[";
+    erstes = true;
+    for (std::size_t slot : darstellung::knopfFolge()) {
+        if (!erstes) aus += ',';
+        erstes = false;
+        aus += std::to_string(slot);
+    }
     aus += "],\"menue\":[";
     erstes = true;
     for (const vorlagen::Menuepunkt& p : vorlagen::menue()) {
@@ -330,6 +339,14 @@ std::string felderJson(int vorlageId, Transfersatz& satz) {
         }
         aus += "]}";
     }
+    return aus + "]";
+}
+
+std::string dateitypenJson(const std::vector<Dateityp>& typen) {
+    std::string aus = "[";
+    for (const Dateityp& t : typen)
+        aus += (aus.size() > 1 ? "," : "") + std::string("{\"beschreibung\":") +
+               jsonText(t.beschreibung) + ",\"endung\":" + jsonText(endung(t)) + "}";
     return aus + "]";
 }
 

@@ -4,10 +4,12 @@
 // The page's view of the resources: the dialog templates, the menu, the command buttons and
 // which control shows which field of a transfer record, as one JSON text. The page builds
 // its window and every dialog from this data, so the texts and layouts exist only once.
+#include "game/oberflaeche.h"
 #include "game/transfer.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sudko::web {
 
@@ -23,5 +25,8 @@ std::string ressourcenJson();
 // field as {"text": ..., "max": n}, a list as {"eintraege": [...], "auswahl": [...],
 // "folge": [...]}, the last the order in which the box shows its entries.
 std::string felderJson(int vorlage, Transfersatz& satz);
+// The types a file picker offers: [{"beschreibung": ..., "endung": ".sko"}, ...], the ending
+// "" where the pattern names none.
+std::string dateitypenJson(const std::vector<Dateityp>& typen);
 
 } // namespace sudko::web

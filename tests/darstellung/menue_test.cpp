@@ -108,3 +108,24 @@ TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
     EXPECT_FALSE(menueTaste({0, 101}, Taste::BildRunter, "", mitSpiel).verbraucht);
     EXPECT_FALSE(menueTaste({}, Taste::Rechts, "", mitSpiel).verbraucht);
 }
+
+TEST(Menueleiste, MnemonicZumZeichnen) {
+    struct Fall {
+        const char* text;
+        Mnemonicteile teile;
+    };
+    const Fall faelle[] = {
+        {"Ö&ffnen", {"Ö", "f", "fnen", "f"}},
+        {"&Ja", {"", "J", "a", "j"}},
+        // A letter of two bytes is marked whole, its small letter the key.
+        {"&Übersicht", {"", "Ü", "bersicht", "ü"}},
+        {"Datei&typ:", {"Datei", "t", "yp:", "t"}},
+        {"Abbrechen", {"Abbrechen", "", "", ""}},
+        {"Ende&", {"Ende&", "", "", ""}},
+        {"", {"", "", "", ""}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(mnemonicTeile(f.text), f.teile) << f.text;
+        EXPECT_EQ(mnemonic(f.text), f.teile.taste) << f.text;
+    }
+}

@@ -170,3 +170,35 @@ TEST(Verlaufsbild, MarkenUeberdeckenSichNicht) {
             << i;
     }
 }
+
+TEST(Verlaufsbild, HinweisUndTabellenkopfAusDemVerlauf) {
+    sudko::Verlauf v;
+    sudko::VerlaufZeile z;
+    z.runde = 3;
+    z.wert[1] = 20000;
+    z.absatz[1] = z.absatz[0] = 0;
+    v.hinzu(z);
+    const std::string namen[sudko::FIRMEN] = {"Rauhe", "Vrak'Dunov"};
+    struct Fall {
+        bool wert;
+        int c;
+        std::size_t zeile;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {true, 1, 0, "Runde 3\nVrak'Dunov: 20000 Taler"},
+        {false, 0, 0, "Runde 3\nRauhe: 0.0 %"},
+        // A company or a row the history does not have.
+        {true, -1, 0, ""},
+        {true, sudko::FIRMEN, 0, ""},
+        {true, 1, 1, ""},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(punktHinweis(v, namen, f.wert, f.c, f.zeile), f.hinweis) << f.c << " " << f.zeile;
+
+    const std::string zwei[] = {"A", "B"};
+    EXPECT_EQ(tabellenKoepfe(zwei),
+              (std::vector<std::string>{"Runde", "A: Firmenwert (Taler)", "A: Marktanteil (%)",
+                                        "B: Firmenwert (Taler)", "B: Marktanteil (%)"}));
+    EXPECT_EQ(tabellenKoepfe({}), std::vector<std::string>{"Runde"});
+}

@@ -10,6 +10,7 @@
 // out are those where C++ gives the hardware no defined result: integer conversions out of
 // range and the printing of refused encodings, which the rules never produce.
 #include "game/erweitert.h"
+#include "game/taler.h"
 #include "game/zahlen.h"
 #include "tests/gemeinsam/hardware_taler.h"
 
@@ -667,6 +668,146 @@ TEST(Erweitert, BuchenWieDieEinheit) {
                                     : static_cast<std::uint32_t>(z.roh());
         };
         eins(geld, kap, reellZufall(), reellZufall(), verkauf, reellZufall());
+    }
+}
+
+// The booking's products of a count and one or two floats, which the software forms as
+// integer products: counts of every size and sign (the smallest among them) against floats
+// of every class, and random counts and float patterns.
+TEST(Erweitert, ProdukteMitGanzzahlWieDieEinheit) {
+    Abweichungen ab1("ganzMalReell"), ab2("ganzMalReellMalReell");
+    auto reell = [](std::uint32_t b) {
+        float f;
+        std::memcpy(&f, &b, sizeof f);
+        return f;
+    };
+    auto eins = [&](std::int32_t n, std::uint32_t ba, std::uint32_t bb) {
+        const float a = reell(ba), b = reell(bb);
+        volatile long double la = a, lb = b;
+        const long double einfach = static_cast<long double>(n) * la;
+        const long double doppelt = einfach * lb;
+        auto text = [&] {
+            char t[96];
+            std::snprintf(t, sizeof t, "%d * %a * %a", n, static_cast<double>(a),
+                          static_cast<double>(b));
+            return std::string(t);
+        };
+        const E e1 = ganzMalReell(n, a), e2 = ganzMalReellMalReell(n, a, b);
+        ab1.pruefe(gleich(e1, sw(einfach)), [&] { return text() + ": " + zeige(e1); });
+        ab2.pruefe(gleich(e2, sw(doppelt)), [&] { return text() + ": " + zeige(e2); });
+    };
+    const std::vector<std::uint32_t> reelle = {0,          1,          0x007FFFFF, 0x00800000,
+                                               0x00800001, 0x3F800000, 0x3F7FFFFF, 0x3F933333,
+                                               0x3E99999A, 0x7F7FFFFF, 0x7F000000, 0x7F800000,
+                                               0x7FC00000, 0x7F800001, 0x7FFFFFFF};
+    std::vector<std::uint32_t> muster;
+    for (std::uint32_t r : reelle) {
+        muster.push_back(r);
+        muster.push_back(r | 0x80000000u);
+    }
+    const std::vector<std::int32_t> zahlen = {0,
+                                              1,
+                                              -1,
+                                              2,
+                                              3,
+                                              100,
+                                              -1000,
+                                              250000,
+                                              0x7FFFFFFF,
+                                              -0x7FFFFFFF,
+                                              0xFFFFFF,
+                                              0x1000001,
+                                              -0x7FFFFFFF - 1};
+    for (std::int32_t n : zahlen)
+        for (std::uint32_t a : muster)
+            for (std::uint32_t b : muster) eins(n, a, b);
+    Zufallsbits z(53);
+    for (int i = 0; i < 2000000; ++i) {
+        const std::uint64_t r = z.roh();
+        std::int32_t n = static_cast<std::int32_t>(r);
+        if (r % 4 == 0) n = zahlen[(r >> 32) % zahlen.size()];
+        if (r % 4 == 1) n >>= (r >> 40) % 31; // short counts, as the game's
+        auto reellZufall = [&] {
+            const std::uint64_t q = z.roh();
+            if (q % 5 == 0) return muster[(q >> 8) % muster.size()];
+            // Short significands meet ties; all ones meet the rounding's carry.
+            auto b = static_cast<std::uint32_t>(q >> 32);
+            if (q % 5 == 1) b &= 0xFFFFF000u;
+            if (q % 5 == 2) b |= 0x007FFFFFu;
+            return b;
+        };
+        eins(n, reellZufall(), reellZufall());
+    }
+}
+
+// A sum begun at zero and its terms added in order, against the unit's long double: whole
+// terms (small, near 2^62 and 2^63, the smallest 64-bit integer) until the integer
+// overflows, amounts that are whole or not, zeros of both signs, infinities and NaNs.
+TEST(Erweitert, GeldsummeWieDieEinheit) {
+    Abweichungen ab("Geldsumme");
+    Zufallsbits z(61);
+    const std::vector<E> spiel = spielwerte(20000);
+    const std::vector<E> k = klassen();
+    const std::vector<std::int64_t> ganze = {0,
+                                             1,
+                                             -1,
+                                             5000,
+                                             15000,
+                                             std::int64_t{1} << 62,
+                                             -(std::int64_t{1} << 62),
+                                             std::numeric_limits<std::int64_t>::max(),
+                                             std::numeric_limits<std::int64_t>::min(),
+                                             std::numeric_limits<std::int64_t>::max() - 4999};
+    const std::vector<E> gleichGanz = {E(7),
+                                       E(-15000),
+                                       sw(9223372036854775807.0L),
+                                       sw(-9223372036854775808.0L),
+                                       sw(4611686018427387904.0L),
+                                       -E(),
+                                       E(),
+                                       sw(0.5L),
+                                       sw(-2.5L),
+                                       sw(1e30L)};
+    for (int i = 0; i < 200000; ++i) {
+        Geldsumme summe;
+        long double soll = 0;
+        std::string text;
+        const int terme = 1 + static_cast<int>(z.roh() % 40);
+        for (int t = 0; t < terme; ++t) {
+            const std::uint64_t r = z.roh();
+            if (r % 3 == 0) {
+                std::int64_t n = static_cast<std::int64_t>(z.roh()) >> (z.roh() % 64);
+                if (r % 9 == 0) n = ganze[(r >> 8) % ganze.size()];
+                if (r % 9 == 3) n = static_cast<std::int64_t>((r >> 8) % 30000);
+                summe.plus(n);
+                soll += static_cast<long double>(n);
+                text += " " + std::to_string(n);
+            } else {
+                E w;
+                switch ((r >> 4) % 6) {
+                case 0:
+                    w = k[(r >> 8) % k.size()];
+                    break;
+                case 1:
+                    w = z.wert();
+                    break;
+                case 2:
+                case 3:
+                    w = gleichGanz[(r >> 8) % gleichGanz.size()];
+                    break;
+                default:
+                    w = spiel[(r >> 8) % spiel.size()];
+                    break;
+                }
+                summe.plus(w);
+                soll += hw(w);
+                text += " " + zeige(w);
+            }
+        }
+        const E ist = summe.wert();
+        ab.pruefe(gleich(ist, sw(soll)), [&] {
+            return "0" + text + ": unit " + zeige(sw(soll)) + ", software " + zeige(ist);
+        });
     }
 }
 

@@ -120,24 +120,6 @@ TEST(sim_Skript, GanzeZahlen) {
     for (const Fall& f : faelle) EXPECT_EQ(ganzeZahl(f.text, f.min, f.max), f.wert) << f.text;
 }
 
-TEST(sim_Skript, Dateiendung) {
-    struct Fall {
-        const char* name;
-        const char* ergebnis;
-    };
-    const Fall faelle[] = {
-        {"spiel", "spiel.SKO"},
-        {"spiel.sko", "spiel.sko"},
-        {"spiel.dat", "spiel.dat"},
-        {"./spiel", "./spiel.SKO"},
-        {"ordner.d/spiel", "ordner.d/spiel.SKO"},
-        {"ordner/spiel.x", "ordner/spiel.x"},
-        {"/tmp/a b", "/tmp/a b.SKO"},
-        {"spiel.", "spiel."},
-    };
-    for (const Fall& f : faelle) EXPECT_EQ(mitEndung(f.name, "SKO"), f.ergebnis) << f.name;
-}
-
 // Plays lines on a fresh runner and collects what it prints.
 class sim_Spieler : public ::testing::Test {
 protected:

@@ -94,10 +94,10 @@ private slots:
 
     void filterText() {
         FileDaten d;
-        d.filter = text(Text::DateiFilter);
+        d.filter = dateitypen(text(Text::DateiFilter));
         QCOMPARE(ui::namensfilter(d), QStringLiteral("Bier-Daten (*.SKO)"));
-        d.filter = "Alles|*.*|";
-        QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*)"));
+        d.filter = {{"Alles", "*.*"}, {"Bilder", "*.bmp;*.png"}};
+        QCOMPARE(ui::namensfilter(d), QStringLiteral("Alles (*.*);;Bilder (*.bmp *.png)"));
     }
 
     // The file list's dates in each language's own order, the year in full.

@@ -335,13 +335,7 @@ private slots:
 
         // The name, seven windows in each city, the company values and the About box.
         QCOMPARE(dialoge, 1 + 10 * 7 + 2);
-        // The pseudo-language's texts are longer than the original's templates were made
-        // for: there the texts without room are listed for the translators, not refused.
-        if (qEnvironmentVariable("SUDKO_TEST_PASSUNG") == QStringLiteral("auflisten")) {
-            for (const QString& t : zuBreit) qWarning("no room: %s", qPrintable(t));
-        } else {
-            QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
-        }
+        QVERIFY2(zuBreit.isEmpty(), qPrintable(zuBreit.join('\n')));
 
         if (erwartet != Sprache::Deutsch) {
             const QSet<QString> fremd = fremdeWoerter(erwartet, true);

@@ -291,9 +291,13 @@ describe('saving like a file', { skip: FIREFOX_LAEUFT && 'Firefox offers no File
                 await p.evaluateOnNewDocument(() => {
                     const griff = async (name) =>
                         (await navigator.storage.getDirectory()).getFileHandle(name, { create: true });
-                    window.showOpenFilePicker = async () => [await griff('geladen.SKO')];
+                    window.showOpenFilePicker = async (o) => {
+                        window.oeffnenTypen = o.types;
+                        return [await griff('geladen.SKO')];
+                    };
                     window.showSaveFilePicker = async (o) => {
                         window.vorgeschlagen = o.suggestedName;
+                        window.speichernTypen = o.types;
                         return griff('neu.SKO');
                     };
                 });
@@ -327,6 +331,11 @@ describe('saving like a file', { skip: FIREFOX_LAEUFT && 'Firefox offers no File
                 await h.menue(p, 104);
                 await h.ruhig(p);
                 assert.equal(await p.evaluate(() => window.vorgeschlagen), 'geladen.SKO');
+                // The types of the rules' filter: saving names them, opening takes the ending.
+                const endung = { 'application/octet-stream': ['.sko'] };
+                assert.deepEqual(await p.evaluate(() => window.speichernTypen),
+                    [{ description: 'Bier-Daten (*.SKO)', accept: endung }]);
+                assert.deepEqual(await p.evaluate(() => window.oeffnenTypen), [{ accept: endung }]);
                 assert.ok(Buffer.from(await lesen('neu.SKO')).equals(dann.dateien['geladen.SKO']));
                 // From now on "Speichern" writes the new file, the opened one stays.
                 await runden(p, 1);

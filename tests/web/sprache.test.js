@@ -90,6 +90,17 @@ const zuGross = (p) => p.$eval('.vorlage', (d) => {
         .map((e) => `${d.dataset.vorlage}: ${e.value || e.textContent}`);
 });
 
+// The command buttons whose labels do not fit, measured in their font: a button centres
+// its label and reports no overflow.
+const befehleZuGross = (p) => p.$$eval('button.befehl', (knoepfe) => {
+    const messer = document.createElement('canvas').getContext('2d');
+    return knoepfe.filter((b) => {
+        const stil = getComputedStyle(b);
+        messer.font = `${stil.fontSize} ${stil.fontFamily}`;
+        return messer.measureText(b.textContent).width > b.clientWidth + 0.5;
+    }).map((b) => `${b.dataset.id}: ${b.textContent}`);
+});
+
 // Answers every window the last action opened: the name dialog with a name, the city
 // window with its sales figures, questions with No, the rest with Cancel where there is one,
 // and collects what each showed.
@@ -134,7 +145,7 @@ async function rundgang(sprache) {
     await p.setViewport({ width: 1400, height: 900 });
     await h.oeffnen(p, w.url, 1, sprache);
     const seiten = [await gezeigt(p)];
-    const nichtPassend = [];
+    const nichtPassend = await befehleZuGross(p);
     const besucht = new Set();
     await h.menue(p, 101);
     await antworten(p, seiten, nichtPassend, besucht);
@@ -235,6 +246,18 @@ for (const sprache of SPRACHEN) {
             });
     });
 }
+
+// The tests' pseudo-language, built into the page of a build with tests (cmake/Pseudo.cmake):
+// every text 40 % longer than the German, and still every text has room in its control.
+describe('the page in the pseudo-language', () => {
+    test('?sprache=qps: every text fits its control', async () => {
+        const { p, seiten, nichtPassend } = await rundgang('qps');
+        assert.equal(await p.evaluate(() => document.documentElement.lang), 'qps');
+        assert.ok(seiten.some((s) => s.includes('[Bŕáüéŕéí báüéñ')));
+        assert.deepEqual(nichtPassend, []);
+        await p.close();
+    });
+});
 
 describe('the page in German', () => {
     test('in German every text fits as well', async () => {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace sudko {
 
@@ -83,6 +84,13 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(static_cast<Taler>(a) - b) < grenze;
 }
 
+inline Taler ganzMalReell(std::int32_t n, float f) {
+    return static_cast<Taler>(n) * f;
+}
+inline Taler ganzMalReellMalReell(std::int32_t n, float a, float b) {
+    return static_cast<Taler>(n) * a * b;
+}
+
 inline Taler erloes(std::int32_t verkauf, float preis) {
     return static_cast<Taler>(verkauf) * preis;
 }
@@ -95,6 +103,18 @@ inline Taler erloes(std::int32_t verkauf, float preis) {
     geld = geld - kosten;
     geld = static_cast<Taler>(verkauf) * preis + geld;
 }
+
+class Geldsumme {
+public:
+    template <typename I>
+    requires std::is_integral_v<I>
+    void plus(I n) { wert_ += static_cast<Taler>(n); }
+    void plus(Taler t) { wert_ += t; }
+    Taler wert() const { return wert_; }
+
+private:
+    Taler wert_ = 0;
+};
 
 inline float reell32(Taler wert) {
     constexpr float groesste = std::numeric_limits<float>::max();

@@ -70,7 +70,11 @@ void grosserVerlauf(benchmark::State& state, bool laden, bool speichern) {
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     regeln.CmSpeichern();
     const auto gespeichert = dateiLesen(kopie, std::size_t{64} << 20);
-    if (!gespeichert || *gespeichert != text || regeln.verlauf.anzahl() != Verlauf::KAPAZITAET)
+    // The saved file holds the log after the history; the start's history is the history
+    // above, not written again.
+    if (!gespeichert || gespeichert->substr(0, text.size()) != text ||
+        gespeichert->find("\nverlauf 1200 1200\n", text.size()) == std::string::npos ||
+        regeln.verlauf.anzahl() != Verlauf::KAPAZITAET)
         state.SkipWithError("the saved file differs from the loaded one");
     std::filesystem::remove(datei);
     std::filesystem::remove(kopie);

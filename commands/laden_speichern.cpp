@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
+#include "game/ganzzahl.h"
 #include "game/welt.h"
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "savegame/zuegedatei.h"
 
 #include <algorithm>
 
@@ -38,7 +40,10 @@ Ablauf Regelwerk::speichernAblauf() {
 }
 
 std::string Regelwerk::dateiText(bool* gekuerzt) const {
-    return spielstandText(st, gekuerzt) + verlaufText(verlauf);
+    std::string text = spielstandText(st, gekuerzt);
+    text += verlaufText(verlauf);
+    logbuchAnhaengen(text, logbuch_, verlauf);
+    return text;
 }
 
 Ablauf Regelwerk::speichernAlsAblauf() {
@@ -65,8 +70,17 @@ Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {
     const std::string bisher = fileDaten.dateiname;
     fileDaten.dateiname = a.felder.front();
     Ergebnis e;
-    if (ladeGewaehlteDatei(e)) {
+    std::optional<Logbuch> log;
+    if (ladeGewaehlteDatei(e, log)) {
         e.begonnen = true;
+        // A game begun or loaded is where its log starts; a file with its log goes on with it,
+        // the load its next record.
+        if (log) {
+            logbuch_ = std::move(*log);
+            logbuch_.anhaengen(ladenZug(st.instadt, zufall.zustand()));
+        } else {
+            logbuch_.beginnen(st, zufall.zustand(), verlauf);
+        }
     } else {
         fileDaten.dateiname = bisher;
         e.abgelehnt = true;
@@ -74,32 +88,84 @@ Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {
     return e;
 }
 
-bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e) {
-    // Everything is read into a fresh state; the running game is replaced only when all
-    // values are in.
-    const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);
+namespace {
+
+// The game a file's text holds, read into `neu`, which holds the start names and the market's
+// working storage, and its history into `geladen`; false, with the reason in `fehler`, when
+// the values are not all there. `zuege` becomes the position of the log's section, npos
+// without one.
+bool spielAusText(std::string_view text, Spielstand& neu, Verlauf& geladen, std::size_t& zuege,
+                  Lesefehler* fehler) {
+    std::size_t ende = 0;
+    if (!spielstandLesen(text, neu, ende, fehler)) return false;
+    zuege = zuegeAnfang(text, ende);
+    // A damaged history never keeps a game from loading; a file without one starts it
+    // with the loaded standings.
+    const std::string_view rest =
+        text.substr(ende, zuege == std::string_view::npos ? std::string_view::npos : zuege - ende);
+    if (!verlaufLesen(rest, geladen, neu.runde) || geladen.leer()) geladen.aufnehmen(neu);
+    neu.Spiel = 1;
+    return true;
+}
+
+Spielstand startNamen(const Spielstand& st) {
     Spielstand neu;
     Namen(neu);
     // The market's working storage is not in the file; it stays as it was.
     std::copy(&st.anteil[0][0], &st.anteil[0][0] + FIRMEN * SORTEN, &neu.anteil[0][0]);
-    std::size_t ende = 0;
+    return neu;
+}
+
+} // namespace
+
+bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log) {
+    // Everything is read into a fresh state; the running game is replaced only when all
+    // values are in.
+    const auto text = dateiLesen(fileDaten.dateiname, LESEGRENZE);
+    Spielstand neu = startNamen(st);
+    Verlauf geladen;
+    std::size_t zuege = std::string_view::npos;
     Lesefehler fehler;
     lesefehler.clear();
-    if (!text || !spielstandLesen(*text, neu, ende, &fehler)) {
+    bool gut = text && spielAusText(*text, neu, geladen, zuege, &fehler);
+    if (gut && zuege != std::string_view::npos) {
+        const long zeile =
+            1 + static_cast<long>(std::count(
+                    text->begin(), text->begin() + static_cast<std::ptrdiff_t>(zuege), '\n'));
+        log.emplace();
+        gut = logbuchLesen(std::string_view(*text).substr(zuege), zeile, geladen, *log, fehler);
+    }
+    if (!gut) {
         if (text) lesefehler = lesefehlerText(fehler);
+        log.reset();
         e.meldungen.push_back({std::string(sudko::text(Text::NichtGeoeffnet)),
                                std::string(sudko::text(Text::Dateifehler)), MB_WARNUNG});
         return false;
     }
-    // A damaged history never keeps a game from loading; a file without one starts it
-    // with the loaded standings.
-    Verlauf geladen;
-    if (!verlaufLesen(std::string_view(*text).substr(ende), geladen, neu.runde) || geladen.leer())
-        geladen.aufnehmen(neu);
-    neu.Spiel = 1;
     st = neu;
     verlauf.ersetzen(std::move(geladen));
     return true;
+}
+
+bool Regelwerk::genauSetzen(std::string_view genau) {
+    if (!genaueWerteSetzen(genau, st)) return false;
+    logbuch_.genauNachLaden(std::string(genau));
+    return true;
+}
+
+void Regelwerk::wiederLaden(const Zug& zug) {
+    // The game goes through its own file's text as the load went through the file.
+    const std::string text = spielstandText(st) + verlaufText(verlauf);
+    Spielstand neu = startNamen(st);
+    Verlauf geladen;
+    std::size_t zuege = 0;
+    if (spielAusText(text, neu, geladen, zuege, nullptr)) {
+        st = neu;
+        verlauf.ersetzen(std::move(geladen));
+    }
+    if (zug.antwort.felder.size() > 1) genaueWerteSetzen(zug.antwort.felder[1], st);
+    if (const auto z = ganzeZahl(zug.antwort.felder.front(), 0, 0xFFFFFFFFLL))
+        zufall.saat(static_cast<std::uint32_t>(*z));
 }
 
 } // namespace sudko

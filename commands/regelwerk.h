@@ -18,7 +18,9 @@
 #include "resources/texte.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace sudko {
 
@@ -102,7 +104,8 @@ public:
     [[gnu::always_inline]] void EvRButtonDown(std::int16_t x, std::int16_t y) {
         durchlaufen(rechtsklickAblauf(x, y), ui_);
     }
-    // The text "Speichern" writes for the game in play: the standings and the history;
+    // The text "Speichern" writes for the game in play: the standings, the history and the
+    // log (savegame/zuegedatei.h);
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
     std::string dateiText(bool* gekuerzt = nullptr) const;
 
@@ -113,13 +116,21 @@ public:
     Frage frage(Befehl b, std::int16_t stadt) const;
     Ergebnis anwenden(const Zug& zug);
     // The game's log: begun by every game begun or loaded, and every record applied since,
-    // from a button or directly, that was not refused.
+    // from a button or directly, that was not refused. A file that holds its log brings it
+    // back, and the log goes on with the load (ladenZug).
     const Logbuch& logbuch() const { return logbuch_; }
     // Plays a log from its start: the game becomes the log's start state, and its records
     // are applied in order, each in the city it was given in (the selected city then). False
     // at the first record that is refused, where the game stops, and for a log not begun,
-    // which leaves the game as it was.
+    // which leaves the game as it was. A load in the log reads no file: the game goes through
+    // its own file's text.
     bool nachspielen(const Logbuch& log);
+
+    // Puts back what the game's file holds less exactly (genaueWerte), after the game was
+    // loaded from that file: the page keeps it beside the file. The log's load takes the
+    // lines along, so that its replay comes to the same game. False, and nothing changed, when
+    // the lines are no exact form of the game's values.
+    bool genauSetzen(std::string_view genau);
 
     // Whether `b` is one of the commands that go as records: the eight buttons, "Neu" and
     // "Öffnen".
@@ -153,11 +164,15 @@ private:
     // A bankruptcy of the month, kept for its report.
     void pleiteImMonat(std::int16_t nr, Meldungsziel& ziel);
     // Loads the file fileDaten names; false when it is refused and the game stays as it was,
-    // its message then in `e`.
-    bool ladeGewaehlteDatei(Ergebnis& e);
+    // its message then in `e`. A file that holds its log gives it in `log`.
+    bool ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log);
     // Loading as a record: the file named in the answers replaces the game, or the game stays
-    // with its own file name.
+    // with its own file name. The log begins at the game loaded, or goes on from the file's
+    // own with the load.
     Ergebnis ladenAnwenden(const Antwort& a);
+    // A load in a log that is replayed (ladenZug): the game becomes what its file holds and
+    // the generator goes on from the state the record names.
+    void wiederLaden(const Zug& zug);
     // Shows what applying gave, in the order the rules show it.
     Ablauf zeige(Ergebnis e);
 

@@ -6,9 +6,12 @@
 
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
+#include "game/ganzzahl.h"
 #include "game/oberflaeche.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace sudko {
 
@@ -50,6 +53,68 @@ const Schritte* schritteVon(Befehl b) {
     for (const Schritte& s : zuege)
         if (s.befehl == b) return &s;
     return nullptr;
+}
+
+// What a command's dialog shows as it opens: its text fields, and the entries of each list.
+struct Gezeigt {
+    std::vector<std::string> felder;
+    std::vector<std::vector<std::string>> listen;
+};
+
+Gezeigt gezeigt(Frage f) {
+    Gezeigt g;
+    auto* d = std::get_if<Dialogfrage>(&f);
+    if (!d) return g;
+    for (Feld feld : d->transfersatz().felder()) {
+        if (auto* t = std::get_if<Textfeld*>(&feld))
+            g.felder.push_back((*t)->text());
+        else
+            g.listen.push_back(std::get<ListenDaten*>(feld)->eintraege);
+    }
+    return g;
+}
+
+constexpr std::size_t MASKE = 32;
+
+// The record as the log keeps it: a field the player left as the dialog showed it, and a list
+// entry chosen by its place in the list, so that the log reads the same in every language.
+Logeintrag alsEintrag(const Zug& zug, const Gezeigt& g) {
+    Logeintrag e{zug, 1};
+    Antwort& a = e.zug.antwort;
+    for (std::size_t i = 0; i < std::min({g.felder.size(), a.felder.size(), MASKE}); ++i)
+        if (a.felder[i] == g.felder[i]) {
+            e.gezeigt |= 1u << i;
+            a.felder[i].clear();
+        }
+    for (std::size_t i = 0; i < std::min({g.listen.size(), a.gewaehlt.size(), MASKE}); ++i) {
+        const auto& l = g.listen[i];
+        const auto it = std::find(l.begin(), l.end(), a.gewaehlt[i]);
+        if (a.gewaehlt[i].empty() || it == l.end()) continue;
+        e.nummern |= 1u << i;
+        a.gewaehlt[i] = std::to_string(it - l.begin());
+    }
+    return e;
+}
+
+// The record again from its entry, with what the dialog shows now; false when the dialog has
+// no such field or entry.
+bool ausEintrag(const Logeintrag& e, const Gezeigt& g, Zug& zug) {
+    zug = e.zug;
+    Antwort& a = zug.antwort;
+    for (std::size_t i = 0; i < std::min(a.felder.size(), MASKE); ++i)
+        if (e.gezeigt >> i & 1u) {
+            if (i >= g.felder.size()) return false;
+            a.felder[i] = g.felder[i];
+        }
+    for (std::size_t i = 0; i < std::min(a.gewaehlt.size(), MASKE); ++i)
+        if (e.nummern >> i & 1u) {
+            if (i >= g.listen.size()) return false;
+            const auto nr =
+                ganzeZahl(a.gewaehlt[i], 0, static_cast<std::int64_t>(g.listen[i].size()) - 1);
+            if (!nr) return false;
+            a.gewaehlt[i] = g.listen[i][static_cast<std::size_t>(*nr)];
+        }
+    return true;
 }
 
 } // namespace
@@ -127,18 +192,22 @@ Ergebnis Regelwerk::anwenden(const Zug& zug) {
         return e;
     }
     if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
-        e = zug.befehl == Befehl::Neu ? neuAnwenden(zug.antwort) : ladenAnwenden(zug.antwort);
-        // A game begun or loaded is where its log starts.
+        if (zug.befehl == Befehl::Laden) return ladenAnwenden(zug.antwort);
+        e = neuAnwenden(zug.antwort);
+        // A game begun is where its log starts.
         if (e.begonnen) logbuch_.beginnen(st, zufall.zustand(), verlauf);
         return e;
     }
     if (zug.befehl == Befehl::Weiter) {
         schritte::Sammlung ziel(e.meldungen);
         e.titelNeu = monatSpielen(ziel);
-    } else {
-        e = schritteVon(zug.befehl)->anwenden(st, zufall, zug.stadt, zug.antwort);
+        logbuch_.anhaengen(zug);
+        return e;
     }
-    if (!e.abgelehnt) logbuch_.anhaengen(zug);
+    const Schritte& schritte = *schritteVon(zug.befehl);
+    const Gezeigt g = gezeigt(schritte.frage(st, zufall, zug.stadt));
+    e = schritte.anwenden(st, zufall, zug.stadt, zug.antwort);
+    if (!e.abgelehnt) logbuch_.aufnehmen(alsEintrag(zug, g));
     return e;
 }
 
@@ -151,7 +220,22 @@ bool Regelwerk::nachspielen(const Logbuch& log) {
     for (const Logeintrag& eintrag : log.eintraege())
         for (std::uint32_t i = 0; i < eintrag.mal; ++i) {
             st.instadt = eintrag.zug.stadt;
-            if (anwenden(eintrag.zug).abgelehnt) return false;
+            if (eintrag.zug.befehl == Befehl::Laden) {
+                // A load of the game's own file: no file is read.
+                if (eintrag.zug.antwort.felder.empty()) return false;
+                wiederLaden(eintrag.zug);
+                logbuch_.anhaengen(eintrag.zug);
+            } else if (!eintrag.gezeigt && !eintrag.nummern) {
+                if (anwenden(eintrag.zug).abgelehnt) return false;
+            } else {
+                const Schritte* schritte = schritteVon(eintrag.zug.befehl);
+                if (!schritte || stadtFehlt(eintrag.zug.befehl, eintrag.zug.stadt)) return false;
+                Zug zug;
+                if (!ausEintrag(eintrag, gezeigt(schritte->frage(st, zufall, eintrag.zug.stadt)),
+                                zug))
+                    return false;
+                if (anwenden(zug).abgelehnt) return false;
+            }
         }
     return true;
 }

@@ -16,8 +16,10 @@ std::optional<std::string> dateiLesen(const std::string& pfad, std::size_t hoech
 // The largest save file read; a longer one is refused, never read in part. The game's 2095
 // values take at most some 30 KB; the history after them at most 1200 rows of 30 values, the
 // company values written out in full, which for the largest amount are 4934 characters: some
-// 60 MB. So every file the program writes is read whole, and a file without end (a device)
-// is not.
+// 60 MB. The log after it takes some 25 bytes a record: a game of 32767 rounds with a dozen
+// commands a round some 9 MB, and the start's history only where the game has dropped its
+// rows since. So every file an ordinary game writes is read whole, and a file without end
+// (a device) is not.
 constexpr std::size_t LESEGRENZE = std::size_t{64} << 20;
 
 enum class Schreibergebnis { Geschrieben, NichtZuOeffnen, Schreibfehler };

@@ -620,6 +620,17 @@ bool genaueWerteSetzen(std::string_view text, Spielstand& st) {
     return true;
 }
 
+std::string dateiFeld(int nummer) {
+    std::string name;
+    int n = 0;
+    durchlaufen([&](const Dateifeld& f, int c, int s, int k) {
+        if (n++ != nummer) return true;
+        name = feldName(f, c, s, k);
+        return false;
+    });
+    return name;
+}
+
 std::string lesefehlerText(const Lesefehler& f) {
     std::string text = "Zeile " + std::to_string(f.zeile) + ": " + f.feld;
     if (!f.wert.empty()) text += " \"" + f.wert + "\"";

@@ -23,6 +23,9 @@ struct Lesefehler {
     long zeile = 0;
     std::string feld, wert, grund;
 };
+// The field of the file's value number `nummer` (from 0, in file order), as a reason names
+// it: "geld[3][4]"; empty beyond the last.
+std::string dateiFeld(int nummer);
 // "Zeile 97: geld[0][0] \"x\": keine ganze 32-Bit-Zahl"
 std::string lesefehlerText(const Lesefehler& f);
 

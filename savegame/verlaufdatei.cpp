@@ -164,6 +164,25 @@ std::string verlaufText(const Verlauf& verlauf) {
     return text;
 }
 
+bool verlaufZeileLesen(std::string_view zeile, VerlaufZeile& z, Verlauf::Texte& texte) {
+    std::string_view wort[WERTE_JE_ZEILE];
+    if (!woerter(zeile, wort, WERTE_JE_ZEILE)) return false;
+    const auto runde = ganzeZahl(wort[0], std::numeric_limits<std::int16_t>::min(),
+                                 std::numeric_limits<std::int16_t>::max());
+    if (!runde) return false;
+    z.runde = static_cast<std::int16_t>(*runde);
+    for (int c = 0; c < FIRMEN; ++c) {
+        const auto absatz = i32(wort[1 + 3 * c]);
+        const auto kapa = i32(wort[2 + 3 * c]);
+        const auto wert = wertLesenBehalten(wort[3 + 3 * c], texte[static_cast<std::size_t>(c)]);
+        if (!absatz || !kapa || !wert) return false;
+        z.absatz[c] = *absatz;
+        z.kapazitaet[c] = *kapa;
+        z.wert[c] = *wert;
+    }
+    return true;
+}
+
 bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechsteRunde) {
     // The section begins on the first line that is not empty after the game's values.
     std::string_view zeile;
@@ -174,30 +193,15 @@ bool verlaufLesen(std::string_view rest, Verlauf& verlauf, std::int16_t hoechste
     if (!woerter(zeile, wort, 1) || wort[0] != KOPF) return false;
 
     std::int64_t vorige = std::numeric_limits<std::int16_t>::min();
+    VerlaufZeile z;
+    Verlauf::Texte texte;
     while (naechsteZeile(rest, zeile)) {
-        if (!woerter(zeile, wort, WERTE_JE_ZEILE)) break;
-        VerlaufZeile z;
-        Verlauf::Texte texte;
         // The rounds a game has had never go back, and never beyond the game's round: so
         // the rows of the rounds to come follow on.
-        const auto runde = ganzeZahl(wort[0], vorige, hoechsteRunde);
-        if (!runde) break;
-        z.runde = static_cast<std::int16_t>(*runde);
-        bool gut = true;
-        for (int c = 0; c < FIRMEN && gut; ++c) {
-            const auto absatz = i32(wort[1 + 3 * c]);
-            const auto kapa = i32(wort[2 + 3 * c]);
-            const auto wert =
-                wertLesenBehalten(wort[3 + 3 * c], texte[static_cast<std::size_t>(c)]);
-            gut = absatz && kapa && wert;
-            if (!gut) break;
-            z.absatz[c] = *absatz;
-            z.kapazitaet[c] = *kapa;
-            z.wert[c] = *wert;
-        }
-        if (!gut) break;
+        if (!verlaufZeileLesen(zeile, z, texte) || z.runde < vorige || z.runde > hoechsteRunde)
+            break;
         verlauf.hinzu(z, texte);
-        vorige = *runde;
+        vorige = z.runde;
     }
     return true;
 }

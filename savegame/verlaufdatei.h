@@ -27,6 +27,10 @@ std::string verlaufZeileText(const VerlaufZeile& z);
 // far beyond any game, is kept as the text it was read as and written back so; as an
 // amount it counts as the largest of its sign. Returns false when the text holds no section
 // at all.
+// One row as the section writes it, the texts kept of its values into `texte`; false when the
+// line is no such row (its round is not checked against the rows before it).
+bool verlaufZeileLesen(std::string_view zeile, VerlaufZeile& z, Verlauf::Texte& texte);
+
 bool verlaufLesen(std::string_view rest, Verlauf& verlauf,
                   std::int16_t hoechsteRunde = std::numeric_limits<std::int16_t>::max());
 

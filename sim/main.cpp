@@ -3,6 +3,7 @@
 // sudko-sim: plays a game script without a window and prints what the player would see.
 #include "commands/regelwerk.h"
 #include "resources/texte.h"
+#include "sim/nachspielen.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"
@@ -33,7 +34,9 @@ int aufruf() {
     std::string sprachen;
     for (const sudko::Sprachinfo& s : sudko::sprachen())
         sprachen += (sprachen.empty() ? "" : "|") + std::string(s.kuerzel);
-    std::fprintf(stderr, "Aufruf: sudko-sim [--seed N] [--sprache %s] [--bericht] [SKRIPT]\n",
+    std::fprintf(stderr,
+                 "Aufruf: sudko-sim [--seed N] [--sprache %s] [--bericht] [SKRIPT]\n"
+                 "        sudko-sim --nachspielen DATEI\n",
                  sprachen.c_str());
     return 2;
 }
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
     std::uint32_t saat = static_cast<std::uint32_t>(std::time(nullptr));
     const char* datei = nullptr;
     bool bericht = false;
+    const char* nachspielen = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--seed" && i + 1 < argc) {
@@ -57,6 +61,9 @@ int main(int argc, char** argv) {
             const auto s = spracheZumNamen(name);
             if (!s || kuerzel(*s) != name) return aufruf();
             spracheSetzen(*s);
+        } else if (arg == "--nachspielen" && i + 1 < argc && nachspielen == nullptr) {
+            // A save file's log played from its start, against the game the file holds.
+            nachspielen = argv[++i];
         } else if (arg == "--bericht") {
             // The month's report after every "Nächste Runde"; without it the transcript is
             // the game's own lines only.
@@ -66,6 +73,11 @@ int main(int argc, char** argv) {
         } else {
             return aufruf();
         }
+    }
+
+    if (nachspielen != nullptr) {
+        if (datei != nullptr) return aufruf();
+        return sim::nachspielen(nachspielen, stderr);
     }
 
     std::ifstream datei_strom;

@@ -656,7 +656,7 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_wiederherstellen(const char* pfad, const 
                     [name = std::string(dateiname ? dateiname : ""), mitGenau = genau != nullptr,
                      genau = std::string(genau ? genau : "")] {
                         const bool geladen = regeln->CmEnable();
-                        if (geladen && mitGenau) genaueWerteSetzen(genau, regeln->st);
+                        if (geladen && mitGenau) regeln->genauSetzen(genau);
                         regeln->fileDaten.dateiname = geladen ? name : "";
                     });
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player commands as records, applied with no user interface in between.
 #include "befehl_fixture.h"
+#include "tests/gemeinsam/ohne_zuege.h"
 #include "tests/savegame/testordner.h"
 
 #include <algorithm>
@@ -424,7 +425,7 @@ TEST_F(ZugTest, MonatAlsZugWieDerKnopf) {
         EXPECT_FALSE(e.abgelehnt);
         EXPECT_EQ(e.meldungen, gezeigt(ui));
         EXPECT_EQ(e.titelNeu, !ui.titelZeilen.empty());
-        ASSERT_EQ(direkt.dateiText(), rw.dateiText());
+        ASSERT_EQ(test::ohneZuege(direkt.dateiText()), test::ohneZuege(rw.dateiText()));
         ASSERT_EQ(direkt.zufall.zustand(), rw.zufall.zustand());
         EXPECT_EQ(direkt.monat.fertig, e.titelNeu);
         EXPECT_EQ(direkt.monat.fertig, rw.monat.fertig);
@@ -544,7 +545,7 @@ TEST_F(ZugTest, LadenAlsZugWieDerDialog) {
     EXPECT_EQ(leer.knopfWechsel, std::vector<bool>{true});
     EXPECT_EQ(leer.titelZeilen.size(), 1u);
     EXPECT_EQ(satz.dateiText(), knopf.dateiText());
-    EXPECT_EQ(satz.dateiText(), rw.dateiText());
+    EXPECT_EQ(test::ohneZuege(satz.dateiText()), test::ohneZuege(rw.dateiText()));
     EXPECT_TRUE(satz.st == knopf.st);
     EXPECT_EQ(satz.fileDaten.dateiname, datei);
     EXPECT_EQ(knopf.fileDaten.dateiname, datei);
@@ -635,9 +636,10 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     for (Logeintrag e : rw.logbuch().eintraege()) {
         if (!einmal && e.zug.befehl == Befehl::Preise && e.zug.antwort.felder.size() > 4) {
             e.zug.antwort.felder[4] = "9.99";
+            e.gezeigt &= ~(1u << 4);
             einmal = true;
         }
-        for (std::uint32_t i = 0; i < e.mal; ++i) geaendert.anhaengen(e.zug);
+        for (std::uint32_t i = 0; i < e.mal; ++i) geaendert.aufnehmen(e);
     }
     ASSERT_TRUE(einmal);
     Regelwerk anders{stumm, 0};
@@ -655,17 +657,33 @@ TEST_F(ZugTest, LogbuchSpieltDasSpielNach) {
     EXPECT_EQ(anders.st.lagerhaus[heim][heim], 1);
     EXPECT_EQ(anders.st.runde, 1) << "the month after the refused record is not played";
 
-    // Loaded, the game logs from the loaded state on.
+    // Loaded, the game goes on with the file's log, the load its next record; a file
+    // without the log's section begins the log at the loaded game. Either way the log
+    // gives the game on, to the bit, with the generator the game went on with.
     const Testordner ordner("sudko-zug");
-    ordner.schreibe("SPIEL.SKO", rw.dateiText());
-    ui.dateiAntworten.push_back(ordner.pfad("SPIEL.SKO"));
-    rw.CmLaden();
-    EXPECT_TRUE(rw.logbuch().eintraege().empty());
-    spieleMonate(12, 20);
-    Regelwerk weiter{stumm, 0};
-    ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
-    EXPECT_EQ(weiter.dateiText(), rw.dateiText());
-    EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+    const std::string text = rw.dateiText();
+    const std::size_t abschnitt = text.find("\nZuege\n");
+    ASSERT_NE(abschnitt, std::string::npos);
+    ordner.schreibe("SPIEL.SKO", text);
+    ordner.schreibe("ALT.SKO", text.substr(0, abschnitt + 1));
+    const std::size_t vorher = rw.logbuch().anzahl();
+    for (const bool mitLog : {true, false}) {
+        SCOPED_TRACE(mitLog ? "with its log" : "without");
+        ui.dateiAntworten.push_back(ordner.pfad(mitLog ? "SPIEL.SKO" : "ALT.SKO"));
+        rw.zufall.saat(mitLog ? 4711 : 815); // another program loads it
+        rw.CmLaden();
+        ASSERT_EQ(rw.logbuch().anzahl(), mitLog ? vorher + 1 : 0u);
+        if (mitLog) {
+            EXPECT_TRUE(rw.logbuch().eintraege().back().zug == ladenZug(rw.st.instadt, 4711));
+            EXPECT_EQ(rw.dateiText(), text) << "a load that nothing followed is not written";
+        }
+        spieleMonate(12, 20);
+        Regelwerk weiter{stumm, 0};
+        ASSERT_TRUE(weiter.nachspielen(rw.logbuch()));
+        EXPECT_EQ(weiter.dateiText(), rw.dateiText());
+        EXPECT_EQ(weiter.zufall.zustand(), rw.zufall.zustand());
+        EXPECT_TRUE(weiter.logbuch().eintraege() == rw.logbuch().eintraege());
+    }
     erwarteStumm();
 }
 
@@ -708,6 +726,127 @@ TEST(Antwort, AusDemDialogUndZurueck) {
     EXPECT_EQ(kurz.braunamen.gewaehlt(50), "1. A");
     EXPECT_FALSE(uebernimm(Antwort{IDCANCEL, {"", "7"}, {}}, kurz));
     EXPECT_EQ(kurz.menge.text(), "123456789");
+}
+
+// The log in the save file: a name with any byte the dialog takes, fields left as shown and
+// entries chosen from lists come back whole from the file; the game loaded elsewhere goes on
+// with the log; a malformed section refuses the file and leaves the game as it was.
+TEST_F(ZugTest, LogbuchInDerDatei) {
+    const std::string name = "A~b\t%c\x01\xc3\xbc";
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([&](TDiaUeTraPu& s) { s.neuname.setze(name); }));
+    rw.CmNeu();
+    ASSERT_EQ(rw.logbuch().anfang().name[st.spieler], st.name[st.spieler]);
+    const std::string begonnen = st.name[st.spieler];
+    antworte<PreisTraPu>([](PreisTraPu& s) { s.text5.setze("3.15"); });
+    rw.CmPreise();
+    const int ziel = (st.spieler + 1) % STAEDTE;
+    antworte<TraGeldPu>([&](TraGeldPu& s) {
+        waehle(s.stadtname, st.stadt[ziel]);
+        s.menge.setze("300.25");
+    });
+    rw.CmGeld();
+    rw.CmWeiter();
+    rw.CmWeiter();
+    ASSERT_EQ(rw.logbuch().anzahl(), 3u);
+    const Logeintrag& geld = rw.logbuch().eintraege()[1];
+    EXPECT_NE(geld.gezeigt, 0u) << "the label is taken from the dialog again";
+    EXPECT_EQ(geld.nummern, 1u) << "the city by its place in the list";
+
+    const Testordner ordner("sudko-logbuch");
+    const std::string text = rw.dateiText();
+    ordner.schreibe("L.SKO", text);
+    TestOberflaeche anderswo;
+    Regelwerk geladen{anderswo, 4711};
+    geladen.CmLadenDatei(ordner.pfad("L.SKO"));
+    ASSERT_TRUE(geladen.CmEnable()) << geladen.lesefehler;
+    const Logbuch& log = geladen.logbuch();
+    EXPECT_EQ(log.anfang().name[log.anfang().spieler], begonnen);
+    EXPECT_TRUE(log.anfang() == rw.logbuch().anfang());
+    EXPECT_EQ(log.zufall(), rw.logbuch().zufall());
+    ASSERT_EQ(log.anzahl(), 4u);
+    EXPECT_TRUE(std::equal(rw.logbuch().eintraege().begin(), rw.logbuch().eintraege().end(),
+                           log.eintraege().begin()));
+    EXPECT_TRUE(log.eintraege().back().zug == ladenZug(geladen.st.instadt, 4711));
+    EXPECT_TRUE(geladen.dateiText() == text);
+    geladen.CmWeiter();
+    Regelwerk wieder{stumm, 0};
+    ASSERT_TRUE(wieder.nachspielen(log));
+    EXPECT_TRUE(wieder.dateiText() == geladen.dateiText());
+    EXPECT_EQ(wieder.zufall.zustand(), geladen.zufall.zustand());
+
+    // The undo's tools: the last record goes, a month's entry one time at a time.
+    Logbuch kuerzer = log;
+    const std::uint32_t monate = kuerzer.eintraege().back().mal;
+    ASSERT_EQ(monate, 1u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.anzahl(), 4u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.anzahl(), 3u);
+    EXPECT_EQ(kuerzer.eintraege().back().mal, 2u);
+    kuerzer.letztenEntfernen();
+    EXPECT_EQ(kuerzer.eintraege().back().mal, 1u);
+
+    // A record cut short: the file is refused by its line, nothing changes.
+    const std::size_t zuege = text.find("\nzuege 3\n");
+    ASSERT_NE(zuege, std::string::npos);
+    std::string kaputt = text;
+    const std::size_t zweite = kaputt.find('\n', zuege + 9) + 1;
+    kaputt.replace(zweite, kaputt.find('\n', zweite) - zweite, "1 4 2 1 2 x");
+    ordner.schreibe("K.SKO", kaputt);
+    const std::string vorher = geladen.dateiText();
+    const std::string datei = geladen.fileDaten.dateiname;
+    anderswo.meldungen.clear();
+    geladen.CmLadenDatei(ordner.pfad("K.SKO"));
+    const long zeile = 1 + static_cast<long>(std::count(
+                               kaputt.begin(), kaputt.begin() + static_cast<long>(zweite), '\n'));
+    EXPECT_EQ(geladen.lesefehler.substr(0, geladen.lesefehler.find(':')),
+              "Zeile " + std::to_string(zeile));
+    EXPECT_NE(geladen.lesefehler.find("zuege[1]"), std::string::npos) << geladen.lesefehler;
+    EXPECT_TRUE(geladen.dateiText() == vorher);
+    EXPECT_EQ(geladen.fileDaten.dateiname, datei);
+    ASSERT_EQ(anderswo.meldungen.size(), 1u);
+    EXPECT_EQ(anderswo.meldungen[0].text, sudko::text(Text::NichtGeoeffnet));
+}
+
+// The page keeps what the file holds less exactly beside it and puts it back after loading:
+// the load in the log takes it along, and the replay comes to the same game.
+TEST_F(ZugTest, GenauNachDemLaden) {
+    ui.dialogAntworten.push_back(
+        TestOberflaeche::mit<TDiaUeTraPu>([](TDiaUeTraPu& s) { s.neuname.setze("Grete"); }));
+    rw.CmNeu();
+    for (int i = 0; i < 3; ++i) rw.CmWeiter();
+    const std::string genau = genaueWerte(st);
+    ASSERT_FALSE(genau.empty()) << "the game holds values the file does not";
+    const Testordner ordner("sudko-genau");
+    ordner.schreibe("G.SKO", rw.dateiText());
+    Regelwerk seite{stumm, 99};
+    seite.CmLadenDatei(ordner.pfad("G.SKO"));
+    EXPECT_FALSE(seite.genauSetzen("0 00000000\n")) << "no exact form of the game's values";
+    ASSERT_TRUE(seite.genauSetzen(genau));
+    EXPECT_TRUE(seite.st == st);
+    const Zug& laden = seite.logbuch().eintraege().back().zug;
+    ASSERT_EQ(laden.befehl, Befehl::Laden);
+    EXPECT_EQ(laden.antwort.felder, (std::vector<std::string>{"99", genau}));
+    seite.CmWeiter();
+    rw.zufall.saat(99);
+    rw.CmWeiter();
+    // Saved and loaded once more, the log still gives the game.
+    ordner.schreibe("H.SKO", seite.dateiText());
+    Regelwerk wieder{stumm, 0}, geladen{stumm, 0}, vorDemLaden{stumm, 0};
+    geladen.CmLadenDatei(ordner.pfad("H.SKO"));
+    ASSERT_TRUE(geladen.CmEnable()) << geladen.lesefehler;
+    ASSERT_TRUE(wieder.nachspielen(geladen.logbuch()));
+    EXPECT_TRUE(wieder.st == geladen.st);
+    EXPECT_TRUE(wieder.dateiText() == seite.dateiText());
+    // Without that last load the replay is the game as it was saved, to the bit.
+    Logbuch ohne = geladen.logbuch();
+    ohne.letztenEntfernen();
+    ASSERT_TRUE(vorDemLaden.nachspielen(ohne));
+    EXPECT_TRUE(seite.st == rw.st);
+    EXPECT_TRUE(vorDemLaden.st == rw.st);
+    EXPECT_EQ(vorDemLaden.zufall.zustand(), rw.zufall.zustand());
+    erwarteStumm();
 }
 
 } // namespace

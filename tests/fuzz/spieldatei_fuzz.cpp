@@ -4,13 +4,17 @@
 // error message; on refusal the running game is exactly as it was. A game that loads must
 // hold indices inside its tables: it is played on for a few rounds, its city window and
 // statistics are opened, and it is saved and read back. What follows the file's values is
-// also read as the exact values a kept game holds beside its file.
+// also read as the exact values a kept game holds beside its file. A file with the log's
+// section loads only with a section well formed, and the log the game then writes reads
+// back.
 #include "commands/regelwerk.h"
 #include "game/welt.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "savegame/zuegedatei.h"
 #include "tests/gemeinsam/namens_oberflaeche.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -66,6 +70,20 @@ struct Umgebung {
     ~Umgebung() { std::remove(datei.c_str()); }
 };
 
+// Whether the log's section, where the text has one after the game's values ending at
+// `ende`, reads as loading reads it.
+bool logLesbar(std::string_view text, std::size_t ende, const Spielstand& neu) {
+    const std::size_t zuege = zuegeAnfang(text, ende);
+    if (zuege == std::string_view::npos) return true;
+    Verlauf oben;
+    if (!verlaufLesen(text.substr(ende, zuege - ende), oben, neu.runde) || oben.leer())
+        oben.aufnehmen(neu);
+    const long zeile = 1 + static_cast<long>(std::count(text.begin(), text.begin() + zuege, '\n'));
+    Logbuch log;
+    Lesefehler f;
+    return logbuchLesen(text.substr(zuege), zeile, oben, log, f);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
@@ -76,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Spielstand neu;
     Namen(neu);
     std::size_t ende = 0;
-    const bool lesbar = spielstandLesen(text, neu, ende);
-    if (lesbar) {
+    const bool werte = spielstandLesen(text, neu, ende);
+    const bool lesbar = werte && logLesbar(text, ende, neu);
+    if (werte) {
         pruefe(neu.spieler >= 0 && neu.spieler < FIRMEN, "spieler außerhalb");
         pruefe(neu.instadt >= 0 && neu.instadt < STAEDTE, "instadt außerhalb");
         // The rest of the text as the exact values a kept game holds beside its file: taken
@@ -122,6 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     r.EvRButtonDown(-1, -1);
     r.CmStat();
     for (int i = 0; i < 3; ++i) r.CmWeiter();
+    // The file the game writes, log and all, loads as it is.
+    const std::string ganz = r.dateiText();
+    Spielstand auch;
+    Namen(auch);
+    std::size_t auchEnde = 0;
+    pruefe(spielstandLesen(ganz, auch, auchEnde) && logLesbar(ganz, auchEnde, auch),
+           "das geschriebene Logbuch liest sich nicht zurück");
     const std::string wieder = spielstandText(r.st);
     Spielstand zurueck;
     Namen(zurueck);

@@ -39,6 +39,35 @@ if(SPRACHE)
     list(APPEND _sprache --sprache ${SPRACHE})
 endif()
 spielen(${ARBEIT} ${EMULATOR} ${SIM} ${_sprache})
+# Every save the script wrote holds the game's log, and the log played from its start gives
+# the game the file holds. A file the script started from is its own case, unless the script
+# wrote it again.
+if(NOT SPRACHE)
+    file(GLOB _geschrieben RELATIVE ${ARBEIT} ${ARBEIT}/*)
+    list(REMOVE_ITEM _geschrieben ausgabe.txt fehler.txt)
+    foreach(_datei IN LISTS _geschrieben)
+        if(IS_DIRECTORY ${ARBEIT}/${_datei})
+            continue()
+        endif()
+        if(EXISTS ${_ordner}/${_name}.dateien/${_datei})
+            execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                ${_ordner}/${_name}.dateien/${_datei} ${ARBEIT}/${_datei} RESULT_VARIABLE _anders)
+            if(NOT _anders)
+                continue()
+            endif()
+        endif()
+        # Under a plain name beside the folder: a name that is no UTF-8 does not pass every
+        # runner's command line, and the folder holds what the script wrote only.
+        execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${ARBEIT}/${_datei}
+            ${ARBEIT}.nachspielen.SKO)
+        execute_process(COMMAND ${EMULATOR} ${SIM} --nachspielen ${ARBEIT}.nachspielen.SKO
+            RESULT_VARIABLE _rc ERROR_VARIABLE _fehler)
+        if(NOT _rc EQUAL 0)
+            message(FATAL_ERROR "${_datei}: --nachspielen endet mit ${_rc}: ${_fehler}")
+        endif()
+    endforeach()
+endif()
+
 # In another language the whole transcript is compared where there is one to compare with.
 set(anders FALSE)
 if(NOT SPRACHE OR EXISTS ${ERWARTET})

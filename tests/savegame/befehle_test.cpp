@@ -4,6 +4,7 @@
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/ohne_zuege.h"
 #include "tests/savegame/staende.h"
 #include "tests/savegame/testordner.h"
 
@@ -271,7 +272,7 @@ TEST_F(savegame_Befehle, NachDemLadenOhneDialogInDieGeoeffneteDatei) {
     EXPECT_EQ(ui.dateidialoge, 1);
     // The loaded file had no history: it is written with the row of the loaded game.
     ASSERT_EQ(rw.verlauf.anzahl(), 1u);
-    EXPECT_EQ(inhalt("a.SKO"), spielstandText(st) + verlaufText(rw.verlauf));
+    EXPECT_EQ(test::ohneZuege(inhalt("a.SKO")), spielstandText(st) + verlaufText(rw.verlauf));
     EXPECT_EQ(zeilenVon(inhalt("a.SKO")).at(0), "38");
 }
 

@@ -4,6 +4,7 @@
 // one, and the load and save commands with it.
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
+#include "tests/gemeinsam/ohne_zuege.h"
 #include "tests/savegame/staende.h"
 #include "tests/savegame/testordner.h"
 
@@ -289,7 +290,7 @@ TEST_F(savegame_VerlaufBefehle, SpeichernLadenSpeichernGleich) {
     std::size_t ende = 0;
     ASSERT_TRUE(spielstandLesen(inhalt("a.SKO"), neu, ende));
     EXPECT_EQ(inhalt("a.SKO").substr(0, ende + 1), spielstandText(rw.st));
-    EXPECT_EQ(inhalt("a.SKO").substr(ende + 1), verlaufText(rw.verlauf));
+    EXPECT_EQ(test::ohneZuege(inhalt("a.SKO")).substr(ende + 1), verlaufText(rw.verlauf));
     // Rounds after the load go on from the loaded rows.
     rw.CmWeiter();
     ASSERT_EQ(rw.verlauf.anzahl(), 8u);

@@ -193,9 +193,10 @@ private slots:
         const QString datei = QDir(ordner.path()).filePath(QStringLiteral("spiel.SKO"));
         QVERIFY(QFile::exists(datei));
         QStringList inhalt = dateizeilen(datei);
-        // The game's values, then the history of one row.
-        QCOMPARE(inhalt.size(), 2095 + 2);
+        // The game's values, the history of one row, then the log.
+        QVERIFY(inhalt.size() > 2095 + 2);
         QCOMPARE(inhalt[2095], QStringLiteral("Verlauf"));
+        QCOMPARE(inhalt[2097], QStringLiteral("Zuege"));
         QCOMPARE(inhalt[0], QStringLiteral("1"));
         QCOMPARE(inhalt[4], QStringLiteral("Hans~Meier"));
         QCOMPARE(QString::fromStdString(f->client()->regelwerk().fileDaten.dateiname), datei);

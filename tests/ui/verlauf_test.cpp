@@ -162,7 +162,11 @@ private slots:
         f->aktion(103)->trigger();
         QFile q(QString::fromStdString(datei));
         QVERIFY(q.open(QIODevice::ReadWrite));
+        // The rows go in before the log's section.
         std::string text = q.readAll().toStdString();
+        const std::size_t zuege = text.find("\nZuege\n");
+        QVERIFY(zuege != std::string::npos);
+        text.resize(zuege + 1);
         Taler groesste = *wertLesen("18446744073709551615");
         for (int i = 0; i < 16320; ++i) groesste = groesste * 2;
         const std::string g = wertText(groesste);

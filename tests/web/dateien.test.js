@@ -32,6 +32,11 @@ test('a killed save leaves the old or the new file, and the next save no tempora
             zeilen.push('1 ' + Array.from({ length: 10 }, () => `100 1000 ${g}`).join(' '));
         const gross = basis.slice(0, basis.indexOf('Verlauf\n')) + 'Verlauf\n' + zeilen.join('\n') + '\n';
         fs.writeFileSync(path.join(ordner, 'spiel.SKO'), gross, 'latin1');
+        // The file a whole save writes: the loaded game, its log after it.
+        fs.writeFileSync(path.join(ordner, 'n.script'), 'laden spiel.SKO\nspeichernals neu.SKO\n');
+        execFileSync(process.execPath, [h.SIM, '--seed', '1', 'n.script'], { cwd: ordner });
+        const neu = fs.readFileSync(path.join(ordner, 'neu.SKO'), 'latin1');
+        assert.ok(neu.startsWith(gross) && neu.length < gross.length + 100000);
         fs.writeFileSync(path.join(ordner, 'b.script'),
             'laden spiel.SKO\n' + 'speichern\n'.repeat(50));
         let uebrig = 0;
@@ -41,9 +46,10 @@ test('a killed save leaves the old or the new file, and the next save no tempora
             await warte(600 + 150 * runde);
             kind.kill('SIGKILL');
             await new Promise((r) => kind.on('exit', r));
-            // Every save writes the loaded file back as it was.
-            assert.ok(fs.readFileSync(path.join(ordner, 'spiel.SKO'), 'latin1') === gross,
-                      `round ${runde}: the file is no longer whole`);
+            // Every save writes the loaded game back, and the file loaded from that writes
+            // the same again: the file is the old one or the new one.
+            const jetzt = fs.readFileSync(path.join(ordner, 'spiel.SKO'), 'latin1');
+            assert.ok(jetzt === gross || jetzt === neu, `round ${runde}: the file is no longer whole`);
             uebrig = Math.max(uebrig, zwischen(ordner).length);
         }
         console.log(`temporary files left by the kills: up to ${uebrig}`);

@@ -12,6 +12,7 @@
 
 namespace sudko {
 
+class Ablauf;
 class Regelwerk;
 
 enum class Befehl : int {
@@ -62,8 +63,8 @@ struct Befehlseintrag {
     bool knopf;        // one of the command buttons, not a menu item
     bool brauchtSpiel; // available only while a game exists
     Ausfuehrung ausfuehrung;
-    void (Regelwerk::*handler)(); // for Ausfuehrung::Regeln, else null
-    bool speichert;               // writes the game to the file the player chose
+    Ablauf (Regelwerk::*handler)(); // the command's flow, for Ausfuehrung::Regeln, else null
+    bool speichert;                 // writes the game to the file the player chose
 };
 
 // Every command, the buttons in the order of their ids, then the menu items.

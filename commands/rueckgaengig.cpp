@@ -48,6 +48,16 @@ void Regelwerk::CmRueckgaengig() {
     wiederholbar_.push_back(zurueck);
 }
 
+Ablauf Regelwerk::rueckgaengigAblauf() {
+    CmRueckgaengig();
+    co_return;
+}
+
+Ablauf Regelwerk::wiederholenAblauf() {
+    CmWiederholen();
+    co_return;
+}
+
 void Regelwerk::CmWiederholen() {
     if (!CmEnable() || !kannWiederholen()) return;
     const Zug zug = wiederholbar_.back();

@@ -46,9 +46,7 @@ const SudkoSeite = (() => {
     }
     const css = (s) => `${s.px}px ${s.familie}`;
 
-    // A question to the module, answered at once. The exported function is called directly:
-    // the runtime's ccall, asked while the rules wait for the player (a dialog is open),
-    // would wait with them.
+    // A question to the module, answered at once: nothing in the module waits.
     function aufruf(funktion, rueckgabe, argumente = []) {
         const texte = [];
         const werte = argumente.map((a) => {
@@ -727,14 +725,41 @@ const SudkoSeite = (() => {
 
     // ---- Running the rules -------------------------------------------------------------
 
+    // The rules' flow that `funktion` starts, step by step: each step (a message box, a
+    // dialog, a file choice) is shown, and its answer handed back, until the flow has ended.
+    // The promise gives the end: {"art": "fertig", "spiel"}. A step the page cannot show
+    // drops the flow, so that the next command can run.
+    async function ablauf(funktion, argumente) {
+        let schritt = frage(funktion, argumente);
+        try {
+            while (schritt.art !== 'fertig' && schritt.art !== 'besetzt') {
+                let knopf = IDCANCEL, text = '';
+                if (schritt.art === 'meldung') {
+                    knopf = await SudkoSeite.meldung(schritt.text, schritt.titel, schritt.stil);
+                } else if (schritt.art === 'dialog') {
+                    knopf = await SudkoSeite.dialog(schritt.vorlage, schritt.felder, schritt.titel);
+                } else if (schritt.art === 'oeffnen') {
+                    text = await SudkoSeite.dateiOeffnen(schritt.ordner);
+                } else if (schritt.art === 'speichern') {
+                    text = await SudkoSeite.dateiSpeichern(schritt.vorschlag, schritt.endung,
+                                                           schritt.typen, schritt.typText);
+                }
+                schritt = frage('sudko_antwort', [knopf, text || '']);
+            }
+        } catch (fehler) {
+            aufruf('sudko_abbrechen', null);
+            throw fehler;
+        }
+        return schritt;
+    }
+
     // One command at a time: while the rules wait for the player, nothing else starts.
     async function ausfuehren(funktion, argumente) {
         if (beschaeftigt) return;
         beschaeftigt = true;
         document.body.dataset.beschaeftigt = '1';
-        const typen = argumente.map(() => 'number');
         try {
-            await Module.ccall(funktion, null, typen, argumente, { async: true });
+            await ablauf(funktion, argumente);
             await nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
             behalten();
             berichtZeigen();
@@ -1103,8 +1128,8 @@ const SudkoSeite = (() => {
         document.body.dataset.beschaeftigt = '1';
         try {
             FS.writeFile(pfad, bytes);
-            const zurueck = await Module.ccall('sudko_wiederherstellen', 'number',
-                ['string', 'string', 'string'], [pfad, spiel.name, spiel.genau], { async: true });
+            const zurueck = (await ablauf('sudko_wiederherstellen',
+                [pfad, spiel.name, spiel.genau])).spiel;
             if (!zurueck) {
                 try { entfernen(speicher, spiel.kennung); } catch (fehler) { /* refused */ }
                 behaltenerStand = '';
@@ -2115,6 +2140,7 @@ const SudkoSeite = (() => {
 
     return {
         meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel, textBreite,
+        ablauf, // for the tests, which give commands as the page does, without its bookkeeping
         behalten, // for tests/web/messung.js
         knoepfe: knoepfeSetzen,
     };

@@ -198,8 +198,7 @@ test('a full history drops its oldest row for a new one, as the window opened an
         // A game in round 1200 with the most rows a history keeps, the last three of them
         // values of thousands of digits.
         await p.evaluate(async () => {
-            const befehl = (id) => Module.ccall('sudko_befehl', null, ['number'], [id],
-                                                { async: true });
+            const befehl = (id) => SudkoSeite.ablauf('sudko_befehl', [id]);
             SudkoSeite.dateiSpeichern = async () => 'basis.SKO';
             await befehl(104);
             const basis = FS.readFile('/spiele/basis.SKO', { encoding: 'utf8' });

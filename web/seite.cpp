@@ -300,6 +300,18 @@ EMSCRIPTEN_KEEPALIVE int sudko_ungesichert(int id) {
     return darstellung::ersetztSpiel(id) && sicherung.ungesichert(spielText()) ? 1 : 0;
 }
 
+// The button the player answered the question before a game goes with: whether the game is
+// to be saved first (1), and, asked again after that save, whether the command goes on.
+EMSCRIPTEN_KEEPALIVE int sudko_vorher_speichern(int knopf) {
+    return darstellung::ungesichertAntwort(knopf) == darstellung::Antwort::Speichern ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sudko_weiter_nach(int knopf) {
+    return darstellung::weiterNach(darstellung::ungesichertAntwort(knopf),
+                                   !sicherung.ungesichert(spielText()))
+               ? 1
+               : 0;
+}
+
 // The command id of a key with Ctrl (Ctrl+N, Ctrl+O, Ctrl+S), 0 for any other.
 EMSCRIPTEN_KEEPALIVE int sudko_kuerzel(const char* taste, int strg, int alt, int umschalt) {
     return darstellung::kuerzelBefehl(taste ? taste : "", strg, alt, umschalt);

@@ -12,9 +12,6 @@
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
     const MB_ICONMASKE = 0xf0;
-    // The question before a game with changes since its last save goes: Save, Don't Save,
-    // Cancel.
-    const MB_SPEICHERN = 0x03;
     const KARTE_BREITE = 550, KARTE_HOEHE = 270;
     const LANGER_DRUCK_MS = 500;
     // The layout for fingers: its text size and the least height of what a finger taps.
@@ -1569,10 +1566,10 @@ const SudkoSeite = (() => {
     // is asked; true when the command may go on.
     async function darfGehen(id) {
         if (beschaeftigt || !aufruf('sudko_ungesichert', 'number', [id])) return true;
-        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', MB_SPEICHERN | 0x20);
-        if (a === IDCANCEL) return false;
-        if (a === IDYES) await ausfuehren('sudko_befehl', [res.speichernId]);
-        return a === IDNO || !aufruf('sudko_ungesichert', 'number', [id]);
+        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', res.ungesichertStil);
+        if (aufruf('sudko_vorher_speichern', 'number', [a]))
+            await ausfuehren('sudko_befehl', [res.speichernId]);
+        return aufruf('sudko_weiter_nach', 'number', [a]) === 1;
     }
 
     async function kommando(id) {

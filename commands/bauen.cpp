@@ -80,12 +80,4 @@ Ergebnis lagerhausAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort
 
 } // namespace schritte
 
-void Regelwerk::CmBrBauen() {
-    fuehreZug(Befehl::BrauereiBauen);
-}
-
-void Regelwerk::CmLagerhaus() {
-    fuehreZug(Befehl::Lagerhaus);
-}
-
 } // namespace sudko

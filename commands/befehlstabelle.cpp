@@ -11,7 +11,7 @@ namespace sudko {
 
 namespace {
 
-using Handler = void (Regelwerk::*)();
+using Handler = Ablauf (Regelwerk::*)();
 
 // What the resources do not say: whether a command needs a game and who runs it.
 struct Regel {
@@ -25,27 +25,28 @@ struct Regel {
 constexpr auto R = Ausfuehrung::Regeln;
 constexpr Regel regeln[] = {
     // The buttons are enabled only while a game exists.
-    {Befehl::BrauereiBauen, true, R, &Regelwerk::CmBrBauen, false},
-    {Befehl::BrauereiErweitern, true, R, &Regelwerk::CmBrErweitern, false},
-    {Befehl::Lagerhaus, true, R, &Regelwerk::CmLagerhaus, false},
-    {Befehl::Geld, true, R, &Regelwerk::CmGeld, false},
-    {Befehl::Weiter, true, R, &Regelwerk::CmWeiter, false},
-    {Befehl::BierTransport, true, R, &Regelwerk::CmBierTrans, false},
-    {Befehl::SorteNeu, true, R, &Regelwerk::CmSorteNeu, false},
-    {Befehl::Preise, true, R, &Regelwerk::CmPreise, false},
-    {Befehl::Neu, false, R, &Regelwerk::CmNeu, false},
-    {Befehl::Laden, false, R, &Regelwerk::CmLaden, false},
-    {Befehl::Speichern, true, R, &Regelwerk::CmSpeichern, true},
-    {Befehl::SpeichernAls, true, R, &Regelwerk::CmSpeichernals, true},
+    {Befehl::BrauereiBauen, true, R, &Regelwerk::bauenAblauf, false},
+    {Befehl::BrauereiErweitern, true, R, &Regelwerk::erweiternAblauf, false},
+    {Befehl::Lagerhaus, true, R, &Regelwerk::lagerhausAblauf, false},
+    {Befehl::Geld, true, R, &Regelwerk::geldAblauf, false},
+    {Befehl::Weiter, true, R, &Regelwerk::weiterAblauf, false},
+    {Befehl::BierTransport, true, R, &Regelwerk::transportAblauf, false},
+    {Befehl::SorteNeu, true, R, &Regelwerk::sorteAblauf, false},
+    {Befehl::Preise, true, R, &Regelwerk::preiseAblauf, false},
+    {Befehl::Neu, false, R, &Regelwerk::neuAblauf, false},
+    {Befehl::Laden, false, R, &Regelwerk::ladenAblauf, false},
+    {Befehl::Speichern, true, R, &Regelwerk::speichernAblauf, true},
+    {Befehl::SpeichernAls, true, R, &Regelwerk::speichernAlsAblauf, true},
     // Grayed also while there is nothing to take back or to give again.
-    {Befehl::Rueckgaengig, true, R, &Regelwerk::CmRueckgaengig, false},
-    {Befehl::Wiederholen, true, R, &Regelwerk::CmWiederholen, false},
+    {Befehl::Rueckgaengig, true, R, &Regelwerk::rueckgaengigAblauf, false},
+    {Befehl::Wiederholen, true, R, &Regelwerk::wiederholenAblauf, false},
     {Befehl::Ende, false, Ausfuehrung::Beenden, nullptr, false},
     // Always in the menu: without a game the command shows nothing.
-    {Befehl::Statistik, false, R, &Regelwerk::CmStat, false},
+    {Befehl::Statistik, false, R, &Regelwerk::statistikAblauf, false},
     {Befehl::HilfeInhalt, false, Ausfuehrung::Handbuch, nullptr, false},
-    {Befehl::Info, false, R, &Regelwerk::CmHelpAbout, false},
+    {Befehl::Info, false, R, &Regelwerk::infoAblauf, false},
     {Befehl::Verlauf, true, Ausfuehrung::Verlauf, nullptr, false},
+    {Befehl::Monatsbericht, false, Ausfuehrung::Bericht, nullptr, false},
 };
 
 // The text after "&" up to the end of its first character.
@@ -110,10 +111,10 @@ std::optional<Befehl> befehlMitNummer(int id) {
 
 namespace sudko {
 
-void Regelwerk::ausfuehren(Befehl b) {
+Ablauf Regelwerk::ablauf(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
-    if (!e || !e->handler || !verfuegbar(b)) return;
-    (this->*(e->handler))();
+    if (!e || !e->handler || !verfuegbar(b)) return {};
+    return (this->*(e->handler))();
 }
 
 bool Regelwerk::verfuegbar(Befehl b) const {

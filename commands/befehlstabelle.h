@@ -12,6 +12,7 @@
 
 namespace sudko {
 
+class Ablauf;
 class Regelwerk;
 
 enum class Befehl : int {
@@ -36,6 +37,7 @@ enum class Befehl : int {
     Verlauf = 109,
     Rueckgaengig = 110,
     Wiederholen = 111,
+    Monatsbericht = 112,
 };
 
 // The id the button or the menu item carries in the resources.
@@ -50,6 +52,9 @@ enum class Ausfuehrung {
     Beenden,  // the program ends; nothing is asked and nothing is saved
     Handbuch, // the manual
     Verlauf,  // the standings over time
+    // The month's report after every "Nächste Runde", switched on or off: an item with a
+    // check mark, the choice kept by the front end.
+    Bericht,
 };
 
 struct Befehlseintrag {
@@ -58,8 +63,8 @@ struct Befehlseintrag {
     bool knopf;        // one of the command buttons, not a menu item
     bool brauchtSpiel; // available only while a game exists
     Ausfuehrung ausfuehrung;
-    void (Regelwerk::*handler)(); // for Ausfuehrung::Regeln, else null
-    bool speichert;               // writes the game to the file the player chose
+    Ablauf (Regelwerk::*handler)(); // the command's flow, for Ausfuehrung::Regeln, else null
+    bool speichert;                 // writes the game to the file the player chose
 };
 
 // Every command, the buttons in the order of their ids, then the menu items.

@@ -73,4 +73,10 @@ Monatsbericht monatsbericht(const Monatsaufnahme& a, const Spielstand& st);
 std::string berichtTitel(const Monatsbericht& b);
 std::vector<std::string> berichtZeilen(const Monatsbericht& b, const Spielstand& st);
 
+// The report as a front end shows it: its caption and its lines.
+struct Berichtstext {
+    std::string titel;
+    std::vector<std::string> zeilen;
+};
+
 } // namespace sudko

@@ -83,8 +83,4 @@ Ergebnis erweiternAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort
 
 } // namespace schritte
 
-void Regelwerk::CmBrErweitern() {
-    fuehreZug(Befehl::BrauereiErweitern);
-}
-
 } // namespace sudko

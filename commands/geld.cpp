@@ -48,8 +48,4 @@ Ergebnis geldAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a) 
 
 } // namespace schritte
 
-void Regelwerk::CmGeld() {
-    fuehreZug(Befehl::Geld);
-}
-
 } // namespace sudko

@@ -5,8 +5,8 @@
 
 namespace sudko {
 
-void Regelwerk::CmHelpAbout() {
-    ui_.dialog(Vorlage::Info, nullptr, "");
+Ablauf Regelwerk::infoAblauf() {
+    co_await Dialogschritt{Vorlage::Info, nullptr, ""};
 }
 
 } // namespace sudko

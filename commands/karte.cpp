@@ -7,16 +7,16 @@
 
 namespace sudko {
 
-void Regelwerk::EvLButtonDown(std::int16_t x, std::int16_t y) {
-    if (st.Spiel == 0) return;
+Ablauf Regelwerk::linksklickAblauf(std::int16_t x, std::int16_t y) {
+    if (st.Spiel == 0) co_return;
     const int k = stadtBei(x, y);
     if (k >= 0) st.instadt = static_cast<std::int16_t>(k);
     titelSetzen();
 }
 
-void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
+Ablauf Regelwerk::rechtsklickAblauf(std::int16_t x, std::int16_t y) {
     InfoText.leeren();
-    if (st.Spiel == 0) return;
+    if (st.Spiel == 0) co_return;
     const int treffer = stadtBei(x, y);
     if (treffer >= 0) st.instadt = static_cast<std::int16_t>(treffer);
     const int k = st.instadt;
@@ -43,7 +43,8 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
                            st.brauerei[c][s].c_str(), static_cast<double>(st.preis[c][s][k])));
     titelSetzen();
 
-    if (ui_.dialog(Vorlage::Stadtinfo, &InfoText, st.stadt[k]) != IDOK) return;
+    const int knopf = co_await Dialogschritt{Vorlage::Stadtinfo, &InfoText, st.stadt[k]};
+    if (knopf != IDOK) co_return;
     ListenSatz VerInfo;
     for (int f = 0; f < FIRMEN; ++f)
         for (int s = 0; s < SORTEN; ++s)
@@ -54,7 +55,7 @@ void Regelwerk::EvRButtonDown(std::int16_t x, std::int16_t y) {
                     static_cast<long>(st.angebot[f][s][k]), static_cast<long>(st.verkauf[f][s][k]));
                 VerInfo.zeilen.hinzu(schneideZeichen(hilftext, 99));
             }
-    ui_.dialog(Vorlage::Verkaufszahlen, &VerInfo, "");
+    co_await Dialogschritt{Vorlage::Verkaufszahlen, &VerInfo, ""};
 }
 
 void Regelwerk::Paint() {

@@ -12,33 +12,30 @@
 
 namespace sudko {
 
-void Regelwerk::CmSpeichern() {
+Ablauf Regelwerk::speichernAblauf() {
     // A name that cannot be written leads to the save-as dialog, again and again, until a
     // file is written or the player cancels.
     for (;;) {
         const std::string name = st.name[st.spieler];
         bool gekuerzt = false;
-        const std::string text = dateiText(&gekuerzt);
-        switch (dateiSchreiben(fileDaten.dateiname, text)) {
-        case Schreibergebnis::Geschrieben:
-            st.name[st.spieler] = wandler2(wandler1(name));
-            // The format holds money up to some 268 million Taler a city; beyond, the file
-            // keeps its largest value, and the game loaded from it would have less. The
-            // save is not refused (the player keeps a file of the game), but never
-            // reported as if nothing had changed.
-            if (gekuerzt)
-                ui_.meldung(sudko::text(Text::BetragGekuerzt), sudko::text(Text::Dateifehler),
-                            MB_WARNUNG);
-            return;
-        case Schreibergebnis::Schreibfehler:
-            st.name[st.spieler] = wandler2(wandler1(name));
-            ui_.meldung(sudko::text(Text::NichtGespeichert), sudko::text(Text::Dateifehler),
-                        MB_WARNUNG);
-            return;
-        case Schreibergebnis::NichtZuOeffnen:
-            if (!ui_.dateiSpeichern(fileDaten)) return;
-            break;
+        const Schreibergebnis ergebnis = dateiSchreiben(fileDaten.dateiname, dateiText(&gekuerzt));
+        if (ergebnis == Schreibergebnis::NichtZuOeffnen) {
+            const int knopf = co_await Speichernschritt{&fileDaten};
+            if (knopf != IDOK) co_return;
+            continue;
         }
+        st.name[st.spieler] = wandler2(wandler1(name));
+        // The format holds money up to some 268 million Taler a city; beyond, the file keeps
+        // its largest value, and the game loaded from it would have less. The save is not
+        // refused (the player keeps a file of the game), but never reported as if nothing
+        // had changed.
+        if (ergebnis == Schreibergebnis::Schreibfehler)
+            co_await Meldungsschritt{text(Text::NichtGespeichert), text(Text::Dateifehler),
+                                     Meldungsart::Warnung};
+        else if (gekuerzt)
+            co_await Meldungsschritt{text(Text::BetragGekuerzt), text(Text::Dateifehler),
+                                     Meldungsart::Warnung};
+        co_return;
     }
 }
 
@@ -49,18 +46,22 @@ std::string Regelwerk::dateiText(bool* gekuerzt) const {
     return text;
 }
 
-void Regelwerk::CmSpeichernals() {
-    if (ui_.dateiSpeichern(fileDaten)) CmSpeichern();
+Ablauf Regelwerk::speichernAlsAblauf() {
+    const int knopf = co_await Speichernschritt{&fileDaten};
+    if (knopf == IDOK) co_await speichernAblauf();
 }
 
-void Regelwerk::CmLaden() {
-    fuehreZug(Befehl::Laden);
+Ablauf Regelwerk::ladenAblauf() {
+    return zugAblauf(Befehl::Laden);
 }
 
-void Regelwerk::CmLadenDatei(const std::string& name) {
+Ablauf Regelwerk::ladenDateiAblauf(std::string name) {
     // The name is remembered as the dialog would remember it, so "Speichern" writes back
     // there; a file that is refused leaves the game in play with its own name.
-    zeige(anwenden(Zug{Befehl::Laden, st.instadt, Antwort{IDOK, {name}, {}}}));
+    Zug zug{Befehl::Laden, st.instadt, {}};
+    zug.antwort.knopf = IDOK;
+    zug.antwort.felder.push_back(std::move(name));
+    co_await zeige(anwenden(zug));
 }
 
 Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {

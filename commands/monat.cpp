@@ -17,12 +17,14 @@ bool gewonnen(const Spielstand& st, std::int16_t c) {
 }
 } // namespace
 
-void Regelwerk::CmWeiter() {
+Ablauf Regelwerk::weiterAblauf() {
     const Zug zug{Befehl::Weiter, st.instadt, {}};
-    schritte::Anzeige ziel(ui_);
-    const bool ganz = monatSpielen(ziel);
+    // The month runs to its end before its messages are shown.
+    schritte::Monatsmeldungen meldungen;
+    const bool ganz = monatSpielen(meldungen);
     logbuch_.anhaengen(zug);
     monatBeginnen();
+    for (std::size_t i = 0; i < meldungen.zahl(); ++i) co_await meldungen[i];
     if (ganz) titelSetzen();
 }
 
@@ -55,6 +57,13 @@ bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     verlauf.aufnehmen(st);
     monat.fertig = monat.an;
     return true;
+}
+
+std::optional<Berichtstext> Regelwerk::berichtLesen() {
+    if (!monat.fertig) return std::nullopt;
+    monat.fertig = false;
+    const Monatsbericht b = monatsbericht(monat, st);
+    return Berichtstext{berichtTitel(b), berichtZeilen(b, st)};
 }
 
 void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {

@@ -18,8 +18,8 @@ void Regelwerk::titelSetzen() {
     ui_.titel(schneideZeichen(titel, 99));
 }
 
-void Regelwerk::CmNeu() {
-    fuehreZug(Befehl::Neu);
+Ablauf Regelwerk::neuAblauf() {
+    return zugAblauf(Befehl::Neu);
 }
 
 Frage Regelwerk::neuFrage() const {

@@ -33,13 +33,17 @@ void namensMeldung(Meldungsziel& ziel, std::string_view vor, const std::string& 
 } // namespace
 
 void Regelwerk::pleite(std::int16_t nr) {
-    schritte::Anzeige ziel(ui_);
+    Ergebnis e;
+    schritte::Sammlung ziel(e.meldungen);
     pleite(nr, ziel);
+    durchlaufen(zeige(std::move(e)), ui_);
 }
 
 void Regelwerk::gewinn(std::int16_t nr) {
-    schritte::Anzeige ziel(ui_);
+    Ergebnis e;
+    schritte::Sammlung ziel(e.meldungen);
     gewinn(nr, ziel);
+    durchlaufen(zeige(std::move(e)), ui_);
 }
 
 void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {

@@ -87,8 +87,4 @@ Ergebnis preiseAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a
 
 } // namespace schritte
 
-void Regelwerk::CmPreise() {
-    fuehreZug(Befehl::Preise);
-}
-
 } // namespace sudko

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The game: its state, its random generator and every command and engine operation that
-// needs the user-interface services. The desktop program's client window and the headless
-// runner forward their menu items, buttons and mouse clicks to these operations.
+// The game: its state, its random generator and every command and engine operation. What
+// a command shows goes as a flow (commands/ablauf.h) that a front end drives; the desktop
+// program and the headless runner drive it at once through their user-interface services
+// (ausfuehren and the map's clicks), the page step by step.
+#include "commands/ablauf.h"
 #include "commands/befehlstabelle.h"
 #include "commands/bericht.h"
 #include "commands/logbuch.h"
@@ -45,6 +47,11 @@ public:
     const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
+    // The report of the month the last "Nächste Runde" played to its end, once: a front end
+    // asks after every command and shows what it gets. Nothing unless the report was turned
+    // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing
+    // a second time.
+    std::optional<Berichtstext> berichtLesen();
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.
@@ -66,35 +73,78 @@ public:
     // which needs content in every dialog. Neither the history nor the log takes it in.
     void vorfuehrstandSetzen(const Spielstand& neu) { st = neu; }
 
-    // One command of a button or the menu, as the command table says: a command that
-    // needs a game does nothing without one, and a command of the front end's own (the
+    // The flow of one command of a button or the menu, as the command table says: a command
+    // that needs a game does nothing without one, and a command of the front end's own (the
     // manual, the history window, the end) does nothing here.
-    void ausfuehren(Befehl b);
+    Ablauf ablauf(Befehl b);
+    // The same flow, driven through the user-interface services.
+    [[gnu::always_inline]] void ausfuehren(Befehl b) { durchlaufen(ablauf(b), ui_); }
     // Whether the command can be chosen now: the menu grays what is not.
     bool verfuegbar(Befehl b) const;
 
-    // The handlers of the command table. Menu "Spiel", "Statistik" and "Info":
-    void CmNeu();
-    void CmLaden();
-    void CmSpeichern();
-    void CmSpeichernals();
-    bool CmEnable() const { return st.Spiel != 0; } // a game exists
-    void CmStat();
-    void CmHelpAbout();
+    // The handlers of the command table, as flows. Menu "Spiel", "Statistik" and "Info":
+    Ablauf neuAblauf();
+    Ablauf ladenAblauf();
+    Ablauf speichernAblauf();
+    Ablauf speichernAlsAblauf();
+    Ablauf statistikAblauf();
+    Ablauf infoAblauf();
+    // The eight command buttons. Each asks, shows the question and applies the answers in
+    // the selected city; "Nächste Runde" asks nothing and shows the month's messages once
+    // the month has run.
+    Ablauf bauenAblauf() { return zugAblauf(Befehl::BrauereiBauen); }
+    Ablauf erweiternAblauf() { return zugAblauf(Befehl::BrauereiErweitern); }
+    Ablauf lagerhausAblauf() { return zugAblauf(Befehl::Lagerhaus); }
+    Ablauf geldAblauf() { return zugAblauf(Befehl::Geld); }
+    Ablauf weiterAblauf();
+    Ablauf transportAblauf() { return zugAblauf(Befehl::BierTransport); }
+    Ablauf sorteAblauf() { return zugAblauf(Befehl::SorteNeu); }
+    Ablauf preiseAblauf() { return zugAblauf(Befehl::Preise); }
+    // The map: a left click selects a city, a right click also opens its information.
+    Ablauf linksklickAblauf(std::int16_t x, std::int16_t y);
+    Ablauf rechtsklickAblauf(std::int16_t x, std::int16_t y);
     // "Rückgängig" takes back the month's last command that changed the game, as if it had
     // never been given: the game as the month began, with the month's earlier records applied
-    // again, and the log without it (nor the records after it that changed nothing). The
+    // again, and the log without it (a command that changed nothing leaves no record). The
     // selected city stays. "Wiederholen" gives the last command taken back again. The month
     // begins with "Nächste Runde", a new game and a loaded one; nothing before it is taken
-    // back. Any command given anew forgets what could be given again.
+    // back. Any command given anew forgets what could be given again. Neither shows anything.
     void CmRueckgaengig();
     void CmWiederholen();
+    Ablauf rueckgaengigAblauf();
+    Ablauf wiederholenAblauf();
     bool kannRueckgaengig() const;
     bool kannWiederholen() const { return !wiederholbar_.empty(); }
-
     // Loads the named file exactly as "Öffnen" does once the file is chosen: the program's
     // file argument. A refused file leaves the remembered name as it was.
-    void CmLadenDatei(const std::string& name);
+    Ablauf ladenDateiAblauf(std::string name);
+
+    // The same, each flow driven through the user-interface services (inlined for the
+    // reason durchlaufen is).
+    [[gnu::always_inline]] void CmNeu() { durchlaufen(neuAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLaden() { durchlaufen(ladenAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSpeichern() { durchlaufen(speichernAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSpeichernals() { durchlaufen(speichernAlsAblauf(), ui_); }
+    bool CmEnable() const { return st.Spiel != 0; } // a game exists
+    [[gnu::always_inline]] void CmStat() { durchlaufen(statistikAblauf(), ui_); }
+    [[gnu::always_inline]] void CmHelpAbout() { durchlaufen(infoAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLadenDatei(const std::string& name) {
+        durchlaufen(ladenDateiAblauf(name), ui_);
+    }
+    [[gnu::always_inline]] void CmBrBauen() { durchlaufen(bauenAblauf(), ui_); }
+    [[gnu::always_inline]] void CmBrErweitern() { durchlaufen(erweiternAblauf(), ui_); }
+    [[gnu::always_inline]] void CmLagerhaus() { durchlaufen(lagerhausAblauf(), ui_); }
+    [[gnu::always_inline]] void CmGeld() { durchlaufen(geldAblauf(), ui_); }
+    [[gnu::always_inline]] void CmWeiter() { durchlaufen(weiterAblauf(), ui_); }
+    [[gnu::always_inline]] void CmBierTrans() { durchlaufen(transportAblauf(), ui_); }
+    [[gnu::always_inline]] void CmSorteNeu() { durchlaufen(sorteAblauf(), ui_); }
+    [[gnu::always_inline]] void CmPreise() { durchlaufen(preiseAblauf(), ui_); }
+    [[gnu::always_inline]] void EvLButtonDown(std::int16_t x, std::int16_t y) {
+        durchlaufen(linksklickAblauf(x, y), ui_);
+    }
+    [[gnu::always_inline]] void EvRButtonDown(std::int16_t x, std::int16_t y) {
+        durchlaufen(rechtsklickAblauf(x, y), ui_);
+    }
     // The text "Speichern" writes for the game in play: the standings, the history and the
     // log (savegame/zuegedatei.h);
     // `gekuerzt`, when given, tells whether an amount was too large for the file.
@@ -127,24 +177,11 @@ public:
     // "Öffnen".
     static bool alsZug(Befehl b);
 
-    // The eight command buttons. Each asks, shows the question and applies the answers in
-    // the selected city; "Nächste Runde" asks nothing and shows its messages as they come.
-    void CmBrBauen();
-    void CmBrErweitern();
-    void CmLagerhaus();
-    void CmGeld();
-    void CmWeiter();
-    void CmBierTrans();
-    void CmSorteNeu();
-    void CmPreise();
-
-    // The map: a left click selects a city, a right click also opens its information.
-    void EvLButtonDown(std::int16_t x, std::int16_t y);
-    void EvRButtonDown(std::int16_t x, std::int16_t y);
     // Drawing the window keeps the buttons disabled while no game exists.
     void Paint();
 
-    // Company value, bankruptcy, victory; their messages are shown at once.
+    // Company value, bankruptcy, victory; their messages are shown through the
+    // user-interface services.
     void pleite(std::int16_t nr);
     void gewinn(std::int16_t nr);
     void loeschen();
@@ -155,9 +192,9 @@ public:
     Oberflaeche& ui() { return ui_; }
 
 private:
-    // Gives a command as a record in the selected city: shows what it asks through the
-    // user interface, applies the answers and shows the messages that follow.
-    void fuehreZug(Befehl b);
+    // Gives a command as a record in the selected city: asks what it asks, applies the
+    // answers and shows the messages that follow.
+    Ablauf zugAblauf(Befehl b);
     // The two steps of "Neu": the name asked for, and the game begun with the name given.
     Frage neuFrage() const;
     Ergebnis neuAnwenden(const Antwort& a);
@@ -178,7 +215,7 @@ private:
     // the generator goes on from the state the record names.
     void wiederLaden(const Zug& zug);
     // Shows what applying gave, in the order the rules show it.
-    void zeige(const Ergebnis& e);
+    Ablauf zeige(Ergebnis e);
     // Applies a record as anwenden does, but keeps what could be given again.
     Ergebnis zugAnwenden(const Zug& zug);
     // The month begins: nothing before can be taken back. The game is kept as its first
@@ -212,9 +249,8 @@ private:
         Spielstand st;
         std::uint32_t zufall = 0;
         std::size_t eintraege = 0;
-        // The month's records as they were given, and whether each changed the game.
+        // The month's records as they were given (only those that changed the game).
         std::vector<Zug> zuege;
-        std::vector<bool> wirkt;
     } monatsanfang_;
     // The commands taken back, the last one last.
     std::vector<Zug> wiederholbar_;

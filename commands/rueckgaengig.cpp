@@ -4,7 +4,7 @@
 // command, and that command given again.
 #include "commands/regelwerk.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace sudko {
 
@@ -12,7 +12,6 @@ void Regelwerk::monatBeginnen() {
     monatsanfang_.da = true;
     monatsanfang_.genommen = false;
     monatsanfang_.zuege.clear();
-    monatsanfang_.wirkt.clear();
     wiederholbar_.clear();
 }
 
@@ -25,19 +24,14 @@ void Regelwerk::monatsanfangNehmen() {
 }
 
 bool Regelwerk::kannRueckgaengig() const {
-    const std::vector<bool>& w = monatsanfang_.wirkt;
-    return monatsanfang_.da && std::find(w.begin(), w.end(), true) != w.end();
+    return monatsanfang_.da && !monatsanfang_.zuege.empty();
 }
 
 void Regelwerk::CmRueckgaengig() {
     if (!CmEnable() || !kannRueckgaengig()) return;
-    // The last record that changed the game; those after it changed nothing and go with it.
-    const std::vector<bool>& w = monatsanfang_.wirkt;
-    const std::size_t letzter =
-        static_cast<std::size_t>(std::find(w.rbegin(), w.rend(), true).base() - w.begin() - 1);
-    const Zug zurueck = monatsanfang_.zuege[letzter];
-    std::vector<Zug> davor(monatsanfang_.zuege.begin(),
-                           monatsanfang_.zuege.begin() + static_cast<std::ptrdiff_t>(letzter));
+    // Only records that changed the game are kept, so the last one is taken back.
+    const Zug zurueck = monatsanfang_.zuege.back();
+    std::vector<Zug> davor(monatsanfang_.zuege.begin(), monatsanfang_.zuege.end() - 1);
     while (logbuch_.eintraege().size() > monatsanfang_.eintraege) logbuch_.letztenEntfernen();
 
     // The month from its start again, each record in the city it was given in; its messages
@@ -46,13 +40,22 @@ void Regelwerk::CmRueckgaengig() {
     st = monatsanfang_.st;
     zufall.saat(monatsanfang_.zufall);
     monatsanfang_.zuege.clear();
-    monatsanfang_.wirkt.clear();
     for (const Zug& zug : davor) {
         st.instadt = zug.stadt;
         zugAnwenden(zug);
     }
     st.instadt = auswahl;
     wiederholbar_.push_back(zurueck);
+}
+
+Ablauf Regelwerk::rueckgaengigAblauf() {
+    CmRueckgaengig();
+    co_return;
+}
+
+Ablauf Regelwerk::wiederholenAblauf() {
+    CmWiederholen();
+    co_return;
 }
 
 void Regelwerk::CmWiederholen() {

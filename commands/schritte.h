@@ -5,6 +5,7 @@
 // game and the city the command is given in; the ask step changes nothing (it draws from a
 // copy of the generator where it must preview an offer), the apply step asks again first,
 // so that a check the answers have outdated refuses the record with its own message.
+#include "commands/ablauf.h"
 #include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
@@ -13,16 +14,27 @@
 
 namespace sudko::schritte {
 
-// Shows every message at once.
-class Anzeige final : public Meldungsziel {
+// The messages of a month, kept for its flow to show them once the month has run. A month
+// has a message for each bankruptcy and one for a victory, so its messages are kept in
+// place and a month allocates nothing; a text too long for its place, and any message
+// beyond them, is kept on the heap.
+class Monatsmeldungen final : public Meldungsziel {
 public:
-    explicit Anzeige(Oberflaeche& ui) : ui_(ui) {}
-    void melde(std::string_view text, std::string_view titel, int stil) override {
-        ui_.meldung(text, titel, stil);
-    }
+    void melde(std::string_view text, std::string_view titel, int stil) override;
+    std::size_t zahl() const { return zahl_ + weitere_.size(); }
+    Meldungsschritt operator[](std::size_t i) const;
 
 private:
-    Oberflaeche& ui_;
+    struct Platz {
+        char puffer[512];
+        std::size_t textLaenge, titelLaenge;
+        std::string lang; // text and caption when they do not fit
+        Meldungsart art;
+    };
+    static constexpr std::size_t PLAETZE = FIRMEN + 1;
+    Platz plaetze_[PLAETZE];
+    std::size_t zahl_ = 0;
+    std::vector<Nachricht> weitere_;
 };
 
 // Collects the messages for the result of a record.

@@ -64,8 +64,4 @@ Ergebnis sorteAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort& a)
 
 } // namespace schritte
 
-void Regelwerk::CmSorteNeu() {
-    fuehreZug(Befehl::SorteNeu);
-}
-
 } // namespace sudko

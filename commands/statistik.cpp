@@ -7,8 +7,8 @@
 
 namespace sudko {
 
-void Regelwerk::CmStat() {
-    if (st.Spiel == 0) return;
+Ablauf Regelwerk::statistikAblauf() {
+    if (st.Spiel == 0) co_return;
     ListenSatz StatistInfo;
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
         const std::int32_t verkauft = absatz(st, c);
@@ -24,7 +24,7 @@ void Regelwerk::CmStat() {
                        talerText(wert).c_str());
         if (kapa > 0) StatistInfo.zeilen.hinzu(zeile);
     }
-    ui_.dialog(Vorlage::Firmenwerte, &StatistInfo, "");
+    co_await Dialogschritt{Vorlage::Firmenwerte, &StatistInfo, ""};
 }
 
 } // namespace sudko

@@ -74,8 +74,4 @@ Ergebnis transportAnwenden(Spielstand& st, Zufall& zufall, int k0, const Antwort
 
 } // namespace schritte
 
-void Regelwerk::CmBierTrans() {
-    fuehreZug(Befehl::BierTransport);
-}
-
 } // namespace sudko

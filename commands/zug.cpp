@@ -223,21 +223,21 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         monatBeginnen();
         return e;
     }
-    // Whether the record changed the game decides what "Rückgängig" takes back.
     monatsanfangNehmen();
-    Spielstand vorher = st;
+    const Spielstand vorher = st;
     const std::uint32_t zufallVorher = zufall.zustand();
     const Schritte& schritte = *schritteVon(zug.befehl);
     const Gezeigt g = gezeigt(schritte.frage(st, zufall, zug.stadt));
     e = schritte.anwenden(st, zufall, zug.stadt, zug.antwort);
     if (e.abgelehnt) return e;
+    // A command that changed nothing (a dialog cancelled, a warning instead of a purchase)
+    // leaves no record: the game and its file are as they were, and there is nothing to
+    // take back.
+    if (st == vorher && zufall.zustand() == zufallVorher && gleicheDatei(vorher)) return e;
     const std::size_t eintraege = logbuch_.eintraege().size();
     logbuch_.aufnehmen(alsEintrag(zug, g));
-    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege) {
+    if (monatsanfang_.da && logbuch_.eintraege().size() != eintraege)
         monatsanfang_.zuege.push_back(zug);
-        monatsanfang_.wirkt.push_back(!(st == vorher) || zufall.zustand() != zufallVorher ||
-                                      !gleicheDatei(vorher));
-    }
     return e;
 }
 
@@ -276,36 +276,71 @@ bool Regelwerk::nachspielen(const Logbuch& log) {
     return true;
 }
 
-void Regelwerk::fuehreZug(Befehl b) {
+Ablauf Regelwerk::zugAblauf(Befehl b) {
     for (;;) {
         Zug zug{b, st.instadt, {}};
         Frage f = frage(b, zug.stadt);
         if (const auto* nein = std::get_if<Ablehnung>(&f)) {
-            if (!nein->text.empty()) ui().meldung(nein->text, "", MB_WARNUNG);
-            return;
+            if (!nein->text.empty()) co_await Meldungsschritt{nein->text, "", Meldungsart::Warnung};
+            co_return;
         }
         if (auto* d = std::get_if<Dialogfrage>(&f)) {
             Transfersatz& satz = d->transfersatz();
-            zug.antwort = antwortAus(ui().dialog(d->vorlage, &satz, ""), satz);
+            const int knopf = co_await Dialogschritt{d->vorlage, &satz, ""};
+            zug.antwort = antwortAus(knopf, satz);
         } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
-            zug.antwort.knopf = ui().meldung(j->text, j->titel, MB_FRAGE);
+            zug.antwort.knopf = co_await Meldungsschritt{j->text, j->titel, Meldungsart::Frage};
         } else if (auto* datei = std::get_if<Dateifrage>(&f)) {
-            zug.antwort.knopf = ui().dateiOeffnen(datei->daten) ? IDOK : IDCANCEL;
+            zug.antwort.knopf = co_await Oeffnenschritt{&datei->daten};
             if (zug.antwort.knopf == IDOK) zug.antwort.felder = {datei->daten.dateiname};
         }
-        const Ergebnis e = anwenden(zug);
-        zeige(e);
-        if (!e.nochmal) return;
+        Ergebnis e = anwenden(zug);
+        const bool nochmal = e.nochmal;
+        co_await zeige(std::move(e));
+        if (!nochmal) co_return;
     }
 }
 
-void Regelwerk::zeige(const Ergebnis& e) {
+Ablauf Regelwerk::zeige(Ergebnis e) {
     if (e.begonnen) {
         ui().knoepfe(true);
         titelSetzen();
     }
-    for (const Nachricht& n : e.meldungen) ui().meldung(n.text, n.titel, n.stil);
+    for (const Nachricht& n : e.meldungen)
+        co_await Meldungsschritt{n.text, n.titel, artVon(n.stil)};
     if (e.titelNeu) titelSetzen();
 }
+
+namespace schritte {
+
+void Monatsmeldungen::melde(std::string_view text, std::string_view titel, int stil) {
+    if (zahl_ == PLAETZE || !weitere_.empty()) {
+        weitere_.push_back({std::string(text), std::string(titel), stil});
+        return;
+    }
+    Platz& p = plaetze_[zahl_++];
+    p.art = artVon(stil);
+    p.textLaenge = text.size();
+    p.titelLaenge = titel.size();
+    if (text.size() + titel.size() <= sizeof p.puffer) {
+        std::copy(titel.begin(), titel.end(), std::copy(text.begin(), text.end(), p.puffer));
+        p.lang.clear();
+    } else {
+        p.lang = std::string(text) + std::string(titel);
+    }
+}
+
+Meldungsschritt Monatsmeldungen::operator[](std::size_t i) const {
+    if (i >= zahl_) {
+        const Nachricht& n = weitere_[i - zahl_];
+        return {n.text, n.titel, artVon(n.stil)};
+    }
+    const Platz& p = plaetze_[i];
+    const std::string_view alles =
+        p.lang.empty() ? std::string_view(p.puffer, p.textLaenge + p.titelLaenge) : p.lang;
+    return {alles.substr(0, p.textLaenge), alles.substr(p.textLaenge), p.art};
+}
+
+} // namespace schritte
 
 } // namespace sudko

@@ -95,8 +95,9 @@ struct Ergebnis {
     bool nochmal = false;
 };
 
-// Where applying sends the messages that follow, one by one as they come: a button shows
-// them at once (so that a month allocates nothing), a record applied directly collects them.
+// Where applying sends the messages that follow, one by one as they come: the month's
+// button keeps them in place for its flow to show (so that a month allocates nothing), a
+// record applied directly collects them.
 class Meldungsziel {
 public:
     virtual void melde(std::string_view text, std::string_view titel, int stil) = 0;

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// One command at a time. A command of the rules waits for the player in its message boxes
-// and dialogs, and while it waits the front end still takes events: a screen reader may
-// press a button of the main window under a modal dialog, a page may get a click. Every
-// command, map click and menu item enters through one Befehlslauf, which refuses it while
-// another one runs.
+// One command at a time. The desktop drives a command's flow through its modal message
+// boxes and dialogs, and while one is open it still takes events: a screen reader may press
+// a button of the main window under a modal dialog. Every command, map click and menu item
+// enters through one Befehlslauf, which refuses it while another one runs. (The page holds
+// its one running flow itself.)
 #include <utility>
 
 namespace sudko::darstellung {

@@ -15,6 +15,8 @@ namespace sudko::darstellung {
 // The front ends' own style beside the rules' (MB_WARNUNG, MB_INFO, MB_FRAGE): the question
 // before a game with changes goes, "Speichern", "Nicht speichern" and "Abbrechen".
 inline constexpr int MB_SPEICHERN = 0x03;
+// That question's box: the three buttons and the question mark.
+inline constexpr int UNGESICHERT_STIL = MB_SPEICHERN | 0x20;
 
 struct Meldungsknopf {
     Text text;

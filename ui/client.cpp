@@ -173,6 +173,7 @@ void Client::ausfuehren(Befehl b) {
         case Ausfuehrung::Verlauf:
             emit verlaufGewuenscht();
             break;
+        case Ausfuehrung::Bericht: // the menu item's check mark switches it
         case Ausfuehrung::Regeln:
             break;
         }
@@ -188,9 +189,11 @@ bool Client::ungesichert() const {
 }
 
 void Client::regelnAusfuehren(Befehl b) {
-    if (!darstellung::Sicherungsstand::beruehrt(nummer(b))) return regeln_.ausfuehren(b);
+    // The command's flow, its steps shown in the modal message boxes and dialogs.
+    if (!darstellung::Sicherungsstand::beruehrt(nummer(b)))
+        return durchlaufen(regeln_.ablauf(b), *this);
     const std::string vorher = spieltext();
-    regeln_.ausfuehren(b);
+    durchlaufen(regeln_.ablauf(b), *this);
     std::optional<std::string> datei;
     const std::string& name = regeln_.dateiname();
     if ((b == Befehl::Speichern || b == Befehl::SpeichernAls) && !name.empty()) {
@@ -255,10 +258,9 @@ void Client::klick(QPoint p, Qt::MouseButton taste) {
     const auto x = static_cast<std::int16_t>(p.x());
     const auto y = static_cast<std::int16_t>(p.y());
     lauf_.ausfuehren([this, x, y, taste] {
-        if (taste == Qt::LeftButton)
-            regeln_.EvLButtonDown(x, y);
-        else
-            regeln_.EvRButtonDown(x, y);
+        durchlaufen(taste == Qt::LeftButton ? regeln_.linksklickAblauf(x, y)
+                                            : regeln_.rechtsklickAblauf(x, y),
+                    *this);
         emit zustandGeaendert();
     });
 }

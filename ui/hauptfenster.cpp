@@ -5,6 +5,7 @@
 #include "darstellung/kartenpixel.h"
 #include "darstellung/sicherung.h"
 #include "resources/dialogvorlagen.h"
+#include "ui/berichtsfenster.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
 #include "ui/hilfefenster.h"
@@ -43,12 +44,16 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
-      verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())) {
+      verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())),
+      bericht_(std::make_unique<Berichtsfenster>()) {
     setObjectName(QStringLiteral("hauptfenster"));
     setWindowTitle(QStringLiteral("SUDKO!"));
     setWindowIcon(symbol());
     setCentralWidget(client_);
     verlauf_->neben(this);
+    bericht_->neben(this);
+    client_->regelwerk().monatsberichtAufnehmen(
+        QSettings(ORT, ORT).value(berichtSchluessel(), true).toBool());
     menueAufbauen();
     // A key opens a menu (F10 the first, as in other desktop programs); the arrow keys go on
     // from there round the whole bar, "Statistik" and "Verlauf" included.
@@ -61,6 +66,11 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     connect(client_, &Client::hilfeInhaltGewuenscht, hilfe_.get(), &Hilfefenster::zeigeInhalt);
     connect(client_, &Client::verlaufGewuenscht, verlauf_.get(), &Verlaufsfenster::zeigen);
     connect(client_, &Client::zustandGeaendert, verlauf_.get(), &Verlaufsfenster::aktualisieren);
+    // After a month that ran to its end, its report, when it is asked for.
+    connect(client_, &Client::zustandGeaendert, this, [this] {
+        if (const auto b = client_->regelwerk().berichtLesen())
+            bericht_->zeigen(b->titel, b->zeilen);
+    });
     // The windows of its own go with the main window, once it closes.
     connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);
@@ -85,6 +95,16 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
 
 QString Hauptfenster::einstellungsSchluessel() {
     return QStringLiteral("fenster/groesse");
+}
+
+QString Hauptfenster::berichtSchluessel() {
+    return QStringLiteral("bericht/an");
+}
+
+void Hauptfenster::berichtSchalten(bool an) {
+    client_->regelwerk().monatsberichtAufnehmen(an);
+    QSettings(ORT, ORT).setValue(berichtSchluessel(), an);
+    if (!an) bericht_->close();
 }
 
 double Hauptfenster::massstab() const {
@@ -188,6 +208,16 @@ void Hauptfenster::menueAufbauen() {
         a->setData(p.id);
         a->setEnabled(!p.anfangsGrau);
         const int id = p.id;
+        const auto b = befehlMitNummer(id);
+        const Befehlseintrag* e = b ? eintrag(*b) : nullptr;
+        if (e && e->ausfuehrung == Ausfuehrung::Bericht) {
+            // An item with a check mark: choosing it switches the report.
+            a->setCheckable(true);
+            a->setChecked(client_->regelwerk().monatsaufnahme().an);
+            connect(a, &QAction::toggled, this, &Hauptfenster::berichtSchalten);
+            aktionen_.insert(id, a);
+            continue;
+        }
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
         for (const darstellung::Kuerzel& k : darstellung::kuerzel)
             if (darstellung::befehlsId(k) == id) {
@@ -212,6 +242,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     if (!client_->darfGehen()) return e->ignore();
     hilfe_->close();
     verlauf_->close();
+    bericht_->close();
     e->accept();
 }
 

@@ -13,6 +13,7 @@ class QAction;
 
 namespace sudko::ui {
 
+class Berichtsfenster;
 class Client;
 class Hilfefenster;
 class Menuetastatur;
@@ -27,6 +28,7 @@ public:
     Client* client() const { return client_; }
     Hilfefenster* hilfe() const { return hilfe_.get(); }
     Verlaufsfenster* verlauf() const { return verlauf_.get(); }
+    Berichtsfenster* bericht() const { return bericht_.get(); }
     // The menu item with this command id, or nullptr.
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
     // The menu bar's keyboard walk.
@@ -37,6 +39,8 @@ public:
     double massstab() const;
     // Where the window's size is kept between runs.
     static QString einstellungsSchluessel();
+    // Where the choice of the month's report is kept; without one, the report is shown.
+    static QString berichtSchluessel();
 
     static QIcon symbol();
 
@@ -65,12 +69,15 @@ private:
     // Scales the content to the window's size now.
     void einpassen();
     void groesseMerken() const;
+    // The month's report switched on or off, and the choice kept.
+    void berichtSchalten(bool an);
 
     Client* client_;
     // A window of its own, like the help viewer, so that dialogs of the main window do not
     // block it.
     std::unique_ptr<Hilfefenster> hilfe_;
     std::unique_ptr<Verlaufsfenster> verlauf_;
+    std::unique_ptr<Berichtsfenster> bericht_;
     QMap<int, QAction*> aktionen_;
     Menuetastatur* menueTastatur_ = nullptr;
     QSize grundGroesse_;

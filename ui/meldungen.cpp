@@ -89,7 +89,7 @@ int zeigeMeldung(QWidget* besitzer, std::string_view text, std::string_view tite
 darstellung::Antwort frageUngesichert(QWidget* besitzer) {
     return darstellung::ungesichertAntwort(zeigen(besitzer, QStringLiteral("ungesichert"),
                                                   text(Text::UngesichertFrage), "SUDKO!",
-                                                  darstellung::MB_SPEICHERN | MB_ICONQUESTION));
+                                                  darstellung::UNGESICHERT_STIL));
 }
 
 } // namespace sudko::ui

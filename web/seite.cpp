@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// The page's side of the user-interface seam: the rules run in WebAssembly and reach the
-// page through these imports. Message boxes, dialogs and the file choice wait for the
-// player: the page answers with a promise, and Asyncify suspends the rules until it is
-// settled. Every menu item, button, click and key ends in the same Regelwerk operation
-// the desktop program calls.
+// The page's side of the user-interface seam: the rules run in WebAssembly. A command, a
+// click or a key starts the rules' flow of it (commands/ablauf.h); the page gets its steps
+// one by one as JSON, shows each (a message box, a dialog, a file choice) and hands the
+// answer back, until the flow has ended. Nothing in the module waits for the player. Every
+// menu item, button, click and key ends in the same Regelwerk flow the desktop program
+// drives.
 #include "commands/regelwerk.h"
-#include "darstellung/befehlslauf.h"
 #include "darstellung/dialogeinheiten.h"
 #include "darstellung/dialogpassung.h"
 #include "darstellung/dialogtasten.h"
@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -49,12 +50,6 @@ using namespace sudko;
 constexpr const char* ORDNER = "/spiele";
 
 // clang-format off
-EM_ASYNC_JS(int, js_meldung, (const char* text, const char* titel, int stil), {
-    return await SudkoSeite.meldung(UTF8ToString(text), UTF8ToString(titel), stil);
-});
-EM_ASYNC_JS(int, js_dialog, (int vorlage, const char* felder, const char* titel), {
-    return await SudkoSeite.dialog(vorlage, JSON.parse(UTF8ToString(felder)), UTF8ToString(titel));
-});
 // The answers of the dialog closed last, read one by one once it has closed.
 EM_JS(char*, js_feldText, (int i), {
     return allocateUTF8(SudkoSeite.ergebnis[i].text || "");
@@ -64,16 +59,6 @@ EM_JS(int, js_auswahlZahl, (int i), {
 });
 EM_JS(int, js_auswahl, (int i, int j), {
     return SudkoSeite.ergebnis[i].auswahl[j];
-});
-// The file chosen to open is copied into the folder; the result is its path there, or "".
-EM_ASYNC_JS(char*, js_dateiOeffnen, (const char* ordner), {
-    return allocateUTF8(await SudkoSeite.dateiOeffnen(UTF8ToString(ordner)));
-});
-// The name to save under, without a folder, or "" when the player cancels; the window names
-// the types offered (web::dateitypenJson) after `typText`.
-EM_ASYNC_JS(char*, js_dateiSpeichern, (const char* vorschlag, const char* endung, const char* typen, const char* typText), {
-    return allocateUTF8(await SudkoSeite.dateiSpeichern(UTF8ToString(vorschlag), UTF8ToString(endung),
-                                                        UTF8ToString(typen), UTF8ToString(typText)));
 });
 EM_JS(void, js_knoepfe, (int an), { SudkoSeite.knoepfe(!!an); });
 EM_JS(void, js_titel, (const char* text), { SudkoSeite.titel(UTF8ToString(text)); });
@@ -94,60 +79,55 @@ std::string ohneOrdner(const std::string& name) {
     return schnitt == std::string::npos ? name : name.substr(schnitt + 1);
 }
 
-class SeitenOberflaeche : public Oberflaeche {
+// The buttons and the title line follow at once. The page drives every flow itself, so the
+// services that wait for the player are never asked; they answer as the silent seam does.
+class SeitenOberflaeche : public StilleOberflaeche {
 public:
-    int meldung(std::string_view text, std::string_view titel, int stil) override {
-        return js_meldung(std::string(text).c_str(), std::string(titel).c_str(), stil);
-    }
-
-    int dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) override {
-        const std::string felder = satz ? web::felderJson(nummer(vorlage), *satz) : "[]";
-        const int knopf = js_dialog(nummer(vorlage), felder.c_str(), std::string(titel).c_str());
-        if (knopf == IDOK && satz) zurueck(*satz);
-        return knopf;
-    }
-
-    bool dateiOeffnen(FileDaten& daten) override {
-        const std::string pfad = nimm(js_dateiOeffnen(ORDNER));
-        if (pfad.empty()) return false;
-        daten.dateiname = pfad;
-        return true;
-    }
-
-    bool dateiSpeichern(FileDaten& daten) override {
-        const std::string vorschlag = ohneOrdner(daten.dateiname);
-        std::string name = nimm(js_dateiSpeichern(vorschlag.c_str(), daten.defExt.c_str(),
-                                                  web::dateitypenJson(daten.filter).c_str(),
-                                                  std::string(text(Text::Dateityp)).c_str()));
-        if (name.empty()) return false;
-        daten.dateiname = std::string(ORDNER) + "/" + name;
-        return true;
-    }
-
     void knoepfe(bool an) override { js_knoepfe(an); }
     void titel(std::string_view text) override { js_titel(std::string(text).c_str()); }
-
-private:
-    // The controls' contents go back into the record, as a dialog closed with OK does.
-    static void zurueck(Transfersatz& satz) {
-        int i = 0;
-        for (Feld f : satz.felder()) {
-            if (auto* t = std::get_if<Textfeld*>(&f)) {
-                (*t)->setze(nimm(js_feldText(i)));
-            } else {
-                ListenDaten& l = *std::get<ListenDaten*>(f);
-                l.auswahl.clear();
-                const int n = js_auswahlZahl(i);
-                for (int j = 0; j < n; ++j) {
-                    const int index = js_auswahl(i, j);
-                    if (index >= 0 && index < static_cast<int>(l.eintraege.size()))
-                        l.auswahl.push_back(index);
-                }
-            }
-            ++i;
-        }
-    }
 };
+
+// The controls' contents go back into the record, as a dialog closed with OK does.
+void zurueck(Transfersatz& satz) {
+    int i = 0;
+    for (Feld f : satz.felder()) {
+        if (auto* t = std::get_if<Textfeld*>(&f)) {
+            (*t)->setze(nimm(js_feldText(i)));
+        } else {
+            ListenDaten& l = *std::get<ListenDaten*>(f);
+            l.auswahl.clear();
+            const int n = js_auswahlZahl(i);
+            for (int j = 0; j < n; ++j) {
+                const int index = js_auswahl(i, j);
+                if (index >= 0 && index < static_cast<int>(l.eintraege.size()))
+                    l.auswahl.push_back(index);
+            }
+        }
+        ++i;
+    }
+}
+
+// A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, {"art":
+// "dialog", "vorlage", "felder", "titel"}, {"art": "oeffnen", "ordner"} or {"art":
+// "speichern", "vorschlag", "endung", "typen", "typText"}, `typen` the types offered as
+// web::dateitypenJson gives them.
+std::string schrittJson(const Schritt& s) {
+    if (const auto* m = std::get_if<Meldungsschritt>(&s))
+        return "{\"art\":\"meldung\",\"text\":" + web::jsonText(m->text) +
+               ",\"titel\":" + web::jsonText(m->titel) +
+               ",\"stil\":" + std::to_string(stilVon(m->art)) + "}";
+    if (const auto* d = std::get_if<Dialogschritt>(&s))
+        return "{\"art\":\"dialog\",\"vorlage\":" + std::to_string(nummer(d->vorlage)) +
+               ",\"felder\":" + (d->satz ? web::felderJson(nummer(d->vorlage), *d->satz) : "[]") +
+               ",\"titel\":" + web::jsonText(d->titel) + "}";
+    if (std::holds_alternative<Oeffnenschritt>(s))
+        return std::string("{\"art\":\"oeffnen\",\"ordner\":") + web::jsonText(ORDNER) + "}";
+    const FileDaten& daten = *std::get<Speichernschritt>(s).daten;
+    return "{\"art\":\"speichern\",\"vorschlag\":" + web::jsonText(ohneOrdner(daten.dateiname)) +
+           ",\"endung\":" + web::jsonText(daten.defExt) +
+           ",\"typen\":" + web::jsonText(web::dateitypenJson(daten.filter)) +
+           ",\"typText\":" + web::jsonText(text(Text::Dateityp)) + "}";
+}
 
 // An axis of the charts: {"von", "bis", "marken": [[value, text], ...]}.
 std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
@@ -160,8 +140,6 @@ std::string achseJson(const darstellung::verlaufsbild::Achse& a) {
 }
 
 SeitenOberflaeche oberflaeche;
-// Every command and click enters here, one at a time, as on the desktop.
-darstellung::Befehlslauf lauf;
 std::size_t spieltextLaenge = 0;
 std::unique_ptr<Regelwerk> regeln;
 // What the game was when last saved, loaded or begun. A game brought back from the
@@ -173,6 +151,37 @@ std::string spielText() {
     return regeln->CmEnable() ? regeln->dateiText() : std::string();
 }
 std::string ressourcen;
+
+// The flow running now, and what follows its end. Every command and click starts one, one
+// at a time, as on the desktop: while a flow runs, no other one starts.
+struct Seitenlauf {
+    Ablauf ablauf;
+    std::function<void()> danach;
+};
+std::optional<Seitenlauf> laufend;
+
+// The running flow's next step, or at its end {"art": "fertig", "spiel"}, `spiel` 1 while a
+// game exists; {"art": "besetzt"} for a flow refused since another one runs.
+const char* naechsterSchritt() {
+    static std::string aus;
+    if (laufend && !laufend->ablauf.fertig()) {
+        aus = schrittJson(laufend->ablauf.schritt());
+        return aus.c_str();
+    }
+    if (laufend) {
+        const std::function<void()> danach = std::move(laufend->danach);
+        laufend.reset();
+        if (danach) danach();
+    }
+    aus = std::string("{\"art\":\"fertig\",\"spiel\":") + (regeln->CmEnable() ? "1" : "0") + "}";
+    return aus.c_str();
+}
+
+const char* beginnen(Ablauf ablauf, std::function<void()> danach = {}) {
+    if (laufend) return "{\"art\":\"besetzt\"}";
+    laufend.emplace(Seitenlauf{std::move(ablauf), std::move(danach)});
+    return naechsterSchritt();
+}
 
 } // namespace
 
@@ -225,27 +234,82 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_mit_endung(const char* name, const char* 
     return aus.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void sudko_befehl(int id) {
+// The flow's first step, as sudko_antwort gives the next.
+EMSCRIPTEN_KEEPALIVE const char* sudko_befehl(int id) {
     const auto b = befehlMitNummer(id);
-    if (!b) return;
-    lauf.ausfuehren([b, id] {
-        if (!darstellung::Sicherungsstand::beruehrt(id)) return regeln->ausfuehren(*b);
-        // What counts as saved follows the game: the file a save wrote is still in the
-        // folder.
-        const std::string vorher = spielText();
-        regeln->ausfuehren(*b);
+    if (!b || laufend) return beginnen({});
+    if (!darstellung::Sicherungsstand::beruehrt(id)) return beginnen(regeln->ablauf(*b));
+    // What counts as saved follows the game: the file a save wrote is still in the folder.
+    return beginnen(regeln->ablauf(*b), [b = *b, id, vorher = spielText()] {
         std::optional<std::string> datei;
         const std::string& name = regeln->dateiname();
-        if ((*b == Befehl::Speichern || *b == Befehl::SpeichernAls) && !name.empty())
+        if ((b == Befehl::Speichern || b == Befehl::SpeichernAls) && !name.empty())
             datei = dateiLesen(name, LESEGRENZE);
         sicherung.nachBefehl(id, vorher, spielText(), datei);
     });
+}
+
+// The month's report after every "Nächste Runde" (1) or not (0), as the page keeps the
+// player's choice; it counts from the next month on.
+EMSCRIPTEN_KEEPALIVE void sudko_bericht_an(int an) {
+    regeln->monatsberichtAufnehmen(an != 0);
+}
+
+// The report of the month the last command played to its end, once: {"titel", "zeilen"},
+// or null when there is none to show.
+EMSCRIPTEN_KEEPALIVE const char* sudko_bericht() {
+    static std::string aus;
+    const auto b = regeln->berichtLesen();
+    if (!b) return "null";
+    aus = "{\"titel\":" + web::jsonText(b->titel) + ",\"zeilen\":[";
+    for (std::size_t i = 0; i < b->zeilen.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(b->zeilen[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
+// The answer to the step the running flow waits at: the button, and for a file choice the
+// chosen path (to open) or name (to save under) in `text`, "" when the player cancelled.
+// A dialog's controls are read from the page when it was closed with OK. Gives the next
+// step, as sudko_befehl does.
+EMSCRIPTEN_KEEPALIVE const char* sudko_antwort(int knopf, const char* text) {
+    if (!laufend || laufend->ablauf.fertig()) return naechsterSchritt();
+    const std::string gewaehlt = text ? text : "";
+    const Schritt& s = laufend->ablauf.schritt();
+    if (const auto* d = std::get_if<Dialogschritt>(&s)) {
+        if (knopf == IDOK && d->satz) zurueck(*d->satz);
+    } else if (const auto* o = std::get_if<Oeffnenschritt>(&s)) {
+        knopf = gewaehlt.empty() ? IDCANCEL : IDOK;
+        if (knopf == IDOK) o->daten->dateiname = gewaehlt;
+    } else if (const auto* w = std::get_if<Speichernschritt>(&s)) {
+        knopf = gewaehlt.empty() ? IDCANCEL : IDOK;
+        if (knopf == IDOK) w->daten->dateiname = std::string(ORDNER) + "/" + gewaehlt;
+    }
+    laufend->ablauf.antworte(knopf);
+    return naechsterSchritt();
+}
+
+// Drops the running flow where it waits, when the page could not show its step.
+EMSCRIPTEN_KEEPALIVE void sudko_abbrechen() {
+    laufend.reset();
 }
 
 // 1 when command `id` would replace or close a game with changes since its last save, so
 // that the page asks first.
 EMSCRIPTEN_KEEPALIVE int sudko_ungesichert(int id) {
     return darstellung::ersetztSpiel(id) && sicherung.ungesichert(spielText()) ? 1 : 0;
+}
+
+// The button the player answered the question before a game goes with: whether the game is
+// to be saved first (1), and, asked again after that save, whether the command goes on.
+EMSCRIPTEN_KEEPALIVE int sudko_vorher_speichern(int knopf) {
+    return darstellung::ungesichertAntwort(knopf) == darstellung::Antwort::Speichern ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int sudko_weiter_nach(int knopf) {
+    return darstellung::weiterNach(darstellung::ungesichertAntwort(knopf),
+                                   !sicherung.ungesichert(spielText()))
+               ? 1
+               : 0;
 }
 
 // The command id of a key with Ctrl (Ctrl+N, Ctrl+O, Ctrl+S), 0 for any other.
@@ -315,23 +379,20 @@ EMSCRIPTEN_KEEPALIVE int sudko_verfuegbar(int id) {
 
 // A click at a position in the client window's logical pixels, fractional where a device
 // pixel lies between two of them.
-EMSCRIPTEN_KEEPALIVE void sudko_klick(double x, double y, int rechts) {
+// The flow's first step, as for a command.
+EMSCRIPTEN_KEEPALIVE const char* sudko_klick(double x, double y, int rechts) {
     const auto px = static_cast<std::int16_t>(darstellung::kartenpixel(x));
     const auto py = static_cast<std::int16_t>(darstellung::kartenpixel(y));
-    lauf.ausfuehren([px, py, rechts] {
-        if (rechts)
-            regeln->EvRButtonDown(px, py);
-        else
-            regeln->EvLButtonDown(px, py);
-    });
+    if (laufend) return beginnen({});
+    return beginnen(rechts ? regeln->rechtsklickAblauf(px, py) : regeln->linksklickAblauf(px, py));
 }
 
 // The keyboard's way to the map: a click at the middle of city k's area; k = -1 stands
 // for the selected city.
-EMSCRIPTEN_KEEPALIVE void sudko_stadtklick(int k, int rechts) {
+EMSCRIPTEN_KEEPALIVE const char* sudko_stadtklick(int k, int rechts) {
     if (k < 0) k = regeln->stand().instadt;
     const darstellung::Kartenpunkt p = darstellung::stadtMitte(k);
-    sudko_klick(p.x, p.y, rechts);
+    return sudko_klick(p.x, p.y, rechts);
 }
 
 // The selected city, or -1 while no game exists: the map's list shows it as its selection.
@@ -618,14 +679,18 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dateiname() {
 // is made. The game then saves under `dateiname` as before, or asks for a name when that
 // is empty. `genau` holds what the file held less exactly, as sudko_spielgenau gave it; lines
 // that are no exact form of the file's values are passed over, all of them, and the game
-// stays as the file gives it. 1 when the game is back.
-EMSCRIPTEN_KEEPALIVE int sudko_wiederherstellen(const char* pfad, const char* dateiname,
-                                                const char* genau) {
-    regeln->CmLadenDatei(pfad);
-    const bool geladen = regeln->CmEnable();
-    if (geladen && genau) regeln->genauSetzen(genau);
-    regeln->wiederhergestelltUnter(geladen ? dateiname : "");
-    return geladen ? 1 : 0;
+// stays as the file gives it. A flow, as for a command; at its end `spiel` is 1 when the
+// game is back.
+EMSCRIPTEN_KEEPALIVE const char* sudko_wiederherstellen(const char* pfad, const char* dateiname,
+                                                        const char* genau) {
+    if (laufend) return beginnen({});
+    return beginnen(regeln->ladenDateiAblauf(pfad),
+                    [name = std::string(dateiname ? dateiname : ""), mitGenau = genau != nullptr,
+                     genau = std::string(genau ? genau : "")] {
+                        const bool geladen = regeln->CmEnable();
+                        if (geladen && mitGenau) regeln->genauSetzen(genau);
+                        regeln->wiederhergestelltUnter(geladen ? name : "");
+                    });
 }
 
 // Changes with every change of the history: the page redraws its charts when it differs.

@@ -12,9 +12,6 @@
 const SudkoSeite = (() => {
     const IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7;
     const MB_ICONMASKE = 0xf0;
-    // The question before a game with changes since its last save goes: Save, Don't Save,
-    // Cancel.
-    const MB_SPEICHERN = 0x03;
     const KARTE_BREITE = 550, KARTE_HOEHE = 270;
     const LANGER_DRUCK_MS = 500;
     // The layout for fingers: its text size and the least height of what a finger taps.
@@ -46,9 +43,7 @@ const SudkoSeite = (() => {
     }
     const css = (s) => `${s.px}px ${s.familie}`;
 
-    // A question to the module, answered at once. The exported function is called directly:
-    // the runtime's ccall, asked while the rules wait for the player (a dialog is open),
-    // would wait with them.
+    // A question to the module, answered at once: nothing in the module waits.
     function aufruf(funktion, rueckgabe, argumente = []) {
         const texte = [];
         const werte = argumente.map((a) => {
@@ -136,7 +131,9 @@ const SudkoSeite = (() => {
         const zu = () => {
             schicht.remove();
             if (document.querySelector('.schicht')) return;
-            if (vorher && vorher.isConnected) vorher.focus();
+            // Back where it was without scrolling the page: the focus may go back to the
+            // month's report below the main window.
+            if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
             // The layout the screen has now, which an open window kept as it was.
             if (finger !== fingerJetzt()) einpassen(kartenbild());
         };
@@ -725,16 +722,44 @@ const SudkoSeite = (() => {
 
     // ---- Running the rules -------------------------------------------------------------
 
+    // The rules' flow that `funktion` starts, step by step: each step (a message box, a
+    // dialog, a file choice) is shown, and its answer handed back, until the flow has ended.
+    // The promise gives the end: {"art": "fertig", "spiel"}. A step the page cannot show
+    // drops the flow, so that the next command can run.
+    async function ablauf(funktion, argumente) {
+        let schritt = frage(funktion, argumente);
+        try {
+            while (schritt.art !== 'fertig' && schritt.art !== 'besetzt') {
+                let knopf = IDCANCEL, text = '';
+                if (schritt.art === 'meldung') {
+                    knopf = await SudkoSeite.meldung(schritt.text, schritt.titel, schritt.stil);
+                } else if (schritt.art === 'dialog') {
+                    knopf = await SudkoSeite.dialog(schritt.vorlage, schritt.felder, schritt.titel);
+                } else if (schritt.art === 'oeffnen') {
+                    text = await SudkoSeite.dateiOeffnen(schritt.ordner);
+                } else if (schritt.art === 'speichern') {
+                    text = await SudkoSeite.dateiSpeichern(schritt.vorschlag, schritt.endung,
+                                                           schritt.typen, schritt.typText);
+                }
+                schritt = frage('sudko_antwort', [knopf, text || '']);
+            }
+        } catch (fehler) {
+            aufruf('sudko_abbrechen', null);
+            throw fehler;
+        }
+        return schritt;
+    }
+
     // One command at a time: while the rules wait for the player, nothing else starts.
     async function ausfuehren(funktion, argumente) {
         if (beschaeftigt) return;
         beschaeftigt = true;
         document.body.dataset.beschaeftigt = '1';
-        const typen = argumente.map(() => 'number');
         try {
-            await Module.ccall(funktion, null, typen, argumente, { async: true });
+            await ablauf(funktion, argumente);
             await nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
             behalten();
+            berichtZeigen();
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
@@ -742,6 +767,94 @@ const SudkoSeite = (() => {
             verlaufAktualisieren();
             staedteAktualisieren();
         }
+    }
+
+    // ---- The month's report --------------------------------------------------------------
+
+    // After a month that ran to its end the rules' report of it opens beside the main
+    // window, a window that blocks nothing: its caption and its lines as one text a screen
+    // reader reads from the top, with the keyboard in it. Escape or "Schließen" closes it.
+    // The menu item with a check mark switches it, and the browser keeps the choice; without
+    // one, the report is shown.
+    let berichtAn = true;
+    let bericht = null; // the report's window while it is open
+    function berichtKey() {
+        return ablagePraefix() + 'bericht';
+    }
+    function berichtSetzen(an) {
+        berichtAn = an;
+        aufruf('sudko_bericht_an', null, [an ? 1 : 0]);
+        for (const p of berichtPunkte) p.setAttribute('aria-checked', an ? 'true' : 'false');
+    }
+    function berichtAnfangen() {
+        let an = true;
+        try { an = lokal()?.getItem(berichtKey()) !== '0'; } catch (fehler) { /* blocked */ }
+        berichtSetzen(an);
+    }
+    function berichtSchalten() {
+        berichtSetzen(!berichtAn);
+        try { lokal()?.setItem(berichtKey(), berichtAn ? '1' : '0'); }
+        catch (fehler) { /* refused: the choice holds for this visit */ }
+        if (!berichtAn && bericht) bericht.schliessen();
+    }
+
+    function berichtZeigen() {
+        const b = frage('sudko_bericht', []);
+        if (!b) return;
+        if (!bericht) {
+            const vorher = document.activeElement;
+            const f = element('div', 'fenster bericht', document.body);
+            f.setAttribute('role', 'dialog');
+            const kopf = element('div', 'fenstertitel', f);
+            kopf.id = 'berichttitel';
+            f.setAttribute('aria-labelledby', kopf.id);
+            const text = element('div', 'berichttext', f);
+            text.setAttribute('role', 'document');
+            text.setAttribute('aria-labelledby', kopf.id);
+            text.tabIndex = 0;
+            const leiste = element('div', 'meldungsknoepfe', f);
+            const zu = element('button', 'knopf', leiste, res.texte.schliessen);
+            zu.name = 'schliessen';
+            const schliessen = () => {
+                f.remove();
+                bericht = null;
+                einpassen(kartenbild());
+                if (f.contains(document.activeElement) || document.activeElement === document.body)
+                    if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+            };
+            zu.addEventListener('click', schliessen);
+            f.addEventListener('keydown', (e) => {
+                if (e.key !== 'Escape') return;
+                e.preventDefault();
+                e.stopPropagation();
+                schliessen();
+            });
+            bericht = { fenster: f, kopf, text, schliessen };
+        }
+        bericht.kopf.textContent = b.titel;
+        bericht.text.replaceChildren();
+        for (const z of b.zeilen) element('div', 'berichtzeile', bericht.text, z);
+        bericht.text.scrollTop = 0;
+        // The page may now scroll: the main window fits the room the scroll bar leaves.
+        berichtPlatzieren();
+        einpassen(kartenbild());
+        berichtPlatzieren();
+        // The main window stays where it is on the screen: the page does not scroll to the
+        // report, which a screen reader reads from its focus.
+        bericht.text.focus({ preventScroll: true });
+    }
+
+    // Beside the main window where the page is wide enough, else below it: the module's rule.
+    function berichtPlatzieren() {
+        const f = bericht.fenster;
+        const haupt = $('hauptfenster').getBoundingClientRect();
+        const b = f.offsetWidth, h = f.offsetHeight;
+        const platz = frage('sudko_fensterplatz', [
+            Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
+            Math.round(haupt.height), document.documentElement.clientWidth,
+            Math.round(haupt.bottom) + ABSTAND + h, b, h]);
+        f.style.left = platz.x + window.scrollX + 'px';
+        f.style.top = platz.y + window.scrollY + 'px';
     }
 
     // ---- Keeping the game in play --------------------------------------------------------
@@ -1012,8 +1125,8 @@ const SudkoSeite = (() => {
         document.body.dataset.beschaeftigt = '1';
         try {
             FS.writeFile(pfad, bytes);
-            const zurueck = await Module.ccall('sudko_wiederherstellen', 'number',
-                ['string', 'string', 'string'], [pfad, spiel.name, spiel.genau], { async: true });
+            const zurueck = (await ablauf('sudko_wiederherstellen',
+                [pfad, spiel.name, spiel.genau])).spiel;
             if (!zurueck) {
                 try { entfernen(speicher, spiel.kennung); } catch (fehler) { /* refused */ }
                 behaltenerStand = '';
@@ -1453,10 +1566,10 @@ const SudkoSeite = (() => {
     // is asked; true when the command may go on.
     async function darfGehen(id) {
         if (beschaeftigt || !aufruf('sudko_ungesichert', 'number', [id])) return true;
-        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', MB_SPEICHERN | 0x20);
-        if (a === IDCANCEL) return false;
-        if (a === IDYES) await ausfuehren('sudko_befehl', [res.speichernId]);
-        return a === IDNO || !aufruf('sudko_ungesichert', 'number', [id]);
+        const a = await meldung(res.texte.ungesichertFrage, 'SUDKO!', res.ungesichertStil);
+        if (aufruf('sudko_vorher_speichern', 'number', [a]))
+            await ausfuehren('sudko_befehl', [res.speichernId]);
+        return aufruf('sudko_weiter_nach', 'number', [a]) === 1;
     }
 
     async function kommando(id) {
@@ -1473,6 +1586,8 @@ const SudkoSeite = (() => {
             handbuch = window.open(res.handbuch, 'sudko-handbuch');
         } else if (art === 'verlauf') {
             verlaufZeigen();
+        } else if (art === 'bericht') {
+            berichtSchalten();
         } else {
             ausfuehren('sudko_befehl', [id]);
         }
@@ -1523,6 +1638,10 @@ const SudkoSeite = (() => {
             punkt.tabIndex = -1;
             punkt.dataset.id = String(p.id);
             punkt.dataset.mnemonic = mitMnemonic(punkt, p.text);
+            if (befehlsart(p.id).ausfuehrung === 'bericht') {
+                punkt.setAttribute('role', 'menuitemcheckbox');
+                berichtPunkte.push(punkt);
+            }
             if (p.anfangsGrau) punkt.classList.add('grau');
             befehlsPunkte.push(punkt);
             punkt.addEventListener('mouseup', (e) => {
@@ -1536,6 +1655,7 @@ const SudkoSeite = (() => {
 
     // Every item with a command is grayed while the rules find the command not available.
     const befehlsPunkte = [];
+    const berichtPunkte = []; // the items with the report's check mark
     function menueAktualisieren() {
         for (const p of befehlsPunkte) {
             const an = aufruf('sudko_verfuegbar', 'number', [Number(p.dataset.id)]);
@@ -1586,7 +1706,7 @@ const SudkoSeite = (() => {
         for (const p of punkteIn(offenesMenue)) p.classList.remove('markiert');
         offenesMenue = null;
         if ($('menueleiste').contains(document.activeElement)) {
-            if (vorMenue && vorMenue.isConnected) vorMenue.focus();
+            if (vorMenue && vorMenue.isConnected) vorMenue.focus({ preventScroll: true });
             else document.activeElement.blur();
         }
         vorMenue = null;
@@ -1998,6 +2118,7 @@ const SudkoSeite = (() => {
         matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
             .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
+        berichtAnfangen();
         await wiederherstellen();
         staedteAufbauen();
         menueAktualisieren();
@@ -2016,6 +2137,7 @@ const SudkoSeite = (() => {
 
     return {
         meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel, textBreite,
+        ablauf, // for the tests, which give commands as the page does, without its bookkeeping
         behalten, // for tests/web/messung.js
         knoepfe: knoepfeSetzen,
     };

@@ -6,6 +6,7 @@
 #include "darstellung/bindung.h"
 #include "darstellung/dialogtasten.h"
 #include "darstellung/knopffolge.h"
+#include "darstellung/meldungsknoepfe.h"
 #include "darstellung/schriftwahl.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
@@ -53,6 +54,8 @@ const char* ausfuehrungName(Ausfuehrung a) {
         return "handbuch";
     case Ausfuehrung::Verlauf:
         return "verlauf";
+    case Ausfuehrung::Bericht:
+        return "bericht";
     }
     return "";
 }
@@ -162,6 +165,8 @@ std::string ressourcenJson() {
     // The save command, which the question before a game goes runs.
     aus += ",\"speichernId\":" +
            std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Speichern));
+    // The question before a game with changes goes: its box's style.
+    aus += ",\"ungesichertStil\":" + std::to_string(darstellung::UNGESICHERT_STIL);
     const std::pair<const char*, Text> seitentexte[] = {
         {"ja", Text::Ja},
         {"nein", Text::Nein},

@@ -36,7 +36,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 112, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 113, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -52,12 +52,13 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::Speichern, "S", Ausfuehrung::Regeln, true},
         {Befehl::SpeichernAls, "a", Ausfuehrung::Regeln, true},
         {Befehl::Ende, "E", Ausfuehrung::Beenden, false},
-        {Befehl::Statistik, "", Ausfuehrung::Regeln, false},
+        {Befehl::Statistik, "F", Ausfuehrung::Regeln, false}, // "&Firmenwerte"
         {Befehl::HilfeInhalt, "I", Ausfuehrung::Handbuch, false},
         {Befehl::Info, "o", Ausfuehrung::Regeln, false},
         {Befehl::Verlauf, "", Ausfuehrung::Verlauf, false},
         {Befehl::Rueckgaengig, "R", Ausfuehrung::Regeln, false},
         {Befehl::Wiederholen, "W", Ausfuehrung::Regeln, false},
+        {Befehl::Monatsbericht, "M", Ausfuehrung::Bericht, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {
@@ -112,8 +113,9 @@ TEST_F(BefehlTest, JedeNummerFuehrtIhrenBefehlAus) {
 TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     TestOberflaeche ui;
     Regelwerk rw{ui, 5};
-    const std::set<Befehl> ohneSpiel = {Befehl::Neu,       Befehl::Laden, Befehl::Ende,
-                                        Befehl::Statistik, Befehl::Info,  Befehl::HilfeInhalt};
+    const std::set<Befehl> ohneSpiel = {Befehl::Neu,          Befehl::Laden, Befehl::Ende,
+                                        Befehl::Statistik,    Befehl::Info,  Befehl::HilfeInhalt,
+                                        Befehl::Monatsbericht};
     for (const Befehlseintrag& e : befehlstabelle()) {
         SCOPED_TRACE(nummer(e.befehl));
         EXPECT_EQ(rw.verfuegbar(e.befehl), ohneSpiel.count(e.befehl) == 1);
@@ -130,7 +132,8 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     for (const Befehlseintrag& e : befehlstabelle())
         EXPECT_EQ(rw.verfuegbar(e.befehl),
                   e.befehl != Befehl::Rueckgaengig && e.befehl != Befehl::Wiederholen);
-    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf}) rw.ausfuehren(b);
+    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht})
+        rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_TRUE(ui.titelZeilen.empty());

@@ -25,8 +25,14 @@ TEST(Menueleiste, VierEintraegeAusDerVorlage) {
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].text, "&Spiel");
     EXPECT_EQ(l[0].mnemonic, "s");
-    EXPECT_EQ(l[1].befehl, 106);
+    // "Statistik": the company values and the month's report's switch.
+    EXPECT_EQ(l[1].befehl, 0);
     EXPECT_EQ(l[1].mnemonic, "");
+    ASSERT_EQ(l[1].punkte.size(), 2u);
+    EXPECT_EQ(l[1].punkte[0].befehl, 106);
+    EXPECT_EQ(l[1].punkte[1].befehl, 112);
+    EXPECT_EQ(l[1].punkte[1].mnemonic, "m");
+    EXPECT_EQ(l[2].befehl, 109);
     EXPECT_EQ(l[3].mnemonic, "h");
     // "Ö&ffnen": the letter after the ampersand.
     EXPECT_EQ(l[0].punkte[1].mnemonic, "f");
@@ -59,7 +65,9 @@ TEST(Menueleiste, PfeileGehenUmDieGanzeLeiste) {
     EXPECT_EQ(menueTaste(menueOeffnen(0, ohneSpiel), Taste::Links, "", ohneSpiel).stand,
               (Menuestand{3, 107}));
     EXPECT_EQ(menueTaste(menueOeffnen(0, ohneSpiel), Taste::Rechts, "", ohneSpiel).stand,
-              (Menuestand{1, 0}));
+              (Menuestand{1, 106}));
+    EXPECT_EQ(menueTaste(menueOeffnen(1, ohneSpiel), Taste::Rechts, "", ohneSpiel).stand,
+              (Menuestand{2, 0}));
 }
 
 TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
@@ -85,15 +93,18 @@ TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
         // Enter chooses the marked item, or the entry itself.
         {"Enter", {0, 102}, Taste::Enter, "", false, {}, 102},
         {"Leertaste", {3, 108}, Taste::Leer, "", false, {}, 108},
-        {"Statistik", {1, 0}, Taste::Enter, "", false, {}, 106},
+        {"Statistik", {1, 106}, Taste::Enter, "", false, {}, 106},
+        {"Monatsbericht", {1, 112}, Taste::Enter, "", false, {}, 112},
+        {"Buchstabe Monatsbericht", {1, 106}, Taste::Andere, "m", false, {}, 112},
         {"Verlauf", {2, 0}, Taste::Enter, "", true, {}, 109},
         // "Verlauf" before a game: the bar is left and nothing chosen.
         {"Verlauf grau", {2, 0}, Taste::Enter, "", false, {}, 0},
-        {"Statistik ab", {1, 0}, Taste::Runter, "", false, {1, 0}, 0},
+        {"Statistik ab", {1, 106}, Taste::Runter, "", false, {1, 112}, 0},
+        {"Verlauf ab", {2, 0}, Taste::Runter, "", false, {2, 0}, 0},
         // Mnemonics of the pop-up's available items, else of the bar.
         {"Buchstabe", {0, 101}, Taste::Andere, "e", false, {}, 105},
         {"grauer Buchstabe", {0, 101}, Taste::Andere, "a", false, {0, 101}, 0},
-        {"Buchstabe der Leiste", {1, 0}, Taste::Andere, "h", false, {3, 107}, 0},
+        {"Buchstabe der Leiste", {1, 106}, Taste::Andere, "h", false, {3, 107}, 0},
         // Escape, F10 and Alt leave.
         {"Escape", {0, 102}, Taste::Escape, "", false, {}, 0},
         {"F10", {1, 0}, Taste::F10, "", false, {}, 0},

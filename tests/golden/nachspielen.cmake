@@ -48,9 +48,9 @@ nachspielen("${_geld}" geld.SKO 1
 # 10000 Taler less sent: the brewery in Thomsdorf that follows cannot be paid for.
 aendern("1 4 0 1 2 20000 %% 1 %#0" "1 4 0 1 2 10000 %% 1 %#0" _wenig)
 nachspielen("${_wenig}" wenig.SKO 1
-    "^sudko-sim: zuege\\[7\\] \\(Befehl 1\\) wird abgelehnt\nsudko-sim: [a-z]+[^\n]*: [^\n]+ statt [^\n]+\n$")
+    "^sudko-sim: zuege\\[2\\] \\(Befehl 1\\) wird abgelehnt\nsudko-sim: [a-z]+[^\n]*: [^\n]+ statt [^\n]+\n$")
 aendern("6 5 0 0 0 0" "6 5 0" _kurz)
-nachspielen("${_kurz}" kurz.SKO 2 "^sudko-sim: [^\n]*kurz.SKO: Zeile [0-9]+: zuege\\[36\\] ")
+nachspielen("${_kurz}" kurz.SKO 2 "^sudko-sim: [^\n]*kurz.SKO: Zeile [0-9]+: zuege\\[17\\] ")
 nachspielen("" leer.SKO 2 "^sudko-sim: [^\n]*leer.SKO: Zeile 1: runde: fehlt")
 file(REMOVE ${ARBEIT}/fehlt.SKO)
 execute_process(COMMAND ${EMULATOR} ${SIM} --nachspielen ${ARBEIT}/fehlt.SKO

@@ -264,10 +264,11 @@ TEST_F(sim_Spieler, FalscheAntwortAendertNichts) {
     // No brewery can be built here: the refusal is shown and the name never looked for.
     EXPECT_EQ(fehlerVon("bauen Nirgendwo"), "");
     EXPECT_EQ(ausgabe(), vorher + "Warnung[]: Sie können keine neue Brauerei bauen\n");
-    // The same lines with answers the questions have are played and logged.
+    // The same lines with answers the questions have are played; the transfer is logged, the
+    // warehouse declined changes nothing and leaves no record.
     for (const char* zeile : {"geld Thomsdorf|100", "lagerhaus nein"})
         EXPECT_EQ(fehlerVon(zeile), "") << zeile;
-    EXPECT_EQ(regeln.logbuch().eintraege().size(), log.size() + 2);
+    EXPECT_EQ(regeln.logbuch().eintraege().size(), log.size() + 1);
 }
 
 } // namespace

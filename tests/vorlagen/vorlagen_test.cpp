@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 16u);
+    ASSERT_EQ(m.size(), 18u);
     struct Fall {
         int id;
         const char* text;
@@ -246,7 +246,9 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {111, "&Wiederholen", 1, true},
         {0, "", 1, false},
         {105, "&Ende", 1, false},
-        {106, "Statistik", 0, false},
+        {0, "Statistik", 0, false},
+        {106, "&Firmenwerte", 1, false},
+        {112, "&Monatsbericht", 1, false},
         {109, "Verlauf", 0, true},
         {0, "&Hilfe", 0, false},
         {107, "&Inhalt", 1, false},

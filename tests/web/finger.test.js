@@ -183,6 +183,8 @@ for (const [breite, hoehe, lage] of [[740, 360, 'across'], [360, 740, 'upright']
                 for (let i = 0; i < 2; ++i) {
                     await p.tap('button.befehl[data-id="5"]');
                     await h.ruhig(p);
+                    // The month's report covers the screen until it is closed.
+                    await p.tap('.bericht button[name="schliessen"]');
                 }
                 await h.menue(p, 109);
                 await p.waitForSelector('.verlauf canvas[data-art="anteil"]');

@@ -126,18 +126,16 @@ async function ersterBesuch() {
             };
             const anfang = performance.now();
             for (let i = 0; i < n; ++i) {
-                if (i % 300 === 0) await Module.ccall('sudko_befehl', null, ['number'], [101],
-                                                      { async: true });
-                await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
+                if (i % 300 === 0) await SudkoSeite.ablauf('sudko_befehl', [101]);
+                await SudkoSeite.ablauf('sudko_befehl', [5]);
             }
             const ohne = performance.now() - anfang;
             // The same again, the game kept after every round as the page keeps it after
             // every command.
             const mit = performance.now();
             for (let i = 0; i < n / 10; ++i) {
-                if (i % 300 === 0) await Module.ccall('sudko_befehl', null, ['number'], [101],
-                                                      { async: true });
-                await Module.ccall('sudko_befehl', null, ['number'], [5], { async: true });
+                if (i % 300 === 0) await SudkoSeite.ablauf('sudko_befehl', [101]);
+                await SudkoSeite.ablauf('sudko_befehl', [5]);
                 SudkoSeite.behalten();
             }
             return [ohne, performance.now() - mit, (() => {

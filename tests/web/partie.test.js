@@ -60,7 +60,8 @@ test('before a game: title, disabled buttons, grayed save items, Statistik shows
         const grau = await p.$$eval('.menuepunkt', (ps) =>
             Object.fromEntries(ps.map((e) => [e.dataset.id, e.classList.contains('grau')])));
         assert.deepEqual(grau, { 101: false, 102: false, 103: true, 104: true, 105: false,
-                                 107: false, 108: false, 110: true, 111: true });
+                                 106: false, 107: false, 108: false, 110: true, 111: true,
+                                 112: false });
         await p.keyboard.press('Escape');
         await h.menue(p, 106);
         await h.ruhig(p);
@@ -115,6 +116,8 @@ test('a short game as the runner plays it, saved as a download', async () => {
         await p.click('button.befehl[data-id="5"]');
         await h.ruhig(p);
     }
+    // The month's report goes; the focus goes back to the button.
+    await p.click('.bericht button[name="schliessen"]');
 
     await h.menue(p, 106);
     await h.dialog(p, 8);

@@ -52,7 +52,8 @@ test('no history before a game: "Verlauf" is grayed and opens nothing', async ()
     // It looks grayed, unlike "Statistik" beside it, also under the pointer.
     const farbe = (id) => p.$eval(`.menuekopf[data-id="${id}"]`, (e) => getComputedStyle(e).color);
     assert.equal(await farbe(109), 'rgb(128, 128, 128)');
-    assert.equal(await farbe(106), 'rgb(0, 0, 0)');
+    assert.equal(await p.$eval('.menuekopf:has(.menuepunkt[data-id="106"])',
+                               (e) => getComputedStyle(e).color), 'rgb(0, 0, 0)');
     await p.hover('.menuekopf[data-id="109"]');
     assert.equal(await farbe(109), 'rgb(128, 128, 128)');
     await h.menue(p, 109);
@@ -197,8 +198,7 @@ test('a full history drops its oldest row for a new one, as the window opened an
         // A game in round 1200 with the most rows a history keeps, the last three of them
         // values of thousands of digits.
         await p.evaluate(async () => {
-            const befehl = (id) => Module.ccall('sudko_befehl', null, ['number'], [id],
-                                                { async: true });
+            const befehl = (id) => SudkoSeite.ablauf('sudko_befehl', [id]);
             SudkoSeite.dateiSpeichern = async () => 'basis.SKO';
             await befehl(104);
             const basis = FS.readFile('/spiele/basis.SKO', { encoding: 'utf8' });

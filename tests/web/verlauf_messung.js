@@ -24,8 +24,7 @@ async function messen(br, url, form, runden) {
     await h.oeffnen(p, url, 1);
     await h.neuesSpiel(p, 'Hans');
     const datei = await p.evaluate(async (form) => {
-        const befehl = (id) => Module.ccall('sudko_befehl', null, ['number'], [id],
-                                            { async: true });
+        const befehl = (id) => SudkoSeite.ablauf('sudko_befehl', [id]);
         // The largest amount as the rules print it.
         const groesste = (((1n << 64n) - 1n) << (16383n - 63n)).toString();
         SudkoSeite.dateiSpeichern = async () => 'basis.SKO';

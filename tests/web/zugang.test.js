@@ -177,7 +177,22 @@ test('a short game through the accessibility tree alone',
     // The next round, then "Statistik": a list box named by its heading, a line an owner.
     await (await rolle(p, 'button', 'Nächste Runde')).click();
     await titelWird(`SUDKO! - Anna in ${ziel}, 2.Runde`);
+    // The month's report: a dialog named by its caption, its text named the same, with the
+    // focus, and the report's lines in it in order.
+    const bericht = await rolle(p, 'dialog', 'Monatsbericht 1.Runde');
+    const berichtText = await bericht.waitForSelector('::-p-aria([role="document"])');
+    const b = await knoten(p, berichtText);
+    assert.equal(b.name, 'Monatsbericht 1.Runde');
+    assert.equal(b.focused, true);
+    const berichtZeilen = alleNamen(b, 'StaticText');
+    assert.deepEqual(berichtZeilen.filter((z) => ['Verkauf', 'Geld', 'Marktanteile'].includes(z)),
+        ['Verkauf', 'Geld', 'Marktanteile'], berichtZeilen.join('|'));
+    assert.equal(berichtZeilen[0], 'Verkauf');
+    assert.ok(berichtZeilen.some((z) => z.startsWith(`${heimat}: Einnahmen `)), berichtZeilen.join('|'));
+    await p.keyboard.press('Escape');
+    await p.waitForSelector('::-p-aria([name="Monatsbericht 1.Runde"][role="dialog"])', { hidden: true });
     await (await rolle(p, 'menuitem', 'Statistik')).click();
+    await (await rolle(p, 'menuitem', 'Firmenwerte')).click();
     const werte = await rolle(p, 'dialog', 'Firmenwerte');
     const liste = await werte.waitForSelector('::-p-aria([role="listbox"])');
     const l = await knoten(p, liste);

@@ -33,6 +33,7 @@ bus = None
 pyatspi = None
 GLib = None
 zustandsordner = None  # the program's state folder, removed with this process
+einstellungsordner = None  # and its settings folder
 
 
 def abbruch(text):
@@ -66,7 +67,7 @@ def ereignis(e):
 
 def beginne(sekunden):
     """Starts the program in a session of its own; the deadline is `sekunden` from now."""
-    global programm, ende, frist, bus, pyatspi, GLib, zustandsordner
+    global programm, ende, frist, bus, pyatspi, GLib, zustandsordner, einstellungsordner
     if os.environ.get("SUDKO_OHNE_ZUGANG") == "1":
         print("übersprungen: SUDKO_OHNE_ZUGANG=1")
         sys.exit(77)
@@ -89,11 +90,14 @@ def beginne(sekunden):
         "object:state-changed:focused")
     # The program keeps its game in a state folder of its own, which starts empty: no
     # question about a kept game, and nothing left in the user's.
+    # So are its settings: the month's report is shown, as it is without a choice.
     zustandsordner = tempfile.TemporaryDirectory(prefix="sudko-zustand-")
+    einstellungsordner = tempfile.TemporaryDirectory(prefix="sudko-einstellungen-")
     programm = subprocess.Popen(
         [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                 QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",
-                                XDG_STATE_HOME=zustandsordner.name))
+                                XDG_STATE_HOME=zustandsordner.name,
+                                XDG_CONFIG_HOME=einstellungsordner.name))
     # The program answers an action on a menu item only once the modal window the item
     # opens has closed, so every action is sent without waiting for its answer.
     sitzung = Gio.bus_get_sync(Gio.BusType.SESSION, None)

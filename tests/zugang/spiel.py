@@ -116,8 +116,22 @@ try:
     aktion(knopf, "Press")
     warte(lambda: titel() == f"SUDKO! - Anna in {heimat}, 2.Runde", "der Titel der zweiten Runde")
 
-    # "Statistik": the company values, one line of the list per company.
-    aktion(eines(haupt, "menu item", "Statistik"), "Press")
+    # The month's report opens beside the main window: one text, named by its caption, that
+    # holds the report's lines in order and has the keyboard.
+    bericht = warte(lambda: fenster("dialog", "Monatsbericht 1.Runde"), "der Monatsbericht")
+    alle_benannt(bericht)
+    inhalt = eines(bericht, "text", "Monatsbericht 1.Runde")
+    zeilen = text(inhalt).split("\n")
+    abschnitte = [z for z in zeilen if z in ("Verkauf", "Geld", "Marktanteile")]
+    pruefe(zeilen[:1] == ["Verkauf"] and abschnitte == ["Verkauf", "Geld", "Marktanteile"]
+           and any(z.startswith(f"{heimat}: Einnahmen ") for z in zeilen),
+           f"die Zeilen des Berichts: {zeilen}")
+    warte(lambda: zustand(inhalt, pyatspi.STATE_FOCUSED), "der Bericht hat den Fokus")
+    aktion(eines(bericht, "push button", "Schließen"), "Press")
+    warte(lambda: fenster("dialog", "Monatsbericht 1.Runde") is None, "der Bericht schließt")
+
+    # "Statistik", "Firmenwerte": the company values, one line of the list per company.
+    aktion(eines(haupt, "menu item", "Firmenwerte"), "Press")
     werte = warte(lambda: fenster("dialog", "Firmenwerte"), "der Dialog 'Firmenwerte'")
     alle_benannt(werte)
     liste = eines(werte, "list")

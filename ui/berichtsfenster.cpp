@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 SUDKO! contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/berichtsfenster.h"
+
+#include "darstellung/fensterplatz.h"
+#include "ui/hauptfenster.h"
+#include "ui/sprache.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace sudko::ui {
+
+Berichtsfenster::Berichtsfenster(QWidget* parent)
+    : QDialog(parent), text_(new QPlainTextEdit(this)),
+      schliessen_(new QPushButton(qText(Text::Schliessen), this)) {
+    setObjectName(QStringLiteral("bericht"));
+    setModal(false);
+    setSizeGripEnabled(true);
+    setWindowTitle(qText(Text::Monatsbericht));
+    setWindowIcon(Hauptfenster::symbol());
+    text_->setObjectName(QStringLiteral("berichtText"));
+    text_->setReadOnly(true);
+    // Read-only, the text still takes the keyboard: the arrow keys go through its lines and
+    // a screen reader reads them.
+    text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    text_->setTabChangesFocus(true);
+    schliessen_->setObjectName(QStringLiteral("berichtSchliessen"));
+    // Enter in the text does not close the window; Escape does, as in every dialog.
+    schliessen_->setAutoDefault(false);
+    connect(schliessen_, &QPushButton::clicked, this, &QWidget::close);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(text_, 1);
+    auto* leiste = new QHBoxLayout;
+    leiste->addStretch(1);
+    leiste->addWidget(schliessen_);
+    spalte->addLayout(leiste);
+}
+
+void Berichtsfenster::zeigen(const std::string& titel, const std::vector<std::string>& zeilen) {
+    const QString name = QString::fromStdString(titel);
+    setWindowTitle(name);
+    text_->setAccessibleName(name);
+    QStringList liste;
+    for (const std::string& z : zeilen) liste << QString::fromStdString(z);
+    text_->setPlainText(liste.join(QLatin1Char('\n')));
+    text_->moveCursor(QTextCursor::Start);
+    if (!isVisible()) platzieren();
+    show();
+    raise();
+    activateWindow();
+    text_->setFocus(Qt::OtherFocusReason);
+    // Qt tells the accessibility bridge nothing of a new title, and a window that stays open
+    // gets a new text: a screen reader is told that both changed.
+    for (QObject* o : {static_cast<QObject*>(this), static_cast<QObject*>(text_)}) {
+        QAccessibleEvent e(o, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+}
+
+void Berichtsfenster::platzieren() {
+    if (!neben_) return;
+    const QScreen* schirm = neben_->screen();
+    if (!schirm) return;
+    const QRect haupt = neben_->frameGeometry();
+    const QRect flaeche = schirm->availableGeometry();
+    const QSize innen = minimumSizeHint().expandedTo(QSize(320, 200));
+    const darstellung::Pixelrechteck r =
+        darstellung::fensterPlatz({haupt.x(), haupt.y(), haupt.width(), haupt.height()},
+                                  {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
+                                  innen.width(), innen.height(), 520, 420, 12);
+    setGeometry(r.x, r.y, r.breite, r.hoehe);
+}
+
+} // namespace sudko::ui

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
-#include "game/ganzzahl.h"
 #include "game/welt.h"
 #include "savegame/dateien.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "savegame/zuegedatei.h"
+#include "zahlen/ganzzahl.h"
 
 #include <algorithm>
 

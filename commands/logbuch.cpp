@@ -3,9 +3,9 @@
 #include "commands/logbuch.h"
 
 #include "commands/regelwerk.h"
-#include "game/ganzzahl.h"
 #include "game/welt.h"
 #include "savegame/zuegedatei.h"
+#include "zahlen/ganzzahl.h"
 
 #include <limits>
 #include <span>

@@ -6,9 +6,9 @@
 
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
-#include "game/ganzzahl.h"
 #include "game/oberflaeche.h"
 #include "savegame/spieldatei.h"
+#include "zahlen/ganzzahl.h"
 
 #include <algorithm>
 #include <string>

@@ -7,7 +7,7 @@
 // nearest even; the rules depend on every bit of it. Erweitert computes it in software with
 // the same results on every processor. Every extended intermediate of the rules is spelled
 // Taler too, and its constants carry the suffix _tl (0.95_tl).
-#include "game/erweitert.h"
+#include "zahlen/erweitert.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "game/verlauf.h"
 
-#include "game/grosszahl.h"
 #include "game/regeln.h"
+#include "zahlen/grosszahl.h"
 
 namespace sudko {
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/spieldatei.h"
 
-#include "game/ganzzahl.h"
 #include "game/transfer.h"
 #include "game/zahlen.h"
 #include "savegame/format_konstanten.h"
+#include "zahlen/ganzzahl.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/verlaufdatei.h"
 
-#include "game/ganzzahl.h"
+#include "zahlen/ganzzahl.h"
 
 #include <limits>
 #include <optional>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "savegame/zuegedatei.h"
 
-#include "game/ganzzahl.h"
 #include "game/transfer.h"
 #include "savegame/verlaufdatei.h"
+#include "zahlen/ganzzahl.h"
 
 #include <algorithm>
 #include <limits>

@@ -31,7 +31,7 @@ if [ "${1:-}" != "--ohne-tidy" ]; then
     db=$(mktemp -d)
     trap 'rm -rf "$db"' EXIT
     sed 's/ -fno-ipa-modref//g' "$bau/compile_commands.json" >"$db/compile_commands.json"
-    dateien=(game/*.cpp ai/*.cpp commands/*.cpp savegame/*.cpp)
+    dateien=(zahlen/*.cpp game/*.cpp ai/*.cpp commands/*.cpp savegame/*.cpp)
     start=$(date +%s)
     run-clang-tidy -quiet -p "$db" -j "$jobs" "${dateien[@]/#/$PWD/}" >"$db/tidy.txt" 2>&1 || {
         grep -E "(warning|error):" "$db/tidy.txt" || cat "$db/tidy.txt"

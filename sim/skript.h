@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of a game script: a keyword, then after one blank the fields separated by "|".
-#include "game/ganzzahl.h"
+#include "zahlen/ganzzahl.h"
 
 #include <cstdint>
 #include <istream>

@@ -6,7 +6,7 @@
 // comes first) and in a namespace of their own, so that one program measures the round with
 // either type. The operations are the expressions the software type's named helpers stand
 // for; the results are the same bits.
-#include "game/erweitert.h"
+#include "zahlen/erweitert.h"
 
 #include <cmath>
 #include <cstdint>

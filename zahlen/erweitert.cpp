@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/erweitert.h"
-#include "game/grosszahl.h"
+#include "zahlen/erweitert.h"
+#include "zahlen/grosszahl.h"
 
 #include <cstring>
 

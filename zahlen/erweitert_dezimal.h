@@ -3,8 +3,8 @@
 #pragma once
 // Decimal constants to the extended real, correctly rounded (to nearest, ties to even) by
 // exact integer arithmetic, so that the compiler evaluates them the same on every processor.
-// Included by game/erweitert.h.
-#include "game/grosszahl.h"
+// Included by zahlen/erweitert.h.
+#include "zahlen/grosszahl.h"
 
 namespace sudko {
 

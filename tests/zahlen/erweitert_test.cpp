@@ -9,10 +9,10 @@
 // pseudo-NaNs) are compared too: both give the real indefinite. The only operands left
 // out are those where C++ gives the hardware no defined result: integer conversions out of
 // range and the printing of refused encodings, which the rules never produce.
-#include "game/erweitert.h"
 #include "game/taler.h"
 #include "game/zahlen.h"
 #include "tests/gemeinsam/hardware_taler.h"
+#include "zahlen/erweitert.h"
 
 #include <gtest/gtest.h>
 

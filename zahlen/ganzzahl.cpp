@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/ganzzahl.h"
+#include "zahlen/ganzzahl.h"
 
 #include <charconv>
 

@@ -609,4 +609,4 @@ public:
     static constexpr E denorm_min() noexcept { return E::ausBits(0, 1); }
 };
 
-#include "game/erweitert_dezimal.h"
+#include "zahlen/erweitert_dezimal.h"

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace sudko::test {
 
@@ -45,6 +46,19 @@ protected:
         st.kapazitaet[3][0][SP] = 500;
         st.aktang[3][0][SP] = 700;
         st.preis[3][0][SP] = 2.85f;
+    }
+
+    // The entry of list `liste` in what the command asks now that begins with `anfang`.
+    std::string listenEintrag(Befehl b, std::size_t liste, std::string_view anfang) {
+        Frage f = rw.frage(b, st.instadt);
+        auto* d = std::get_if<Dialogfrage>(&f);
+        if (!d) return "(no dialog)";
+        std::size_t n = 0;
+        for (Feld feld : d->transfersatz().felder())
+            if (auto* l = std::get_if<ListenDaten*>(&feld); l && n++ == liste)
+                for (const std::string& e : (*l)->eintraege)
+                    if (e.starts_with(anfang)) return e;
+        return "(no entry)";
     }
 
     // The human owns a second (and third) brand, so far without any brewery.

@@ -40,19 +40,6 @@ protected:
 
     void gib(const Zug& zug) { ASSERT_FALSE(rw.anwenden(zug).abgelehnt) << nummer(zug.befehl); }
 
-    // The entry of list `liste` in what the command asks now that begins with `anfang`.
-    std::string eintrag(Befehl b, std::size_t liste, std::string_view anfang) {
-        Frage f = rw.frage(b, st.instadt);
-        auto* d = std::get_if<Dialogfrage>(&f);
-        if (!d) return "(no dialog)";
-        std::size_t n = 0;
-        for (Feld feld : d->transfersatz().felder())
-            if (auto* l = std::get_if<ListenDaten*>(&feld); l && n++ == liste)
-                for (const std::string& e : (*l)->eintraege)
-                    if (e.starts_with(anfang)) return e;
-        return "(no entry)";
-    }
-
     const Zug preise350{Befehl::Preise, SP, {IDOK, {"", "", "", "", "3.50"}, {}}};
 };
 
@@ -95,8 +82,8 @@ TEST_F(RueckgaengigTest, JederBefehlZurueckUndWieder) {
                         SP,
                         {IDOK,
                          {"", "400"},
-                         {eintrag(Befehl::BierTransport, 0, "1."),
-                          eintrag(Befehl::BierTransport, 1, "LaMiella,")}}};
+                         {listenEintrag(Befehl::BierTransport, 0, "1."),
+                          listenEintrag(Befehl::BierTransport, 1, "LaMiella,")}}};
          },
          true},
         // The new brand draws from the generator.

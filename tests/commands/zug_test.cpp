@@ -41,19 +41,6 @@ protected:
         EXPECT_TRUE(stumm.meldungen.empty());
         EXPECT_TRUE(stumm.dialoge.empty());
     }
-
-    // The entry of list `liste` in what the command asks now that begins with `anfang`.
-    std::string eintrag(Befehl b, std::size_t liste, std::string_view anfang) {
-        Frage f = rw.frage(b, st.instadt);
-        auto* d = std::get_if<Dialogfrage>(&f);
-        if (!d) return "(no dialog)";
-        std::size_t n = 0;
-        for (Feld feld : d->transfersatz().felder())
-            if (auto* l = std::get_if<ListenDaten*>(&feld); l && n++ == liste)
-                for (const std::string& e : (*l)->eintraege)
-                    if (e.starts_with(anfang)) return e;
-        return "(no entry)";
-    }
 };
 
 std::vector<Nachricht> gezeigt(const TestOberflaeche& ui) {
@@ -135,8 +122,8 @@ TEST_F(ZugTest, EinZugGibtDasselbeWieDerDialog) {
          [this] {
              return Antwort{IDOK,
                             {"", "400"},
-                            {eintrag(Befehl::BierTransport, 0, "1."),
-                             eintrag(Befehl::BierTransport, 1, "LaMiella,")}};
+                            {listenEintrag(Befehl::BierTransport, 0, "1."),
+                             listenEintrag(Befehl::BierTransport, 1, "LaMiella,")}};
          },
          {}},
         {"transport über den Vorrat",
@@ -152,8 +139,8 @@ TEST_F(ZugTest, EinZugGibtDasselbeWieDerDialog) {
          [this] {
              return Antwort{IDOK,
                             {"", "1001"},
-                            {eintrag(Befehl::BierTransport, 0, "1."),
-                             eintrag(Befehl::BierTransport, 1, "Seewehr,")}};
+                            {listenEintrag(Befehl::BierTransport, 0, "1."),
+                             listenEintrag(Befehl::BierTransport, 1, "Seewehr,")}};
          },
          {Text::SovielBierNicht},
          false},

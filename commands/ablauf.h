@@ -125,7 +125,7 @@ public:
             }
             int await_resume() const noexcept { return wurzel->antwort; }
         };
-        Warten await_transform(Schritt s) { return Warten{std::move(s), nullptr}; }
+        Warten await_transform(Schritt s) { return Warten{s, nullptr}; }
         // Another flow: it runs in this one's place, its steps answered by this one's driver.
         Ablauf&& await_transform(Ablauf&& innen) noexcept { return std::move(innen); }
 

@@ -37,24 +37,6 @@ using std::experimental::suspend_always;
 
 namespace sudko {
 
-// What a message box is for; each kind has its own icon and buttons.
-enum class Meldungsart {
-    Warnung, // OK, with the exclamation mark
-    Info,    // OK, with the information sign
-    Frage,   // Yes and No, with the question mark
-};
-
-// The style the user-interface services take for a kind, and the kind of a style (any
-// style not a question's or an information's is a warning).
-constexpr int stilVon(Meldungsart art) {
-    return art == Meldungsart::Frage ? MB_FRAGE : art == Meldungsart::Info ? MB_INFO : MB_WARNUNG;
-}
-constexpr Meldungsart artVon(int stil) {
-    return stil == MB_FRAGE  ? Meldungsart::Frage
-           : stil == MB_INFO ? Meldungsart::Info
-                             : Meldungsart::Warnung;
-}
-
 // The texts of a step point into the flow that shows it (or into the string table) and
 // hold while the flow waits at the step.
 

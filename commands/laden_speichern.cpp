@@ -139,7 +139,7 @@ bool Regelwerk::ladeGewaehlteDatei(Ergebnis& e, std::optional<Logbuch>& log) {
         if (text) lesefehler = lesefehlerText(fehler);
         log.reset();
         e.meldungen.push_back({std::string(sudko::text(Text::NichtGeoeffnet)),
-                               std::string(sudko::text(Text::Dateifehler)), MB_WARNUNG});
+                               std::string(sudko::text(Text::Dateifehler)), Meldungsart::Warnung});
         return false;
     }
     st = neu;

@@ -36,7 +36,7 @@ Ergebnis Regelwerk::neuAnwenden(const Antwort& a) {
     Ergebnis e;
     if (hilfe.empty()) {
         e.meldungen.push_back({std::string(text(Text::KeinNameAngegeben)),
-                               std::string(text(Text::KeinName)), MB_WARNUNG});
+                               std::string(text(Text::KeinName)), Meldungsart::Warnung});
         e.nochmal = true;
         return e;
     }
@@ -81,7 +81,7 @@ Ergebnis Regelwerk::neuAnwenden(const Antwort& a) {
     e.meldungen.push_back(
         {formatiere(text(Text::Uebernahme).data(), st.brauerei[st.spieler][0].c_str(),
                     st.stadt[st.spieler].c_str()),
-         "", MB_INFO});
+         "", Meldungsart::Info});
     return e;
 }
 

@@ -24,9 +24,9 @@ void namensMeldung(Meldungsziel& ziel, std::string_view vor, const std::string& 
         p = std::copy(name.begin(), name.end(), p);
         p = std::copy(nach.begin(), nach.end(), p);
         ziel.melde(std::string_view(puffer, static_cast<std::size_t>(p - puffer)), titel,
-                   MB_WARNUNG);
+                   Meldungsart::Warnung);
     } else {
-        ziel.melde(std::string(vor) + name + std::string(nach), titel, MB_WARNUNG);
+        ziel.melde(std::string(vor) + name + std::string(nach), titel, Meldungsart::Warnung);
     }
 }
 
@@ -53,7 +53,7 @@ void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
 
 void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
     if (nr == st.spieler)
-        ziel.melde(text(Text::Gewonnen), text(Text::Sieg), MB_WARNUNG);
+        ziel.melde(text(Text::Gewonnen), text(Text::Sieg), Meldungsart::Warnung);
     else
         namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
                       text(Text::Verloren));

@@ -20,7 +20,7 @@ namespace sudko::schritte {
 // beyond them, is kept on the heap.
 class Monatsmeldungen final : public Meldungsziel {
 public:
-    void melde(std::string_view text, std::string_view titel, int stil) override;
+    void melde(std::string_view text, std::string_view titel, Meldungsart art) override;
     std::size_t zahl() const { return zahl_ + weitere_.size(); }
     Meldungsschritt operator[](std::size_t i) const;
 
@@ -41,8 +41,8 @@ private:
 class Sammlung final : public Meldungsziel {
 public:
     explicit Sammlung(std::vector<Nachricht>& meldungen) : meldungen_(meldungen) {}
-    void melde(std::string_view text, std::string_view titel, int stil) override {
-        meldungen_.push_back({std::string(text), std::string(titel), stil});
+    void melde(std::string_view text, std::string_view titel, Meldungsart art) override {
+        meldungen_.push_back({std::string(text), std::string(titel), art});
     }
 
 private:

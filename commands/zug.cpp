@@ -24,11 +24,11 @@ Ablehnung ablehnung(Text t) {
 }
 
 Ergebnis abgelehnt(const Ablehnung& a) {
-    return Ergebnis{true, {Nachricht{a.text, "", MB_WARNUNG}}};
+    return Ergebnis{true, {Nachricht{a.text, "", Meldungsart::Warnung}}};
 }
 
 Nachricht warnung(Text t) {
-    return Nachricht{std::string(text(t)), "", MB_WARNUNG};
+    return Nachricht{std::string(text(t)), "", Meldungsart::Warnung};
 }
 
 } // namespace schritte
@@ -306,20 +306,19 @@ Ablauf Regelwerk::zeige(Ergebnis e) {
         ui().knoepfe(true);
         titelSetzen();
     }
-    for (const Nachricht& n : e.meldungen)
-        co_await Meldungsschritt{n.text, n.titel, artVon(n.stil)};
+    for (const Nachricht& n : e.meldungen) co_await Meldungsschritt{n.text, n.titel, n.art};
     if (e.titelNeu) titelSetzen();
 }
 
 namespace schritte {
 
-void Monatsmeldungen::melde(std::string_view text, std::string_view titel, int stil) {
+void Monatsmeldungen::melde(std::string_view text, std::string_view titel, Meldungsart art) {
     if (zahl_ == PLAETZE || !weitere_.empty()) {
-        weitere_.push_back({std::string(text), std::string(titel), stil});
+        weitere_.push_back({std::string(text), std::string(titel), art});
         return;
     }
     Platz& p = plaetze_[zahl_++];
-    p.art = artVon(stil);
+    p.art = art;
     p.textLaenge = text.size();
     p.titelLaenge = titel.size();
     if (text.size() + titel.size() <= sizeof p.puffer) {
@@ -333,7 +332,7 @@ void Monatsmeldungen::melde(std::string_view text, std::string_view titel, int s
 Meldungsschritt Monatsmeldungen::operator[](std::size_t i) const {
     if (i >= zahl_) {
         const Nachricht& n = weitere_[i - zahl_];
-        return {n.text, n.titel, artVon(n.stil)};
+        return {n.text, n.titel, n.art};
     }
     const Platz& p = plaetze_[i];
     const std::string_view alles =

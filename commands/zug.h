@@ -74,7 +74,7 @@ struct Zug {
 // A message the rules show: text, caption and style as the message boxes take them.
 struct Nachricht {
     std::string text, titel;
-    int stil;
+    Meldungsart art;
 
     bool operator==(const Nachricht&) const = default;
 };
@@ -100,7 +100,7 @@ struct Ergebnis {
 // record applied directly collects them.
 class Meldungsziel {
 public:
-    virtual void melde(std::string_view text, std::string_view titel, int stil) = 0;
+    virtual void melde(std::string_view text, std::string_view titel, Meldungsart art) = 0;
 
 protected:
     ~Meldungsziel() = default;

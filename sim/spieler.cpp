@@ -146,7 +146,7 @@ void Skriptspieler::zeige(const Ergebnis& e) {
         ui_.knoepfe(true);
         regeln_.titelSetzen();
     }
-    for (const Nachricht& n : e.meldungen) ui_.meldung(n.text, n.titel, n.stil);
+    for (const Nachricht& n : e.meldungen) ui_.meldung(n.text, n.titel, stilVon(n.art));
     if (e.titelNeu) regeln_.titelSetzen();
     ausgabePruefen();
 }

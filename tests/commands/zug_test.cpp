@@ -45,7 +45,7 @@ protected:
 
 std::vector<Nachricht> gezeigt(const TestOberflaeche& ui) {
     std::vector<Nachricht> m;
-    for (const Meldung& x : ui.meldungen) m.push_back({x.text, x.titel, x.stil});
+    for (const Meldung& x : ui.meldungen) m.push_back({x.text, x.titel, artVon(x.stil)});
     return m;
 }
 
@@ -206,11 +206,12 @@ TEST_F(ZugTest, EinZugGibtDasselbeWieDerDialog) {
         EXPECT_EQ(!(st == vorher && rw.generator().zustand() == zufallVorher), f.aendert);
 
         std::vector<Nachricht> erwartet;
-        for (Text t : f.danach) erwartet.push_back({std::string(text(t)), "", MB_WARNUNG});
+        for (Text t : f.danach)
+            erwartet.push_back({std::string(text(t)), "", Meldungsart::Warnung});
         EXPECT_EQ(e.meldungen, erwartet);
         // Through the dialogs: a yes-or-no question, if one was asked, then the same messages.
         std::vector<Nachricht> nachDerFrage = gezeigt(ui);
-        if (!nachDerFrage.empty() && nachDerFrage.front().stil == MB_FRAGE)
+        if (!nachDerFrage.empty() && nachDerFrage.front().art == Meldungsart::Frage)
             nachDerFrage.erase(nachDerFrage.begin());
         EXPECT_EQ(nachDerFrage, erwartet);
     }
@@ -325,8 +326,8 @@ TEST_F(ZugTest, VeralteterZugWirdAbgelehnt) {
         const Ergebnis e = rw.anwenden({f.befehl, st.instadt, f.antwort});
 
         EXPECT_TRUE(e.abgelehnt);
-        EXPECT_EQ(e.meldungen,
-                  (std::vector<Nachricht>{{std::string(text(f.warnung)), "", MB_WARNUNG}}));
+        EXPECT_EQ(e.meldungen, (std::vector<Nachricht>{
+                                   {std::string(text(f.warnung)), "", Meldungsart::Warnung}}));
         EXPECT_EQ(rw.dateiText(), vorher);
         EXPECT_TRUE(st == stand);
         EXPECT_EQ(rw.generator().zustand(), zufallVorher);

@@ -102,15 +102,21 @@ async function browser({ finger = false } = {}) {
     const profil = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-profil-'));
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sudko-downloads-'));
     if (FIREFOX_LAEUFT) {
-        const b = await firefoxStarten(profil, downloads, finger);
-        return {
-            b, downloads,
+        const offen = {
+            b: await firefoxStarten(profil, downloads, finger), downloads,
+            // Firefox keeps a site's fonts in memory for every tab of the browser: started
+            // again on the same profile, it has only what the profile keeps.
+            async neuStarten() {
+                await offen.b.close();
+                offen.b = await firefoxStarten(profil, downloads, finger);
+            },
             async schliessen() {
-                await b.close();
+                await offen.b.close();
                 fs.rmSync(profil, { recursive: true, force: true });
                 fs.rmSync(downloads, { recursive: true, force: true });
             },
         };
+        return offen;
     }
     const argumente = [
         '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',

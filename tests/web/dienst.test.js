@@ -195,7 +195,8 @@ test('a version whose files do not match the build is not installed; the old one
 });
 
 // Each file is dropped from the cache, the network gone, and the page opened again in a new
-// tab, in a browser of its own: Firefox keeps fonts in memory for any tab of the same site.
+// tab, in a browser of its own, which Firefox starts again on its profile: it keeps fonts in
+// memory for any tab of the same site.
 for (const datei of ['sudko.wasm', 'seite.js', 'schriften/LiberationSans-Regular.woff2']) {
     test(`an offline start without ${datei} in the cache says what is missing`, async () => {
         const k = kopie();
@@ -208,6 +209,7 @@ for (const datei of ['sudko.wasm', 'seite.js', 'schriften/LiberationSans-Regular
             await p.evaluate(async (n, d) => (await caches.open(n)).delete(d), name, datei);
             await s.schliessen();
             await p.close();
+            if (eigener.neuStarten) await eigener.neuStarten();
             const q = await seite(eigener.b, eigener.downloads);
             await q.goto(`${s.url}?seed=1`);
             const zeile = await q.waitForSelector('#laden[data-fehlt]', { timeout: 10000 });

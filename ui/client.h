@@ -93,6 +93,7 @@ signals:
     void zustandGeaendert();
     void hilfeInhaltGewuenscht();
     void verlaufGewuenscht();
+    void einfuehrungGewuenscht();
     void endeGewuenscht();
     // A key opens entry `kopf` of the menu bar.
     void menueGewuenscht(int kopf);

@@ -14,11 +14,13 @@
 #include "darstellung/fensterplatz.h"
 #include "darstellung/fenstertasten.h"
 #include "darstellung/fingeransicht.h"
+#include "darstellung/fuehrung.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/sicherung.h"
+#include "darstellung/statuszeile.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
@@ -763,6 +765,83 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
         aus += (i ? "," : "") + web::jsonText(koepfe[i]);
     aus += "]}";
     return aus.c_str();
+}
+
+// What the command of the id does, and why it is grayed now: the tooltip and the accessible
+// description of its button or menu item.
+EMSCRIPTEN_KEEPALIVE const char* sudko_beschreibung(int id) {
+    static std::string aus;
+    const auto b = befehlMitNummer(id);
+    aus = b ? befehlsbeschreibung(*b, regeln->sperre(*b)) : std::string();
+    return aus.c_str();
+}
+
+// The status line under the buttons, for the game as it stands.
+EMSCRIPTEN_KEEPALIVE const char* sudko_statuszeile() {
+    static std::string aus;
+    aus = darstellung::statuszeile(regeln->stand());
+    return aus.c_str();
+}
+
+// Whether the key (KeyboardEvent.key with its modifiers) has the status line read aloud.
+EMSCRIPTEN_KEEPALIVE int sudko_statuszeile_taste(const char* taste, int umschalt, int strg,
+                                                 int alt) {
+    return darstellung::statuszeileVorlesen(darstellung::tasteAusName(taste ? taste : ""), umschalt,
+                                            strg, alt);
+}
+
+namespace {
+
+darstellung::Fuehrung fuehrung;
+
+// {"stand", "text", "titel", "weiter", "aus", "tasten"}: the guide's state for the browser's
+// storage, and the hint due now ("text", null for none) with the words of its window.
+const char* fuehrungJson(std::optional<Text> hinweis) {
+    static std::string aus;
+    aus = "{\"stand\":" + web::jsonText(fuehrung.alsText()) +
+          ",\"text\":" + (hinweis ? web::jsonText(text(*hinweis)) : std::string("null")) +
+          ",\"titel\":" + web::jsonText(text(Text::Einfuehrung)) +
+          ",\"weiter\":" + web::jsonText(text(Text::EinfuehrungWeiter)) +
+          ",\"aus\":" + web::jsonText(text(Text::EinfuehrungAus)) +
+          ",\"tasten\":" + web::jsonText(text(Text::EinfuehrungTasten)) + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// The first-game guide as the browser kept it ("" when it kept none).
+EMSCRIPTEN_KEEPALIVE void sudko_einfuehrung_setzen(const char* gemerkt) {
+    fuehrung = darstellung::Fuehrung::ausText(gemerkt ? gemerkt : "");
+}
+
+// The hint due now, marked as shown, as fuehrungJson gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung() {
+    return fuehrungJson(fuehrung.naechster(regeln->stand(), regeln->rundenverlauf()));
+}
+
+// No more hints; the guide's state as fuehrungJson gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_aus() {
+    fuehrung.beenden();
+    return fuehrungJson(std::nullopt);
+}
+
+// The guide from the start, for the game in play, and its first hint.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_vonvorn() {
+    fuehrung.vonVorn(regeln->stand(), regeln->rundenverlauf());
+    return sudko_einfuehrung();
+}
+
+// What a key does in the guide's window: "weiter", "aus" or "".
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_taste(const char* taste) {
+    switch (darstellung::fuehrungTaste(darstellung::tasteAusName(taste ? taste : ""))) {
+    case darstellung::Fuehrungstat::Weiter:
+        return "weiter";
+    case darstellung::Fuehrungstat::Aus:
+        return "aus";
+    case darstellung::Fuehrungstat::Keine:
+        break;
+    }
+    return "";
 }
 
 } // extern "C"

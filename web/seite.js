@@ -766,6 +766,8 @@ const SudkoSeite = (() => {
             menueAktualisieren();
             verlaufAktualisieren();
             staedteAktualisieren();
+            statuszeileAktualisieren();
+            einfuehrungPruefen();
         }
     }
 
@@ -853,6 +855,142 @@ const SudkoSeite = (() => {
             Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
             Math.round(haupt.height), document.documentElement.clientWidth,
             Math.round(haupt.bottom) + ABSTAND + h, b, h]);
+        f.style.left = platz.x + window.scrollX + 'px';
+        f.style.top = platz.y + window.scrollY + 'px';
+    }
+
+    // ---- Tooltips and the status line ---------------------------------------------------
+
+    // Every button and menu item says what it does, and while it is grayed why: as its
+    // tooltip and as its description for a screen reader, in the module's words.
+    function beschreibungenSetzen() {
+        for (const e of [...befehlsPunkte, ...knoepfe]) {
+            if (!e) continue;
+            const t = aufruf('sudko_beschreibung', 'string', [Number(e.dataset.id)]);
+            if (e.title !== t) e.title = t;
+            if (e.getAttribute('aria-description') !== t) e.setAttribute('aria-description', t);
+        }
+    }
+
+    // Below the buttons, the round, the money, the demand and the beer on hand, as the module
+    // words them; shown unless it was switched off under "Statistik", and the browser keeps
+    // the choice. F2 has a screen reader read it.
+    const statuszeilePunkte = []; // the items with the status line's check mark
+    let statuszeileAn = true;
+    function statuszeileKey() {
+        return ablagePraefix() + 'statuszeile';
+    }
+    function statuszeileSetzen(an) {
+        statuszeileAn = an;
+        $('statuszeile').hidden = !an;
+        for (const p of statuszeilePunkte) p.setAttribute('aria-checked', an ? 'true' : 'false');
+    }
+    function statuszeileAnfangen() {
+        const z = element('div', '', null);
+        z.id = 'statuszeile';
+        // Read on request (F2), not at every change: the title line already says a new city.
+        z.setAttribute('role', 'status');
+        z.setAttribute('aria-live', 'off');
+        $('hauptfenster').insertBefore(z, $('ansage'));
+        let an = true;
+        try { an = lokal()?.getItem(statuszeileKey()) !== '0'; } catch (fehler) { /* blocked */ }
+        statuszeileSetzen(an);
+        einpassen(kartenbild ? kartenbild() : null);
+    }
+    function statuszeileSchalten() {
+        statuszeileSetzen(!statuszeileAn);
+        try { lokal()?.setItem(statuszeileKey(), statuszeileAn ? '1' : '0'); }
+        catch (fehler) { /* refused: the choice holds for this visit */ }
+        einpassen(kartenbild ? kartenbild() : null);
+    }
+    function statuszeileAktualisieren() {
+        const z = $('statuszeile');
+        const t = aufruf('sudko_statuszeile', 'string', []);
+        if (z && z.textContent !== t) z.textContent = t;
+    }
+    function statuszeileVorlesen() {
+        if (!statuszeileAn) return;
+        // Emptied first, so that the same line is read again.
+        $('ansage').textContent = '';
+        requestAnimationFrame(() => { $('ansage').textContent = $('statuszeile').textContent; });
+    }
+
+    // ---- The first-game guide ------------------------------------------------------------
+
+    // In the player's first game the hint whose moment has come, after every command, in a
+    // window beside the main window that blocks nothing: "Weiter" (Enter) shows the next one
+    // that is due, "Keine Hinweise mehr" (Escape) ends the guide. The module decides what is
+    // due; the browser keeps the guide's state. "Hilfe" begins it again.
+    let einfuehrung = null; // the guide's window while it is open
+    function einfuehrungKey() {
+        return ablagePraefix() + 'einfuehrung';
+    }
+    function einfuehrungAnfangen() {
+        let gemerkt = '';
+        try { gemerkt = lokal()?.getItem(einfuehrungKey()) || ''; } catch (fehler) { /* blocked */ }
+        aufruf('sudko_einfuehrung_setzen', null, [gemerkt]);
+    }
+    function einfuehrungPruefen() {
+        einfuehrungZeigen(frage('sudko_einfuehrung', []));
+    }
+    function einfuehrungZeigen(h) {
+        try { lokal()?.setItem(einfuehrungKey(), h.stand); }
+        catch (fehler) { /* refused: the guide goes on for this visit */ }
+        if (h.text === null) {
+            if (einfuehrung) einfuehrung.schliessen();
+            return;
+        }
+        if (!einfuehrung) {
+            const vorher = document.activeElement;
+            const f = element('div', 'fenster einfuehrung', document.body);
+            f.setAttribute('role', 'dialog');
+            f.setAttribute('aria-modal', 'false');
+            const kopf = element('div', 'fenstertitel', f, h.titel);
+            kopf.id = 'einfuehrungtitel';
+            f.setAttribute('aria-labelledby', kopf.id);
+            f.setAttribute('aria-description', h.tasten);
+            const text = element('div', 'einfuehrungtext', f);
+            text.tabIndex = 0;
+            const leiste = element('div', 'meldungsknoepfe', f);
+            const weiter = element('button', 'knopf', leiste, h.weiter);
+            weiter.name = 'weiter';
+            const aus = element('button', 'knopf', leiste, h.aus);
+            aus.name = 'aus';
+            const schliessen = () => {
+                f.remove();
+                einfuehrung = null;
+                if (f.contains(document.activeElement) || document.activeElement === document.body)
+                    if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+            };
+            weiter.addEventListener('click', einfuehrungPruefen);
+            aus.addEventListener('click', () => einfuehrungZeigen(frage('sudko_einfuehrung_aus', [])));
+            f.addEventListener('keydown', (e) => {
+                if (e.ctrlKey || e.altKey || e.metaKey) return;
+                // The space bar on a button presses it, as everywhere.
+                if (e.key === ' ' && e.target.tagName === 'BUTTON') return;
+                const tat = aufruf('sudko_einfuehrung_taste', 'string', [e.key]);
+                if (!tat) return;
+                e.preventDefault();
+                e.stopPropagation();
+                (tat === 'aus' ? aus : weiter).click();
+            });
+            einfuehrung = { fenster: f, text, schliessen };
+        }
+        einfuehrung.text.textContent = h.text;
+        einfuehrungPlatzieren();
+        einfuehrung.text.focus({ preventScroll: true });
+    }
+
+    // Beside the main window by the module's rule, as the report: above it where both are
+    // open, so that neither covers the main window where the page has room.
+    function einfuehrungPlatzieren() {
+        const f = einfuehrung.fenster;
+        const neben = $('hauptfenster').getBoundingClientRect();
+        const b = f.offsetWidth, h = f.offsetHeight;
+        const platz = frage('sudko_fensterplatz', [
+            Math.round(neben.left), Math.round(neben.top), Math.round(neben.width),
+            Math.round(neben.height), document.documentElement.clientWidth,
+            Math.round(neben.bottom) + ABSTAND + h, b, h]);
         f.style.left = platz.x + window.scrollX + 'px';
         f.style.top = platz.y + window.scrollY + 'px';
     }
@@ -1588,6 +1726,10 @@ const SudkoSeite = (() => {
             verlaufZeigen();
         } else if (art === 'bericht') {
             berichtSchalten();
+        } else if (art === 'statuszeile') {
+            statuszeileSchalten();
+        } else if (art === 'einfuehrung') {
+            einfuehrungZeigen(frage('sudko_einfuehrung_vonvorn', []));
         } else {
             ausfuehren('sudko_befehl', [id]);
         }
@@ -1642,6 +1784,10 @@ const SudkoSeite = (() => {
                 punkt.setAttribute('role', 'menuitemcheckbox');
                 berichtPunkte.push(punkt);
             }
+            if (befehlsart(p.id).ausfuehrung === 'statuszeile') {
+                punkt.setAttribute('role', 'menuitemcheckbox');
+                statuszeilePunkte.push(punkt);
+            }
             if (p.anfangsGrau) punkt.classList.add('grau');
             befehlsPunkte.push(punkt);
             punkt.addEventListener('mouseup', (e) => {
@@ -1662,6 +1808,7 @@ const SudkoSeite = (() => {
             p.classList.toggle('grau', !an);
             p.setAttribute('aria-disabled', an ? 'false' : 'true');
         }
+        beschreibungenSetzen();
     }
 
     const koepfe = () => [...$('menueleiste').children];
@@ -1981,6 +2128,13 @@ const SudkoSeite = (() => {
             }
             return;
         }
+        if (aufruf('sudko_statuszeile_taste', 'number', [e.key, e.shiftKey ? 1 : 0,
+                                                         e.ctrlKey || e.metaKey ? 1 : 0,
+                                                         e.altKey ? 1 : 0])) {
+            e.preventDefault();
+            statuszeileVorlesen();
+            return;
+        }
         // F10, F6, the digits and the context-menu keys, as the module gives them.
         const t = frage('sudko_fenster_taste', [e.key, e.shiftKey ? 1 : 0,
                                                 e.ctrlKey || e.metaKey ? 1 : 0, e.altKey ? 1 : 0]);
@@ -2119,11 +2273,15 @@ const SudkoSeite = (() => {
             .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
         berichtAnfangen();
+        statuszeileAnfangen();
+        einfuehrungAnfangen();
         await wiederherstellen();
         staedteAufbauen();
         menueAktualisieren();
+        statuszeileAktualisieren();
         $('laden')?.remove();
         document.body.dataset.bereit = '1';
+        einfuehrungPruefen();
         // The page's files are kept for visits without a network (not where the browser
         // offers no service workers, or not for this address).
         // Once started, the tab that this one replaced is gone: the worker may drop the

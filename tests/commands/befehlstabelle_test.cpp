@@ -36,7 +36,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 113, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 115, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -59,6 +59,8 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::Rueckgaengig, "R", Ausfuehrung::Regeln, false},
         {Befehl::Wiederholen, "W", Ausfuehrung::Regeln, false},
         {Befehl::Monatsbericht, "M", Ausfuehrung::Bericht, false},
+        {Befehl::Statuszeile, "z", Ausfuehrung::Statuszeile, false},
+        {Befehl::Einfuehrung, "E", Ausfuehrung::Einfuehrung, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {
@@ -113,9 +115,10 @@ TEST_F(BefehlTest, JedeNummerFuehrtIhrenBefehlAus) {
 TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     TestOberflaeche ui;
     Regelwerk rw{ui, 5};
-    const std::set<Befehl> ohneSpiel = {Befehl::Neu,          Befehl::Laden, Befehl::Ende,
-                                        Befehl::Statistik,    Befehl::Info,  Befehl::HilfeInhalt,
-                                        Befehl::Monatsbericht};
+    const std::set<Befehl> ohneSpiel = {
+        Befehl::Neu,           Befehl::Laden,       Befehl::Ende,
+        Befehl::Statistik,     Befehl::Info,        Befehl::HilfeInhalt,
+        Befehl::Monatsbericht, Befehl::Statuszeile, Befehl::Einfuehrung};
     for (const Befehlseintrag& e : befehlstabelle()) {
         SCOPED_TRACE(nummer(e.befehl));
         EXPECT_EQ(rw.verfuegbar(e.befehl), ohneSpiel.count(e.befehl) == 1);
@@ -132,7 +135,8 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     for (const Befehlseintrag& e : befehlstabelle())
         EXPECT_EQ(rw.verfuegbar(e.befehl),
                   e.befehl != Befehl::Rueckgaengig && e.befehl != Befehl::Wiederholen);
-    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht})
+    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht,
+                     Befehl::Statuszeile, Befehl::Einfuehrung})
         rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());
     EXPECT_TRUE(ui.meldungen.empty());

@@ -7,9 +7,11 @@
 #include "tests/gemeinsam/pruefzugang.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
+#include "ui/fuehrungsfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/modalhelfer.h"
 #include "ui/sprache.h"
+#include "ui/statuszeile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,10 @@ inline void plattformHinweiseAus() {
 inline void programmEinstellungen() {
     static QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    // The first-game guide's window would stand among the windows each test expects; its own
+    // test begins it.
+    QSettings(QStringLiteral("sudko"), QStringLiteral("sudko"))
+        .setValue(ui::Fuehrungsfenster::schluessel(), QStringLiteral("fertig"));
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::schriftEinrichten();

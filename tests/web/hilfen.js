@@ -19,10 +19,17 @@ const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
 // Opens the page with a fixed seed and waits until the rules have started. The language is
 // German unless `sprache` names another; null leaves it to the browser. A game kept by an
-// earlier test of the same browser is forgotten first, so the page starts afresh.
-async function oeffnen(p, url, saat, sprache = 'de') {
+// earlier test of the same browser is forgotten first, so the page starts afresh. The window
+// is the original's: the first-game guide counts as seen and the status line is off, unless
+// `einfuehrung` or `statuszeile` asks for them.
+async function oeffnen(p, url, saat, sprache = 'de', { einfuehrung = false, statuszeile = false } = {}) {
     await p.goto(`${url}ende.html`);
-    await p.evaluate(() => localStorage.clear());
+    await p.evaluate((mit) => {
+        localStorage.clear();
+        const praefix = `sudko ${new URL('.', window.location.href).href} `;
+        if (!mit.einfuehrung) localStorage.setItem(praefix + 'einfuehrung', 'fertig');
+        if (!mit.statuszeile) localStorage.setItem(praefix + 'statuszeile', '0');
+    }, { einfuehrung, statuszeile });
     await p.goto(`${url}?seed=${saat}` + (sprache ? `&sprache=${sprache}` : ''));
     await bereit(p);
 }

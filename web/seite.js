@@ -888,9 +888,8 @@ const SudkoSeite = (() => {
     function statuszeileAnfangen() {
         const z = element('div', '', null);
         z.id = 'statuszeile';
-        // Read on request (F2), not at every change: the title line already says a new city.
-        z.setAttribute('role', 'status');
-        z.setAttribute('aria-live', 'off');
+        // No live region: it is read on request (F2), not at every change, and the title line
+        // already says a new city.
         $('hauptfenster').insertBefore(z, $('ansage'));
         let an = true;
         try { an = lokal()?.getItem(statuszeileKey()) !== '0'; } catch (fehler) { /* blocked */ }

@@ -31,6 +31,7 @@ Ablauf Regelwerk::weiterAblauf() {
 
 bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     monat.fertig = false;
+    monat.endeDa = false;
     if (monat.an) {
         monat.anfang = st;
         monat.pleiten.clear();
@@ -68,8 +69,8 @@ bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
 std::optional<Berichtstext> Regelwerk::berichtLesen() {
     if (!monat.fertig) return std::nullopt;
     monat.fertig = false;
-    const Monatsbericht b = monatsbericht(monat, st);
-    return Berichtstext{berichtTitel(b), berichtZeilen(b, st)};
+    const Monatsbericht b = monatsbericht(monat, berichtsstand());
+    return Berichtstext{berichtTitel(b), berichtZeilen(b, berichtsstand())};
 }
 
 void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {

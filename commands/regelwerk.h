@@ -47,6 +47,9 @@ public:
     const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
+    // The state the month's report is read from: as the month ended, for the company at the
+    // screen.
+    const Spielstand& berichtsstand() const { return monat.endeDa ? monat.ende : st; }
     // The report of the month the last "Nächste Runde" played to its end, once: a front end
     // asks after every command and shows what it gets. Nothing unless the report was turned
     // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing

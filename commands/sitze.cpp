@@ -63,14 +63,19 @@ bool Regelwerk::weiterSpielen(Meldungsziel& ziel) {
     if (st.sitzzahl == 0) return monatSpielen(ziel);
     const int naechster = naechsterSitz(st, sitzVon(st, st.spieler) + 1);
     if (naechster >= 0) {
-        // No month has run: nothing to report.
-        monat.fertig = false;
         uebergeben(naechster, ziel);
+        // Each human sees the report of the month before, for their own company, at their
+        // turn; in the first month there is none.
+        monat.fertig = monat.endeDa;
         return true;
     }
     if (!monatSpielen(ziel)) return false;
     const int erster = naechsterSitz(st, 0);
     if (erster >= 0) uebergeben(erster, ziel);
+    if (monat.fertig) {
+        monat.ende = st;
+        monat.endeDa = true;
+    }
     return true;
 }
 
@@ -80,6 +85,8 @@ void Regelwerk::uebergeben(int sitz, Meldungsziel& ziel) {
     // Each human begins at their home city, and may look for a new brand in their own turn.
     st.instadt = st.spieler;
     st.SorteAngeboten = 0;
+    monat.ende.spieler = st.spieler;
+    monat.ende.instadt = st.instadt;
     // The last human still in needs no screen between turns.
     if (anderer)
         ziel.melde(formatiere(text(Text::AmZug).data(), st.name[st.spieler].c_str()),

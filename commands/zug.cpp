@@ -204,6 +204,8 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         return e;
     }
     if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
+        // A game begun or loaded has no month before it to report at one screen.
+        monat.endeDa = false;
         if (zug.befehl == Befehl::Laden) {
             e = ladenAnwenden(zug.antwort);
             if (e.begonnen) monatBeginnen();

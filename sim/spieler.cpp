@@ -162,10 +162,11 @@ void Skriptspieler::knopf(Befehl b, Antworten antworten) {
     zug(b, std::move(antworten));
     // The month's report, when asked for, as one dialog line: its lines one after another.
     if (b == Befehl::Weiter && regeln_.monatsaufnahme().fertig) {
-        const Monatsbericht bericht = monatsbericht(regeln_.monatsaufnahme(), regeln_.stand());
+        const Monatsbericht bericht =
+            monatsbericht(regeln_.monatsaufnahme(), regeln_.berichtsstand());
         std::string zeile = "Dialog Monatsbericht \"" + berichtTitel(bericht) + "\":";
         bool erste = true;
-        for (const std::string& z : berichtZeilen(bericht, regeln_.stand())) {
+        for (const std::string& z : berichtZeilen(bericht, regeln_.berichtsstand())) {
             zeile += erste ? " " : " | ";
             erste = false;
             zeile += z;

@@ -749,6 +749,9 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
                                         : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
     const bild::Achse anteil = bild::anteilAchsen(anteilMax, SIEG_ANTEIL);
     const bild::Sieglinie sieg = bild::sieglinie(anteil, SIEG_ANTEIL);
+    aus += "],\"breiten\":[";
+    for (int c = 0; c < FIRMEN; ++c)
+        aus += (c ? "," : "") + web::jsonZahl(bild::linienbreite(st, c));
     aus += "],\"spieler\":" + std::to_string(st.spieler) +
            ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
            ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +

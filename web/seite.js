@@ -1486,8 +1486,8 @@ const SudkoSeite = (() => {
         verlauf.anzahl += v.zeilen.length - weg;
         const namen = JSON.stringify(v.namen);
         for (let c = 0; c < firmen; ++c) {
-            // The human's line stands out.
-            const breite = c === v.spieler ? res.verlauf.eigeneLinie : res.verlauf.linie;
+            // Every human's line stands out.
+            const breite = v.breiten[c];
             for (const d of [werte, anteile]) {
                 d.data.datasets[c].label = v.namen[c];
                 d.data.datasets[c].borderWidth = breite;

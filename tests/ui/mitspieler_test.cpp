@@ -113,6 +113,19 @@ private slots:
                 }
             }
     }
+
+    // A game of three humans saved by the runner in the first human's turn of its second
+    // month goes on with every seat.
+    void dateiDesLaeufers() {
+        client().ladeDatei(SUDKO_DREI);
+        QCOMPARE(st().sitzzahl, 3);
+        QVERIFY(f->windowTitle().startsWith(QStringLiteral("SUDKO! - Anna in ")));
+        QCOMPARE(weiter().text, QStringLiteral("Bert ist am Zug"));
+        QCOMPARE(weiter().text, QStringLiteral("Carla ist am Zug"));
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 2.Runde")));
+        QCOMPARE(weiter().text, QStringLiteral("Anna ist am Zug"));
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(", 3.Runde")));
+    }
 };
 
 } // namespace sudko::test

@@ -15,6 +15,10 @@ const BAU = path.resolve(process.env.SUDKO_WEB_BAU || path.join(WURZEL, 'build-w
 const SEITE = path.join(BAU, 'web');
 const SIM = path.join(BAU, 'sudko-sim.js');
 
+// The languages of po/LINGUAS.
+const SPRACHEN = fs.readFileSync(path.join(WURZEL, 'po', 'LINGUAS'), 'utf8').split('\n')
+    .flatMap((z) => z.replace(/#.*/, '').trim().split(/\s+/)).filter(Boolean);
+
 const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
 // Opens the page with a fixed seed and waits until the rules have started. The language is
@@ -184,8 +188,48 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
     return { ausgabe, dateien };
 }
 
+// The menu bar's titles and items whose labels have no room, each pop-up measured open: a
+// title on one line inside the bar, the bar no wider than the client area (the main window is
+// as wide as that, on the desktop too), an item's label inside its line, the pop-up inside
+// the page.
+const menueOhnePlatz = (p) => p.evaluate(() => {
+    const breite = document.documentElement.clientWidth;
+    const leiste = document.getElementById('menueleiste').getBoundingClientRect();
+    const rechts = Math.min(leiste.right, document.getElementById('client')
+        .getBoundingClientRect().right);
+    const innen = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5
+        && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+    // The label of an entry: its text, without a title's pop-up.
+    const beschriftung = (e) => {
+        const r = document.createRange();
+        r.setStart(e, 0);
+        const popup = e.querySelector(':scope > .popup');
+        r.setEnd(e, popup ? [...e.childNodes].indexOf(popup) : e.childNodes.length);
+        return r;
+    };
+    const einzeilig = (r) => new Set([...r.getClientRects()].map((z) => Math.round(z.top))).size === 1;
+    const aus = [];
+    for (const kopf of document.querySelectorAll('#menueleiste > .menuekopf')) {
+        const k = kopf.getBoundingClientRect(), t = beschriftung(kopf);
+        if (!einzeilig(t) || !innen(t.getBoundingClientRect(), k) || !innen(k, leiste)
+            || k.right > rechts + 0.5) aus.push(`menu: ${t.toString()}`);
+        const popup = kopf.querySelector(':scope > .popup');
+        if (!popup) continue;
+        kopf.classList.add('offen');
+        const r = popup.getBoundingClientRect();
+        if (r.right > breite + 0.5) aus.push(`menu: ${t.toString()} (pop-up)`);
+        for (const punkt of popup.querySelectorAll('.menuepunkt')) {
+            const l = beschriftung(punkt);
+            if (!einzeilig(l) || !innen(l.getBoundingClientRect(), punkt.getBoundingClientRect())
+                || !innen(punkt.getBoundingClientRect(), r)) aus.push(`menu: ${l.toString()}`);
+        }
+        kopf.classList.remove('offen');
+    }
+    return aus;
+});
+
 module.exports = {
-    ohneSpeichern, ende,
+    ohneSpeichern, ende, SPRACHEN, menueOhnePlatz,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

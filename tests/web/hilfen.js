@@ -199,15 +199,18 @@ const menueOhnePlatz = (p) => p.evaluate(() => {
         .getBoundingClientRect().right);
     const innen = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5
         && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
-    // The label of an entry: its text, without a title's pop-up.
+    // The label of an entry: from its first piece of text to its last, without a title's
+    // pop-up, the empty text before a mnemonic that begins it and a check mark before it.
     const beschriftung = (e) => {
+        const teile = [...e.childNodes].filter((n) => n.textContent !== ''
+            && !(n.classList && n.classList.contains('popup')));
         const r = document.createRange();
-        r.setStart(e, 0);
-        const popup = e.querySelector(':scope > .popup');
-        r.setEnd(e, popup ? [...e.childNodes].indexOf(popup) : e.childNodes.length);
+        r.setStartBefore(teile[0]);
+        r.setEndAfter(teile[teile.length - 1]);
         return r;
     };
-    const einzeilig = (r) => new Set([...r.getClientRects()].map((z) => Math.round(z.top))).size === 1;
+    const einzeilig = (r) => new Set([...r.getClientRects()].map((z) => Math.round(z.top)))
+        .size === 1;
     const aus = [];
     for (const kopf of document.querySelectorAll('#menueleiste > .menuekopf')) {
         const k = kopf.getBoundingClientRect(), t = beschriftung(kopf);
@@ -217,7 +220,7 @@ const menueOhnePlatz = (p) => p.evaluate(() => {
         if (!popup) continue;
         kopf.classList.add('offen');
         const r = popup.getBoundingClientRect();
-        if (r.right > breite + 0.5) aus.push(`menu: ${t.toString()} (pop-up)`);
+        if (r.left < -0.5 || r.right > breite + 0.5) aus.push(`menu: ${t.toString()} (pop-up)`);
         for (const punkt of popup.querySelectorAll('.menuepunkt')) {
             const l = beschriftung(punkt);
             if (!einzeilig(l) || !innen(l.getBoundingClientRect(), punkt.getBoundingClientRect())

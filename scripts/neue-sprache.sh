@@ -11,12 +11,12 @@
 # ?sprache=eo says them on its buttons, in its menu bar and on its end page
 # (tests/web/neue_sprache.js). Last, no file of the copy but the two has changed.
 #
-# Nothing is compiled that a build from nothing would compile to the same: the copy's trees
-# (the presets nativ and web) take over the objects of this tree's build/ and build-web/ that
+# The copy compiles only what it would compile otherwise than this tree did: its trees (the
+# presets nativ and web) take over the objects of this tree's build/ and build-web/ that
 # have the same flags and for which every file the compiler read has the same bytes in the
-# copy (scripts/objekte-uebernehmen.py). So the copy compiles the string table, whose
-# generated catalogs differ, and what reads files generated while it builds (Qt's moc), and
-# links, writes the page's static files and its service worker as a build from nothing
+# copy (scripts/objekte-uebernehmen.py). So it compiles the string table, whose generated
+# catalogs differ, and what reads files generated while it builds (Qt's moc and resources),
+# and links, writes the page's static files and its service worker as a build from nothing
 # would. This tree's two trees are brought up to date for those targets first (nothing to do
 # after scripts/testen.sh has built them); a tree that is not there leaves the copy to
 # compile everything. SUDKO_JOBS sets the build's jobs (default: the cores, at most 4).
@@ -25,6 +25,8 @@ cd "$(dirname "$0")/.."
 jobs=${SUDKO_JOBS:-$(nproc)}
 [ "$jobs" -gt 4 ] && jobs=4
 quelle=$PWD
+source scripts/pakete.sh
+sudko_pakete_installieren
 nativ_ziele=(sudko-sim sprache_test)
 if [ -f build/CMakeCache.txt ]; then
     cmake --build build -j"$jobs" --target "${nativ_ziele[@]}" >/dev/null
@@ -69,11 +71,14 @@ vorher=$(dateien)
 
 konfigurieren nativ build
 cmake --build build -j"$jobs" --target "${nativ_ziele[@]}"
-ctest --test-dir build -j"$jobs" --output-on-failure -R '^(golden\.[a-z_]+\.eo|ui\.sprache_test\.eo)$'
+ctest --test-dir build -j"$jobs" --output-on-failure --no-tests=error -R '^(golden\.[a-z_]+\.eo|ui\.sprache_test\.eo)$'
 # The runner says the new language's texts, not the English ones.
 ausgabe=build/tests/golden/befehle.eo/ausgabe.txt
 grep -qF 'Warnung[]: You do not havé énough monéy in this city' "$ausgabe"
-! grep -qF 'You do not have enough money' "$ausgabe"
+if grep -qF 'You do not have enough money' "$ausgabe"; then
+    echo "$ausgabe says the English text" >&2
+    exit 1
+fi
 
 konfigurieren web build-web
 cmake --build build-web -j"$jobs" --target sudko-dienst

@@ -38,6 +38,7 @@ constexpr Hilfe hilfen[] = {
     {Befehl::Monatsbericht, Text::TippMonatsbericht},
     {Befehl::Statuszeile, Text::TippStatuszeile},
     {Befehl::Einfuehrung, Text::TippEinfuehrung},
+    {Befehl::Mitspieler, Text::TippMitspieler},
 };
 
 Text grund(Sperre s) {
@@ -50,6 +51,8 @@ Text grund(Sperre s) {
         return Text::GrauNichtsZurueck;
     case Sperre::NichtsWieder:
         return Text::GrauNichtsWieder;
+    case Sperre::KeinMitspieler:
+        return Text::GrauKeinMitspieler;
     }
     return Text::Keiner;
 }

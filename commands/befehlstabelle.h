@@ -39,8 +39,10 @@ enum class Befehl : int {
     Rueckgaengig = 110,
     Wiederholen = 111,
     Monatsbericht = 112,
-    Statuszeile = 113,
-    Einfuehrung = 114,
+    // Another human joins the new game (menu "Spiel").
+    Mitspieler = 113,
+    Statuszeile = 114,
+    Einfuehrung = 115,
 };
 
 // The id the button or the menu item carries in the resources.
@@ -70,6 +72,8 @@ enum class Sperre {
     KeinSpiel,     // it needs a game, and none has been begun or opened
     NichtsZurueck, // "Rückgängig": nothing given in this month to take back
     NichtsWieder,  // "Wiederholen": nothing taken back to give again
+    // "Mitspieler...": no more humans may join (past the first month, every company taken)
+    KeinMitspieler,
 };
 
 struct Befehlseintrag {

@@ -83,6 +83,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
         if (const auto b = client_->regelwerk().berichtLesen())
             bericht_->zeigen(b->titel, b->zeilen);
     });
+    // The last player's report goes before the next player's turn; theirs follows it.
+    connect(client_, &Client::spielerwechselBeginnt, bericht_.get(), &QWidget::hide);
     // The status line follows every command; the guide's hint that is due comes last.
     connect(client_, &Client::zustandGeaendert, this,
             [this] { statuszeile_->aktualisieren(client_->regelwerk().stand()); });

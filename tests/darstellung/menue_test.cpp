@@ -12,7 +12,8 @@ namespace {
 
 // Before a game the save items, "Rückgängig", "Wiederholen" and the history are grayed.
 bool ohneSpiel(int befehl) {
-    return befehl != 103 && befehl != 104 && befehl != 110 && befehl != 111 && befehl != 109;
+    return befehl != 103 && befehl != 104 && befehl != 110 && befehl != 111 && befehl != 109 &&
+           befehl != 113;
 }
 bool mitSpiel(int) {
     return true;
@@ -33,7 +34,7 @@ TEST(Menueleiste, VierEintraegeAusDerVorlage) {
     EXPECT_EQ(l[1].punkte[0].befehl, 106);
     EXPECT_EQ(l[1].punkte[1].befehl, 112);
     EXPECT_EQ(l[1].punkte[1].mnemonic, "m");
-    EXPECT_EQ(l[1].punkte[2].befehl, 113);
+    EXPECT_EQ(l[1].punkte[2].befehl, 114);
     EXPECT_EQ(l[1].punkte[2].mnemonic, "z");
     EXPECT_EQ(l[2].befehl, 109);
     EXPECT_EQ(l[3].mnemonic, "h");
@@ -89,11 +90,11 @@ TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
         {"ab über grau", {0, 102}, Taste::Runter, "", false, {0, 105}, 0},
         {"ab rund", {0, 105}, Taste::Runter, "", false, {0, 101}, 0},
         {"auf rund", {0, 101}, Taste::Hoch, "", false, {0, 105}, 0},
-        {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 103}, 0},
+        {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 113}, 0},
         {"ab über den Trenner", {0, 104}, Taste::Runter, "", true, {0, 110}, 0},
         {"Buchstabe mit Spiel", {0, 101}, Taste::Andere, "w", true, {}, 111},
-        {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 114}, 0},
-        {"Hilfe ab über den Trenner", {3, 114}, Taste::Runter, "", true, {3, 108}, 0},
+        {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 115}, 0},
+        {"Hilfe ab über den Trenner", {3, 115}, Taste::Runter, "", true, {3, 108}, 0},
         // Enter chooses the marked item, or the entry itself.
         {"Enter", {0, 102}, Taste::Enter, "", false, {}, 102},
         {"Leertaste", {3, 108}, Taste::Leer, "", false, {}, 108},

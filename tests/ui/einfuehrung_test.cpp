@@ -102,7 +102,7 @@ private slots:
         QTRY_COMPARE(helfer->offen(), std::size_t{0});
         QCOMPARE(hinweise(), QStringList{});
         // "Hilfe, Einführung" begins it again, in the game in play.
-        f->aktion(114)->trigger();
+        f->aktion(115)->trigger();
         QCOMPARE(hinweise(), (QStringList{q(Text::HinweisKarte), q(Text::HinweisPreis),
                                           q(Text::HinweisRunde)}));
     }

@@ -132,7 +132,7 @@ private slots:
         istAktiv(3);
         QCOMPARE(popup(3)->activeAction(), f->aktion(107));
         taste(Qt::Key_Down);
-        QTRY_COMPARE(popup(3)->activeAction(), f->aktion(114));
+        QTRY_COMPARE(popup(3)->activeAction(), f->aktion(115));
         taste(Qt::Key_Down);
         QTRY_COMPARE(popup(3)->activeAction(), f->aktion(108));
         taste(Qt::Key_Return);

@@ -54,7 +54,7 @@ private slots:
             QVERIFY(a);
             QCOMPARE(a->text(QAccessible::Description), k->toolTip());
         }
-        for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114}) {
+        for (int id : {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115}) {
             QAction* a = f->aktion(id);
             QVERIFY2(a, qPrintable(QString::number(id)));
             QVERIFY2(!a->toolTip().isEmpty() && !a->toolTip().contains(QLatin1Char('\n')),
@@ -125,7 +125,7 @@ private slots:
     }
 
     void schalterUndGemerkteWahl() {
-        QAction* schalter = f->aktion(113);
+        QAction* schalter = f->aktion(114);
         QVERIFY(schalter->isCheckable());
         QVERIFY(schalter->isChecked());
         const int mit = f->height();
@@ -143,10 +143,10 @@ private slots:
         // bottom.
         fensterSchliessen();
         fensterOeffnen(5u);
-        QVERIFY(!f->aktion(113)->isChecked());
+        QVERIFY(!f->aktion(114)->isChecked());
         QVERIFY(!f->statuszeile()->isVisible());
         QCOMPARE(f->size(), QSize(550, client().y() + ui::Client::HOEHE));
-        f->aktion(113)->trigger();
+        f->aktion(114)->trigger();
         QVERIFY(f->statuszeile()->isVisible());
         QTRY_COMPARE(f->height(), mit);
     }

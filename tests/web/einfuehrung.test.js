@@ -125,7 +125,7 @@ describe('the first-game guide', () => {
         await runde(p);
         assert.deepEqual(await hinweise(p), []);
         // From the start, in the second round: the hints of the start, then that of the report.
-        await h.menue(p, 114);
+        await h.menue(p, 115);
         const neu = await hinweise(p);
         assert.deepEqual(neu.slice(0, 4), [texte.HinweisKarte, texte.HinweisPreis,
                                            texte.HinweisRunde, texte.HinweisBericht]);
@@ -182,14 +182,14 @@ describe('tooltips and the status line', () => {
         // Switched off, the window is the original's again, and the choice is kept.
         const hoehe = () => p.$eval('#hauptfenster', (e) => e.offsetHeight);
         const mit = await hoehe();
-        await h.menue(p, 113);
+        await h.menue(p, 114);
         assert.equal(await zeile(), null);
         assert.ok(await hoehe() < mit);
         await p.reload();
         await h.bereit(p);
         assert.equal(await zeile(), null);
-        assert.equal(await p.$eval('.menuepunkt[data-id="113"]', (e) => e.getAttribute('aria-checked')), 'false');
-        await h.menue(p, 113);
+        assert.equal(await p.$eval('.menuepunkt[data-id="114"]', (e) => e.getAttribute('aria-checked')), 'false');
+        await h.menue(p, 114);
         assert.equal(await hoehe(), mit);
         await p.close();
     });

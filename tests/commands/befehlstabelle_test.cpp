@@ -145,5 +145,45 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     EXPECT_TRUE(ui.titelZeilen.empty());
 }
 
+// Every command says in one line what it does, each in its own words, and a grayed one why;
+// the reason is the one the rules find where they decide what is available.
+TEST(Befehlstabelle, BeschreibungUndGrundDesGrauens) {
+    std::set<std::string> texte;
+    for (const Befehlseintrag& e : befehlstabelle()) {
+        SCOPED_TRACE(nummer(e.befehl));
+        const std::string frei = befehlsbeschreibung(e.befehl, Sperre::Keine);
+        EXPECT_GT(frei.size(), 10u);
+        EXPECT_EQ(frei.find('\n'), std::string::npos);
+        texte.insert(frei);
+        for (Sperre s : {Sperre::KeinSpiel, Sperre::NichtsZurueck, Sperre::NichtsWieder,
+                         Sperre::KeinMitspieler}) {
+            const std::string grau = befehlsbeschreibung(e.befehl, s);
+            EXPECT_TRUE(grau.starts_with(frei + " ")) << grau;
+            EXPECT_GT(grau.size(), frei.size() + 10);
+        }
+    }
+    EXPECT_EQ(texte.size(), befehlstabelle().size());
+    EXPECT_EQ(befehlsbeschreibung(static_cast<Befehl>(999), Sperre::Keine), "");
+
+    TestOberflaeche ui;
+    Regelwerk rw{ui, 5};
+    EXPECT_EQ(rw.sperre(Befehl::Preise), Sperre::KeinSpiel);
+    EXPECT_EQ(rw.sperre(Befehl::Verlauf), Sperre::KeinSpiel);
+    EXPECT_EQ(rw.sperre(Befehl::Neu), Sperre::Keine);
+    EXPECT_EQ(rw.sperre(Befehl::Statuszeile), Sperre::Keine);
+    Spielstand& st = Pruefzugang::st(rw);
+    st.Spiel = 1;
+    st.runde = 1;
+    EXPECT_EQ(rw.sperre(Befehl::Preise), Sperre::Keine);
+    EXPECT_EQ(rw.sperre(Befehl::Rueckgaengig), Sperre::NichtsZurueck);
+    EXPECT_EQ(rw.sperre(Befehl::Wiederholen), Sperre::NichtsWieder);
+    EXPECT_EQ(rw.sperre(Befehl::Mitspieler), Sperre::Keine);
+    st.runde = 2;
+    EXPECT_EQ(rw.sperre(Befehl::Mitspieler), Sperre::KeinMitspieler);
+    for (const Befehlseintrag& e : befehlstabelle())
+        EXPECT_EQ(rw.verfuegbar(e.befehl), rw.sperre(e.befehl) == Sperre::Keine)
+            << nummer(e.befehl);
+}
+
 } // namespace
 } // namespace sudko::test

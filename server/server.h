@@ -22,7 +22,7 @@ struct Grenzen {
     int verbindungen = 256; // connections at once
     // Messages a connection may send: a burst of `stoss`, then `rate` a second.
     double stoss = 200, rate = 50;
-    int fehlerHoechstens = 8; // malformed or refused messages before the connection is closed
+    int fehlerHoechstens = 16; // malformed or refused messages before the connection is closed
     int haltezeit = 120;      // seconds a seat is kept for a client that left
 };
 

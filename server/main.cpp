@@ -15,6 +15,7 @@ int aufruf() {
     std::fprintf(stderr,
                  "Aufruf: sudko-server [--adresse ADRESSE] [--port N] [--daten ORDNER]\n"
                  "                     [--haltezeit SEKUNDEN] [--spiele N] [--verbindungen N]\n"
+                 "                     [--rate NACHRICHTEN-JE-SEKUNDE]\n"
                  "Lauscht ohne --adresse nur auf 127.0.0.1; --port 0 wählt einen freien Port.\n");
     return 2;
 }
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
             grenzen.spiele = *n;
         } else if (arg == QLatin1String("--verbindungen") && (n = zahl(wert, 1, 100000))) {
             grenzen.verbindungen = *n;
+        } else if (arg == QLatin1String("--rate") && (n = zahl(wert, 1, 1000000))) {
+            // Messages a second a connection may send, and four seconds' worth at once.
+            grenzen.rate = *n;
+            grenzen.stoss = 4.0 * *n;
         } else {
             return aufruf();
         }

@@ -48,6 +48,7 @@ void Netzspieler::start() {
 }
 
 void Netzspieler::melde(const QString& zeile) {
+    if (a_.still) return;
     std::printf("netz: %s\n", qPrintable(zeile));
     std::fflush(stdout);
 }
@@ -87,7 +88,8 @@ void Netzspieler::empfangen(const QString& text) {
     const QString typ = o["typ"].toString();
     if (typ == QLatin1String("monat")) {
         monatUebernehmen(o);
-        if (warten_ == Warten::Monat || (warten_ == Warten::Monate && monate_ >= monateZiel_)) {
+        if (warten_ == Warten::Monat ||
+            (warten_ == Warten::Monate && (monate_ >= monateZiel_ || vorbei_))) {
             warten_ = Warten::Nichts;
             weiterspielen();
         }
@@ -173,6 +175,7 @@ void Netzspieler::standUebernehmen(const QJsonObject& o) {
         if (const auto z = zugAusJson(w)) regeln_.anwenden(*z);
     if (o.contains("sitz")) melde(QStringLiteral("sitz %1").arg(o["sitz"].toInt()));
     melde(QStringLiteral("stand runde %1").arg(regeln_.stand().runde));
+    emit bereit();
 }
 
 void Netzspieler::monatUebernehmen(const QJsonObject& o) {
@@ -193,6 +196,7 @@ void Netzspieler::monatUebernehmen(const QJsonObject& o) {
     const QString summe = QString::fromStdString(pruefsumme(netzText(regeln_)));
     melde(QStringLiteral("monat runde %1 summe %2").arg(runde).arg(summe));
     senden(QJsonObject{{"typ", "pruefsumme"}, {"runde", runde}, {"wert", summe}});
+    emit monatAngewendet(runde);
 }
 
 void Netzspieler::weiterspielen() {
@@ -211,9 +215,10 @@ void Netzspieler::weiterspielen() {
                 }
                 senden(QJsonObject{{"typ", "fertig"}});
                 warten_ = Warten::Monat;
+                emit monatBeendet();
             } else if (z.wort == "monate") {
                 monateZiel_ = anzahl(z, 1);
-                if (monate_ < monateZiel_) warten_ = Warten::Monate;
+                if (monate_ < monateZiel_ && !vorbei_) warten_ = Warten::Monate;
             } else if (z.wort == "abbruch") {
                 // Waits here until it is ended from outside, mid-month.
                 melde(QStringLiteral("abbruch"));

@@ -33,6 +33,7 @@ struct Auftrag {
     bool zuschauen = false;
     QString ausgabe;                   // the game's save text is written there at the end
     std::FILE* spielausgabe = nullptr; // what the rules show, as the runner prints it
+    bool still = false;                // prints none of its own lines
     std::vector<sim::Zeile> zeilen;
 };
 
@@ -44,6 +45,11 @@ public:
 
 signals:
     void fertig(int code);
+    // The seat has ended the month; the month the server sent is applied (for the benchmark).
+    void monatBeendet();
+    void monatAngewendet(int runde);
+    // The game is the server's, on joining, coming back or watching.
+    void bereit();
 
 private:
     enum class Warten { Nichts, Antwort, Monat, Monate, Trennung, Bestaetigt, Stand };

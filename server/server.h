@@ -23,7 +23,7 @@ struct Grenzen {
     // Messages a connection may send: a burst of `stoss`, then `rate` a second.
     double stoss = 200, rate = 50;
     int fehlerHoechstens = 16; // malformed or refused messages before the connection is closed
-    int haltezeit = 120;      // seconds a seat is kept for a client that left
+    int haltezeit = 120;       // seconds a seat is kept for a client that left
 };
 
 class Server : public QObject {

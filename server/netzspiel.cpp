@@ -29,15 +29,20 @@ Netzspiel::Netzspiel(const QString& id, const QString& ordner, std::uint32_t saa
     : id_(id), ordner_(ordner), regeln_(ui_, saat) {}
 
 std::unique_ptr<Netzspiel> Netzspiel::anlegen(const QString& id, const QString& ordner,
-                                              const QString& name, std::uint32_t saat, int frist) {
+                                              const QStringList& namen, std::uint32_t saat,
+                                              int frist) {
     std::unique_ptr<Netzspiel> s(new Netzspiel(id, ordner, saat));
     s->frist_ = frist;
-    Zug neu{Befehl::Neu, 0, {}};
-    neu.antwort.knopf = IDOK;
-    neu.antwort.felder = {name.toStdString()};
-    const Ergebnis e = s->regeln_.anwenden(neu);
-    if (e.abgelehnt || !e.begonnen) return nullptr;
-    s->sitze_.push_back(Sitz{name, {}, false, false, {}, 0});
+    for (int i = 0; i < namen.size(); ++i) {
+        Zug zug{i == 0 ? Befehl::Neu : Befehl::Mitspieler, 0, {}};
+        zug.antwort.knopf = IDOK;
+        zug.antwort.felder = {namen[i].toStdString()};
+        const Ergebnis e = s->regeln_.anwenden(zug);
+        if (e.abgelehnt || e.nochmal || (i == 0 && !e.begonnen)) return nullptr;
+        s->sitze_.push_back(Sitz{namen[i], {}, false, false, {}, 0});
+    }
+    if (s->sitze_.empty() || sitzzahl(s->regeln_.stand()) != static_cast<int>(s->sitze_.size()))
+        return nullptr;
     s->stehenlassen();
     return s;
 }
@@ -59,6 +64,7 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
     const QJsonObject o = d.object();
     std::unique_ptr<Netzspiel> s(new Netzspiel(id, ordner, 0));
     s->frist_ = o["frist"].toInt();
+    s->vorbei_ = o["vorbei"].toBool();
     std::string grund;
     if (!ausText(s->regeln_, *text, grund)) {
         fehler = QString::fromStdString(grund);
@@ -74,8 +80,8 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
                                  {},
                                  0});
     }
-    if (s->sitze_.empty()) {
-        fehler = QStringLiteral("keine Sitze");
+    if (static_cast<int>(s->sitze_.size()) != sitzzahl(s->regeln_.stand())) {
+        fehler = QStringLiteral("andere Sitze als im Spiel");
         return nullptr;
     }
     // The month's records again, each through the rules as when it was given.
@@ -100,7 +106,11 @@ int Netzspiel::runde() const {
 }
 
 bool Netzspiel::vorbei() const {
-    return regeln_.stand().Spiel == 0;
+    if (vorbei_ || regeln_.stand().Spiel == 0) return true;
+    // No human left: the game has ended.
+    for (int i = 0; i < sitzzahl(regeln_.stand()); ++i)
+        if (!ausgeschieden(regeln_.stand(), i)) return false;
+    return true;
 }
 
 std::optional<std::string> Netzspiel::summeNach(int runde) const {
@@ -120,7 +130,10 @@ void Netzspiel::stehenlassen() {
 Regelwerk& Netzspiel::vorschau(int sitz) {
     if (vorschau_.size() < sitze_.size()) vorschau_.resize(sitze_.size());
     auto& v = vorschau_[static_cast<std::size_t>(sitz)];
-    if (!v) v = std::make_unique<Regelwerk>(regeln_);
+    if (!v) {
+        v = std::make_unique<Regelwerk>(regeln_);
+        zumSitz(*v, sitz);
+    }
     return *v;
 }
 
@@ -131,6 +144,7 @@ std::optional<QString> Netzspiel::zugGeben(int sitz, const Zug& zug) {
     if (!spielerzug(zug.befehl)) return QStringLiteral("kein Befehl eines Spielers");
     Sitz& s = sitze_[static_cast<std::size_t>(sitz)];
     if (s.fertig) return QStringLiteral("der Monat ist für diesen Sitz beendet");
+    if (ausgeschieden(regeln_.stand(), sitz)) return QStringLiteral("ausgeschieden");
     const Ergebnis e = vorschau(sitz).anwenden(zug);
     if (e.abgelehnt) return QStringLiteral("von den Regeln abgelehnt");
     s.zuege.push_back(zug);
@@ -140,7 +154,9 @@ std::optional<QString> Netzspiel::zugGeben(int sitz, const Zug& zug) {
 bool Netzspiel::vollstaendig() const {
     // With every player away the months wait for one to come back.
     bool einer = false;
-    for (const Sitz& s : sitze_) {
+    for (std::size_t i = 0; i < sitze_.size(); ++i) {
+        const Sitz& s = sitze_[i];
+        if (ausgeschieden(regeln_.stand(), static_cast<int>(i))) continue;
         if (!s.fertig && !s.computer) return false;
         einer = einer || s.fertig;
     }
@@ -149,17 +165,27 @@ bool Netzspiel::vollstaendig() const {
 
 std::vector<Zug> Netzspiel::monatSchliessen() {
     std::vector<Zug> zuege;
-    for (Sitz& s : sitze_) {
+    // Seat by seat in turn, each seat's records, then its hand-over; the last one's runs the
+    // month.
+    int imSpiel = 0;
+    for (int i = 0; i < static_cast<int>(sitze_.size()); ++i)
+        if (!ausgeschieden(regeln_.stand(), i)) ++imSpiel;
+    const int runde = regeln_.stand().runde;
+    for (int n = 0; n < imSpiel && regeln_.stand().Spiel != 0 && regeln_.stand().runde == runde;
+         ++n) {
+        Sitz& s = sitze_[static_cast<std::size_t>(sitzAmZug(regeln_.stand()))];
         // A seat that has not ended the month when its time ran out gives no orders.
         if (s.fertig)
             for (const Zug& z : s.zuege)
                 if (!regeln_.anwenden(z).abgelehnt) zuege.push_back(z);
+        if (!regeln_.anwenden(uebergabe()).abgelehnt) zuege.push_back(uebergabe());
+    }
+    for (Sitz& s : sitze_) {
         s.zuege.clear();
         s.fertig = false;
     }
-    // The hand-over after the last seat: the month runs.
-    const Zug weiter{Befehl::Weiter, 0, {}};
-    if (!regeln_.anwenden(weiter).abgelehnt) zuege.push_back(weiter);
+    // A victory ends the game in its round: the round does not advance.
+    if (regeln_.stand().runde == runde) vorbei_ = true;
     stehenlassen();
     return zuege;
 }
@@ -173,7 +199,11 @@ QJsonObject Netzspiel::sitzeJson() const {
         for (const Zug& z : s.zuege) eigene.append(zugNachJson(z));
         zuege.append(eigene);
     }
-    return QJsonObject{{"runde", runde()}, {"frist", frist_}, {"sitze", sitze}, {"zuege", zuege}};
+    return QJsonObject{{"runde", runde()},
+                       {"frist", frist_},
+                       {"vorbei", vorbei_},
+                       {"sitze", sitze},
+                       {"zuege", zuege}};
 }
 
 bool Netzspiel::speichern(QString& fehler) const {

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,11 +35,12 @@ struct Sitz {
 
 class Netzspiel {
 public:
-    // A new game begun with `name` for the first seat, its generator from `saat`; `frist` is
-    // the seconds a month waits for its last player (0: for ever). Nothing when the rules
-    // refuse the name.
+    // A new game begun with the first of `namen` for the first seat and a seat for each
+    // further name ("Mitspieler"), its generator from `saat`; `frist` is the seconds a month
+    // waits for its last player (0: for ever). Nothing when the rules refuse a name.
     static std::unique_ptr<Netzspiel> anlegen(const QString& id, const QString& ordner,
-                                              const QString& name, std::uint32_t saat, int frist);
+                                              const QStringList& namen, std::uint32_t saat,
+                                              int frist);
     // A game as its folder keeps it; nothing, with the reason, for one that does not load.
     static std::unique_ptr<Netzspiel> laden(const QString& id, const QString& ordner,
                                             QString& fehler);
@@ -47,7 +49,8 @@ public:
     int frist() const { return frist_; }
     std::vector<Sitz>& sitze() { return sitze_; }
     const std::vector<Sitz>& sitze() const { return sitze_; }
-    // The round the month in progress is; whether the game has ended.
+    // The round the month in progress is; whether the game has ended (a victory, or no human
+    // left).
     int runde() const;
     bool vorbei() const;
     // The common game's save text as the month began, and its check sum.
@@ -60,7 +63,7 @@ public:
     // A seat's record for the month: nothing when the rules took it in the seat's preview,
     // else why it is refused.
     std::optional<QString> zugGeben(int sitz, const Zug& zug);
-    // Whether every seat has ended the month or is played by the computer.
+    // Whether every seat has ended the month, is away beyond the hold time, or is out.
     bool vollstaendig() const;
     // Puts the month's records into the common game in the order of the seats, runs the
     // month and returns the records as the common game took them. A seat that has not ended
@@ -78,6 +81,7 @@ private:
 
     QString id_, ordner_;
     int frist_ = 0;
+    bool vorbei_ = false; // a victory has ended the game
     StilleOberflaeche ui_;
     Regelwerk regeln_;
     std::vector<Sitz> sitze_;

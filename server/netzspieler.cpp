@@ -31,10 +31,10 @@ int anzahl(const sim::Zeile& z, int vorgabe) {
 } // namespace
 
 Netzspieler::Netzspieler(Auftrag auftrag)
-    : a_(std::move(auftrag)), ui_(a_.spielausgabe), regeln_(ui_, 0), spieler_(regeln_, ui_) {
+    : a_(std::move(auftrag)), ui_(a_.spielausgabe), regeln_(std::in_place, ui_, 0),
+      spieler_(*regeln_, ui_) {
     socket_.setMaxAllowedIncomingMessageSize(STAND_HOECHSTENS);
     spieler_.genommen = [this](const Zug& zug) {
-        if (!senden_) return;
         ++gesendet_;
         senden(QJsonObject{{"typ", "zug"}, {"zug", zugNachJson(zug)}});
     };
@@ -59,7 +59,10 @@ void Netzspieler::senden(const QJsonObject& o) {
 
 void Netzspieler::verbunden() {
     if (!a_.anlegen.isEmpty()) {
-        QJsonObject o{{"typ", "anlegen"}, {"name", a_.anlegen}, {"frist", a_.frist}};
+        QJsonObject o{
+            {"typ", "anlegen"},
+            {"namen", QJsonArray::fromStringList(QStringList{a_.anlegen} + a_.mitspieler)},
+            {"frist", a_.frist}};
         if (a_.saat >= 0) o["saat"] = a_.saat;
         return senden(o);
     }
@@ -156,47 +159,60 @@ void Netzspieler::standUebernehmen(const QJsonObject& o) {
     const std::string text = o["stand"].toString().toStdString();
     if (abweichung_) {
         abweichung_ = false;
-        const auto a = ersteAbweichung(netzText(regeln_), text);
+        const auto a = ersteAbweichung(netzText(regeln()), text);
         melde(QStringLiteral("abweichung in Runde %1: %2")
                   .arg(o["runde"].toInt())
                   .arg(a ? QString::fromStdString(abweichungText(*a))
                          : QStringLiteral("im Logbuch")));
     }
     std::string fehler;
-    if (!ausText(regeln_, text, fehler)) {
+    if (!ausText(regeln(), text, fehler)) {
         melde(QStringLiteral("der Stand des Servers wird abgelehnt: ") +
               QString::fromStdString(fehler));
         return ende(5);
     }
-    ui_.knoepfe(true);
-    regeln_.ausgewaehlteStadtSetzen(regeln_.stand().spieler);
+    // The replay leaves the city of its last record selected; a player begins at home.
+    regeln().ausgewaehlteStadtSetzen(regeln().stand().spieler);
+    sitz_ = o.contains("sitz") ? o["sitz"].toInt() : -1;
+    monatAnfangen();
     // The records this seat gave in the month before it left, again on its own game.
     for (const QJsonValue& w : o["eigene"].toArray())
-        if (const auto z = zugAusJson(w)) regeln_.anwenden(*z);
+        if (const auto z = zugAusJson(w)) regeln().anwenden(*z);
     if (o.contains("sitz")) melde(QStringLiteral("sitz %1").arg(o["sitz"].toInt()));
-    melde(QStringLiteral("stand runde %1").arg(regeln_.stand().runde));
+    melde(QStringLiteral("stand runde %1").arg(regeln().stand().runde));
     emit bereit();
 }
 
 void Netzspieler::monatUebernehmen(const QJsonObject& o) {
     // What this client played ahead goes; the month's records of every seat take its place.
-    while (regeln_.kannRueckgaengig()) regeln_.CmRueckgaengig();
+    // The same storage holds the game again, so that the script's player plays on it.
+    regeln_.reset();
+    regeln_.emplace(*anfang_);
     for (const QJsonValue& w : o["zuege"].toArray()) {
         const auto z = zugAusJson(w);
         if (!z) {
             melde(QStringLiteral("ein Zug des Servers ist keiner"));
             return ende(4);
         }
-        const Ergebnis e = regeln_.anwenden(*z);
+        const Ergebnis e = regeln().anwenden(*z);
         for (const Nachricht& n : e.meldungen) ui_.meldung(n.text, n.titel, stilVon(n.art));
     }
     vorbei_ = o["vorbei"].toBool();
+    if (vorbei_) melde(QStringLiteral("vorbei"));
     ++monate_;
-    const int runde = regeln_.stand().runde;
-    const QString summe = QString::fromStdString(pruefsumme(netzText(regeln_)));
+    const int runde = regeln().stand().runde;
+    const QString summe = QString::fromStdString(pruefsumme(netzText(regeln())));
     melde(QStringLiteral("monat runde %1 summe %2").arg(runde).arg(summe));
     senden(QJsonObject{{"typ", "pruefsumme"}, {"runde", runde}, {"wert", summe}});
+    monatAnfangen();
     emit monatAngewendet(runde);
+}
+
+void Netzspieler::monatAnfangen() {
+    anfang_ = std::make_unique<Regelwerk>(regeln());
+    if (sitz_ >= 0 && regeln().stand().Spiel != 0 && !zumSitz(regeln(), sitz_))
+        melde(QStringLiteral("sitz %1 ist ausgeschieden").arg(sitz_));
+    ui_.knoepfe(true);
 }
 
 void Netzspieler::weiterspielen() {
@@ -207,7 +223,8 @@ void Netzspieler::weiterspielen() {
             if (z.wort == "weiter") {
                 // "weiter N": the month N times, each ended for this seat and awaited.
                 const int n = anzahl(z, 1);
-                if (vorbei_ || n == 0) continue;
+                if (vorbei_ || n == 0 || (sitz_ >= 0 && ausgeschieden(regeln().stand(), sitz_)))
+                    continue;
                 if (n > 1) {
                     sim::Zeile rest{"weiter", {std::to_string(n - 1)}};
                     a_.zeilen.insert(a_.zeilen.begin() + static_cast<std::ptrdiff_t>(naechste_),
@@ -237,14 +254,18 @@ void Netzspieler::weiterspielen() {
                 socket_.sendTextMessage(QStringLiteral("{\"typ\":\"zug\",\"x\":\"%1\"}")
                                             .arg(QString(n, QLatin1Char('x'))));
                 warten_ = Warten::Trennung;
-            } else if (z.wort == "lokal") {
-                // A line played on this client's game alone: its records are not sent.
-                const auto zeile = sim::zeileLesen(verbinde(z.felder).toStdString());
-                senden_ = false;
-                if (zeile) spieler_.spiele(*zeile);
-                senden_ = true;
+            } else if (z.wort == "abdriften") {
+                // The generator of this client's game, also as the month began, set to another
+                // state: the game drifts from the common one at the next month (for the tests).
+                const auto n = ganzeZahl(z.felder.empty() ? "" : z.felder[0], 0, 4294967295LL);
+                if (!n) throw sim::Skriptfehler{"kein Startwert"};
+                regeln().generatorSaeen(static_cast<std::uint32_t>(*n));
+                anfang_->generatorSaeen(static_cast<std::uint32_t>(*n));
             } else if (z.wort == "neu" || z.wort == "laden") {
                 throw sim::Skriptfehler{"im Netzspiel nicht möglich: " + z.wort};
+            } else if (sitz_ >= 0 && ausgeschieden(regeln().stand(), sitz_)) {
+                // A human who is out gives no more orders: the game here is another seat's turn.
+                continue;
             } else {
                 spieler_.spiele(z);
                 if (gesendet_ > 0) warten_ = Warten::Bestaetigt;
@@ -259,8 +280,8 @@ void Netzspieler::weiterspielen() {
 void Netzspieler::ende(int code) {
     if (beendet_) return;
     beendet_ = true;
-    if (!a_.ausgabe.isEmpty() && regeln_.stand().Spiel != 0 &&
-        dateiSchreiben(a_.ausgabe.toStdString(), netzText(regeln_)) !=
+    if (!a_.ausgabe.isEmpty() && regeln().stand().Spiel != 0 &&
+        dateiSchreiben(a_.ausgabe.toStdString(), netzText(regeln())) !=
             Schreibergebnis::Geschrieben) {
         melde(QStringLiteral("die Ausgabe kann nicht geschrieben werden"));
         code = code ? code : 1;

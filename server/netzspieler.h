@@ -14,22 +14,25 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
 #include <QWebSocket>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sudko::netz {
 
 struct Auftrag {
     QUrl url;
-    QString anlegen; // a new game under this name, its first seat joined
-    int saat = -1;   // the new game's start value; -1: the server's choice
-    int frist = 0;   // the new game's time limit in seconds
-    QString spiel;   // the game to join, come back to or watch
-    int sitz = -1;   // the free seat to join
-    QString marke;   // a file: the seat's token is written there, or read from it to come back
+    QString anlegen;        // a new game under this name, its first seat joined
+    QStringList mitspieler; // the new game's further seats, a name each
+    int saat = -1;          // the new game's start value; -1: the server's choice
+    int frist = 0;          // the new game's time limit in seconds
+    QString spiel;          // the game to join, come back to or watch
+    int sitz = -1;          // the free seat to join
+    QString marke; // a file: the seat's token is written there, or read from it to come back
     bool zuschauen = false;
     QString ausgabe;                   // the game's save text is written there at the end
     std::FILE* spielausgabe = nullptr; // what the rules show, as the runner prints it
@@ -60,6 +63,9 @@ private:
     void senden(const QJsonObject& o);
     void standUebernehmen(const QJsonObject& o);
     void monatUebernehmen(const QJsonObject& o);
+    // The month begins: the game as it stands is kept, and the turn handed to this seat.
+    void monatAnfangen();
+    Regelwerk& regeln() { return *regeln_; }
     // Plays the script's lines until one has to wait for the server.
     void weiterspielen();
     void ende(int code);
@@ -68,8 +74,12 @@ private:
     Auftrag a_;
     QWebSocket socket_;
     sim::SimOberflaeche ui_;
-    Regelwerk regeln_;
+    // The client's game: the common game as the month began, then handed over to this seat
+    // and with what the seat played ahead; `anfang_` keeps it as the month began.
+    std::optional<Regelwerk> regeln_;
+    std::unique_ptr<Regelwerk> anfang_;
     sim::Skriptspieler spieler_;
+    int sitz_ = -1; // this client's seat, -1 for a watcher
     std::size_t naechste_ = 0;
     Warten warten_ = Warten::Stand;
     bool senden_ = true; // records the rules take go to the server

@@ -13,7 +13,7 @@ namespace {
 int aufruf() {
     std::fprintf(stderr,
                  "Aufruf: sudko-netzspieler --url ws://HOST:PORT\n"
-                 "          (--anlegen NAME [--saat N] [--frist SEKUNDEN]\n"
+                 "          (--anlegen NAME [--mitspieler NAME]... [--saat N] [--frist SEKUNDEN]\n"
                  "           | --spiel ID (--sitz N | --zuschauen | --marke DATEI))\n"
                  "          [--marke DATEI] [--ausgabe DATEI] [--transkript DATEI] [SKRIPT]\n");
     return 2;
@@ -34,6 +34,8 @@ int main(int argc, char** argv) {
             a.url = QUrl(QString::fromLocal8Bit(argv[++i]));
         } else if (arg == QLatin1String("--anlegen") && wert) {
             a.anlegen = QString::fromLocal8Bit(argv[++i]);
+        } else if (arg == QLatin1String("--mitspieler") && wert) {
+            a.mitspieler.append(QString::fromLocal8Bit(argv[++i]));
         } else if (arg == QLatin1String("--saat") && wert) {
             a.saat = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
         } else if (arg == QLatin1String("--frist") && wert) {

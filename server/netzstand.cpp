@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "server/netzstand.h"
 
+#include "game/sitze.h"
 #include "game/welt.h"
 #include "savegame/abweichung.h"
 #include "savegame/spieldatei.h"
@@ -62,6 +63,34 @@ bool ausText(Regelwerk& regeln, std::string_view text, std::string& fehler) {
     if (wieder == text) return true;
     const auto a = ersteAbweichung(wieder, text);
     fehler = a ? abweichungText(*a) : "das Logbuch gibt einen anderen Text";
+    return false;
+}
+
+int sitzzahl(const Spielstand& st) {
+    return st.sitzzahl == 0 ? 1 : st.sitzzahl;
+}
+
+bool ausgeschieden(const Spielstand& st, int sitz) {
+    return st.sitzzahl > 0 && st.draussen[sitz];
+}
+
+int sitzAmZug(const Spielstand& st) {
+    return st.sitzzahl == 0 ? 0 : sitzVon(st, st.spieler);
+}
+
+Zug uebergabe() {
+    return Zug{Befehl::Weiter, 0, {}};
+}
+
+bool zumSitz(Regelwerk& regeln, int sitz) {
+    const Spielstand& st = regeln.stand();
+    if (sitz < 0 || sitz >= sitzzahl(st) || ausgeschieden(st, sitz)) return false;
+    // Each hand-over goes to a later seat: after as many as there are seats it is reached.
+    for (int i = 0; i <= FIRMEN && st.Spiel != 0; ++i) {
+        if (sitzAmZug(st) == sitz) return true;
+        if (sitzAmZug(st) > sitz) return false;
+        if (regeln.anwenden(uebergabe()).abgelehnt) return false;
+    }
     return false;
 }
 

@@ -25,4 +25,17 @@ std::string pruefsumme(std::string_view text);
 // is then undefined and must not be played on.
 bool ausText(Regelwerk& regeln, std::string_view text, std::string& fehler);
 
+// The number of seats a network game has: the humans at one screen, or the one human of a
+// game without seats.
+int sitzzahl(const Spielstand& st);
+// Whether seat `sitz`'s human is out (their company was dissolved).
+bool ausgeschieden(const Spielstand& st, int sitz);
+// The seat whose turn it is in the game.
+int sitzAmZug(const Spielstand& st);
+// Hands the turn over ("Nächste Runde") until it is seat `sitz`'s: the game as that seat's
+// player sees it in the month. False when the seat is out or none of the game.
+bool zumSitz(Regelwerk& regeln, int sitz);
+// The hand-over: the next seat's turn, or the month after the last seat.
+Zug uebergabe();
+
 } // namespace sudko::netz

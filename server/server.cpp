@@ -171,19 +171,30 @@ void Server::behandeln(Verbindung& v, const QJsonObject& o) {
 void Server::anlegen(Verbindung& v, const QJsonObject& o) {
     if (static_cast<int>(spiele_.size()) >= grenzen_.spiele)
         return ablehnen(v, QStringLiteral("zu viele Spiele"));
-    const QString name = o["name"].toString();
+    // The owners' names, one a seat: "namen", or "name" for a game of one human.
+    QStringList namen;
+    bool gut = true;
+    if (o.contains("namen")) {
+        const QJsonArray a = o["namen"].toArray();
+        gut = !a.isEmpty() && a.size() <= 10;
+        for (const QJsonValue& w : a) namen.append(w.toString());
+    } else {
+        namen.append(o["name"].toString());
+    }
+    for (const QString& n : namen)
+        gut = gut && !n.isEmpty() && n.toUtf8().size() <= FELD_HOECHSTENS;
     const auto frist = o.contains("frist") ? ganz(o["frist"], 0, 86400) : 0;
     const std::optional<int> saat0 =
         o.contains("saat") ? ganz(o["saat"], 0, 2147483647) : std::optional<int>(-1);
-    if (name.isEmpty() || name.toUtf8().size() > FELD_HOECHSTENS || !frist || !saat0)
-        return ablehnen(v, QStringLiteral("kein Name, keine Frist oder kein Startwert"));
+    if (!gut || !frist || !saat0)
+        return ablehnen(v, QStringLiteral("keine Namen, keine Frist oder kein Startwert"));
     const std::uint32_t saat =
         *saat0 >= 0 ? static_cast<std::uint32_t>(*saat0) : QRandomGenerator::system()->generate();
     QString id;
     do id = QString::fromLatin1(zufallHex(8));
     while (spiele_.count(id));
-    auto spiel = Netzspiel::anlegen(id, QDir(ordner_).filePath(id), name, saat, *frist);
-    if (!spiel) return ablehnen(v, QStringLiteral("die Regeln lehnen den Namen ab"));
+    auto spiel = Netzspiel::anlegen(id, QDir(ordner_).filePath(id), namen, saat, *frist);
+    if (!spiel) return ablehnen(v, QStringLiteral("die Regeln lehnen einen Namen ab"));
     QString fehler;
     if (!spiel->speichern(fehler)) return ablehnen(v, fehler);
     Netzspiel& s = *spiel;

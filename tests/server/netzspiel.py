@@ -6,7 +6,8 @@
 netzspiel.py FALL --server PROGRAMM --spieler PROGRAMM --arbeit ORDNER
 
 FALL is one of: lockstep (50 months with a player and two watchers, one of which drifts and
-is brought back), rueckkehr (a client killed mid-month comes back, after the server too was
+is brought back), sitze (three seats played at the same time by clients of their own, to the
+game's end), rueckkehr (a client killed mid-month comes back, after the server too was
 killed and restarted), abwehr (what a client may not do is refused, and the game goes on as
 a game without it). The server chooses a free port; every client's game is compared to the
 server's save, to the byte."""
@@ -142,7 +143,7 @@ def fall_lockstep(a, arbeit):
         ausgaben = {}
         zuschauer = []
         for name, zeilen in (("klar", ["monate 50"]),
-                             ("abweichend", ["monate 3", "seed 99", "monate 50"])):
+                             ("abweichend", ["monate 3", "abdriften 99", "monate 50"])):
             ausgaben[name] = os.path.join(arbeit, name + ".sav")
             p = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
                         "--ausgabe", ausgaben[name], eingabe=skript(arbeit, name + ".txt", zeilen))
@@ -175,6 +176,81 @@ def fall_lockstep(a, arbeit):
     for name, pfad in ausgaben.items():
         pruefe(lesen(pfad) == datei, "das Spiel von %s ist ein anderes als das des Servers" % name)
     pruefe(b"\nZuege\n" in datei, "der Server hält kein Logbuch")
+
+
+def fall_sitze(a, arbeit):
+    """Three seats, each played by a client of its own at the same time, and two watchers, for
+    50 months; humans who play like this go bankrupt on the way, and the others play on."""
+    server = Server(a.server, os.path.join(arbeit, "daten"))
+    marke0 = os.path.join(arbeit, "marke0")
+    try:
+        # The game is created with its three seats; the first client only creates it ("halt"
+        # is no message: its refusal ends the script) and keeps seat 0's token.
+        code, z = spieler(a.spieler, server.url, "--anlegen", "Hans", "--mitspieler", "Bert",
+                          "--mitspieler", "Clara", "--saat", "7", "--marke", marke0,
+                          eingabe=skript(arbeit, "anlegen.txt", ['roh {"typ":"halt"}']))
+        pruefe(code == 0 and "netz: sitz 0" in z, "das Spiel wird nicht angelegt: %s" % z)
+        spiel = spiel_id(z)
+        ausgaben, laeufe = {}, []
+        for name, zeilen in (("klar", ["monate 50"]),
+                             ("abweichend", ["monate 3", "abdriften 99", "monate 50"])):
+            ausgaben[name] = os.path.join(arbeit, name + ".sav")
+            p = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
+                        "--ausgabe", ausgaben[name], eingabe=skript(arbeit, name + ".txt", zeilen))
+            bis_zeile(p, r"^netz: stand runde 1$")
+            laeufe.append((name, p))
+        for sitz in range(3):
+            name = "sitz%d" % sitz
+            ausgaben[name] = os.path.join(arbeit, name + ".sav")
+            wer = ["--marke", marke0] if sitz == 0 else ["--sitz", str(sitz)]
+            # Each seat's orders differ from the others'.
+            zeilen = []
+            for monat in range(1, 51):
+                zeilen += monatszuege(monat + 5 * sitz)
+            laeufe.append((name, starten(a.spieler, server.url, "--spiel", spiel, *wer,
+                                         "--ausgabe", ausgaben[name],
+                                         eingabe=skript(arbeit, name + ".txt", zeilen))))
+        zeilen = {}
+        for name, p in laeufe:
+            rest, _ = p.communicate(timeout=ZEIT)
+            pruefe(p.returncode == 0, "%s endete mit %d: %s" % (name, p.returncode,
+                                                               rest.splitlines()[-5:]))
+            zeilen[name] = rest.splitlines()
+    finally:
+        server.beenden()
+    # The watchers follow every month; the seats' clients stop once their human is out.
+    soll = summen(zeilen["klar"])
+    pruefe(len(soll) >= 10 and sorted(soll) == list(range(2, 2 + len(soll))),
+           "zu wenige Monate: %s" % sorted(soll))
+    # Each seat's human plays to the game's end or the 50th month, or is out; with these
+    # orders some are out before.
+    aus = 0
+    for name in ("sitz0", "sitz1", "sitz2"):
+        raus = any(re.match(r"netz: sitz \d ist ausgeschieden$", z) for z in zeilen[name])
+        aus += raus
+        if raus:
+            # Its client stopped with the month its human went out in.
+            del ausgaben[name]
+        pruefe(raus or "netz: vorbei" in zeilen[name] or len(summen(zeilen[name])) == 50,
+               "%s hört vor dem Ende auf" % name)
+    pruefe(aus > 0, "kein Mensch scheidet aus")
+    for name in ("sitz0", "sitz1", "sitz2"):
+        eigene = summen(zeilen[name])
+        pruefe(eigene and all(soll.get(r) == w for r, w in eigene.items()),
+               "%s hat andere Prüfsummen" % name)
+    # The drifting watcher's fourth month ends otherwise (in round 5): it is told where and is
+    # loaded anew, and agrees again from the next month on.
+    abw = summen(zeilen["abweichend"])
+    anders = [r for r in soll if abw.get(r) != soll[r]]
+    pruefe(anders == [5], "der abweichende Zuschauer weicht in %s ab" % anders)
+    gesagt = [z for z in zeilen["abweichend"] if z.startswith("netz: abweichung")]
+    pruefe(len(gesagt) == 1 and re.match(r"netz: abweichung in Runde 5: \S+: \S+ statt \S+",
+                                         gesagt[0]), "die Abweichung wird nicht genannt: %s" % gesagt)
+    datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
+    for name, pfad in ausgaben.items():
+        pruefe(lesen(pfad) == datei, "das Spiel von %s ist ein anderes als das des Servers" % name)
+    pruefe(b"\nZuege\n" in datei, "der Server hält kein Logbuch")
+
 
 
 def fall_rueckkehr(a, arbeit):
@@ -287,7 +363,7 @@ def fall_abwehr(a, arbeit):
            "die Angriffe haben das Spiel verändert")
 
 
-FAELLE = {"lockstep": fall_lockstep, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr}
+FAELLE = {"lockstep": fall_lockstep, "sitze": fall_sitze, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr}
 
 
 def main():

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// sudko-netzbank: a network game through sudko-server on 127.0.0.1 with ten clients, each on
-// a thread of its own with its own game. Prints the time from the month's last order (the
+// sudko-netzbank: a network game of ten seats through sudko-server on 127.0.0.1, each seat's
+// client on a thread of its own with its own game. Prints the time from the month's last order (the
 // seat's "fertig") until every client has applied the month, and the server's processor time
 // per month, and from it how many such games one core of the server holds at one month a
 // second. Not a test: it asserts nothing.
@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -51,12 +52,16 @@ double prozessorzeit(qint64 pid) {
            static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-QString spielAnlegen(const QUrl& url) {
+QString spielAnlegen(const QUrl& url, int sitze) {
     QWebSocket s;
     QEventLoop schleife;
     QString id;
     QObject::connect(&s, &QWebSocket::connected, [&] {
-        s.sendTextMessage(QStringLiteral(R"({"typ":"anlegen","name":"Bank","saat":7})"));
+        QJsonArray namen;
+        for (int i = 0; i < sitze; ++i) namen.append(QStringLiteral("Bank %1").arg(i));
+        s.sendTextMessage(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"typ", "anlegen"}, {"namen", namen}, {"saat", 7}})
+                .toJson(QJsonDocument::Compact)));
     });
     QObject::connect(&s, &QWebSocket::textMessageReceived, [&](const QString& t) {
         id = QJsonDocument::fromJson(t.toUtf8()).object()["spiel"].toString();
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: sudko-netzbank SUDKO-SERVER [MONATE] [CLIENTS]\n");
         return 2;
     }
-    const int monate = argc > 2 ? std::atoi(argv[2]) : 40;
+    const int monate = argc > 2 ? std::atoi(argv[2]) : 20;
     const int clients = argc > 3 ? std::atoi(argv[3]) : 10;
     QTemporaryDir daten;
     QProcess server;
@@ -85,14 +90,14 @@ int main(int argc, char** argv) {
     if (!server.waitForReadyRead(30000)) return 1;
     const QString zeile = QString::fromUtf8(server.readLine());
     const QUrl url(QStringLiteral("ws://127.0.0.1:") + zeile.section(':', -1).trimmed());
-    const QString spiel = spielAnlegen(url);
+    const QString spiel = spielAnlegen(url, clients);
     if (spiel.isEmpty()) return 1;
 
     std::mutex m;
     std::vector<Uhr::time_point> beendet(static_cast<std::size_t>(monate) + 2);
     std::vector<Uhr::time_point> angewendet(beendet.size());
     std::vector<int> wieviele(beendet.size());
-    std::atomic<int> bereit{0};
+    std::vector<int> beendetZahl(beendet.size());
     std::atomic<double> cpuAnfang{0};
     const qint64 pid = server.processId();
 
@@ -102,25 +107,24 @@ int main(int argc, char** argv) {
         a.spiel = spiel;
         a.still = true;
         a.spielausgabe = std::fopen("/dev/null", "w");
-        if (nr == 0) {
-            a.sitz = 0;
-            for (int i = 0; i < monate; ++i) {
-                if (i % 3 == 0) a.zeilen.push_back({"preise", {"4", "5", "6"}});
-                if (i % 4 == 1) a.zeilen.push_back({"erweitern", {"", "1"}});
-                a.zeilen.push_back({"weiter", {}});
-            }
-        } else {
-            a.zuschauen = true;
-            a.zeilen.push_back({"monate", {std::to_string(monate)}});
+        // Every client holds a seat and gives a record or two a month.
+        a.sitz = nr;
+        for (int i = 0; i < monate; ++i) {
+            if ((i + nr) % 3 == 0) a.zeilen.push_back({"preise", {"4", "5", "6"}});
+            if ((i + nr) % 4 == 1) a.zeilen.push_back({"erweitern", {"", "1"}});
+            a.zeilen.push_back({"weiter", {}});
         }
         QEventLoop schleife;
         sudko::netz::Netzspieler s(std::move(a));
         int monat = 0;
-        QObject::connect(&s, &sudko::netz::Netzspieler::bereit, [&] { ++bereit; });
         QObject::connect(&s, &sudko::netz::Netzspieler::monatBeendet, [&] {
-            if (monat == 0) cpuAnfang = prozessorzeit(pid);
+            if (monat == 0 && nr == 0) cpuAnfang = prozessorzeit(pid);
+            const auto jetzt = Uhr::now();
             std::lock_guard<std::mutex> l(m);
-            beendet[static_cast<std::size_t>(++monat)] = Uhr::now();
+            // The month's last order: the seat that ends it last.
+            const auto i = static_cast<std::size_t>(++monat);
+            beendet[i] = std::max(beendet[i], jetzt);
+            ++beendetZahl[i];
         });
         int gesehen = 0;
         QObject::connect(&s, &sudko::netz::Netzspieler::monatAngewendet, [&](int) {
@@ -131,9 +135,6 @@ int main(int argc, char** argv) {
             ++wieviele[i];
         });
         QObject::connect(&s, &sudko::netz::Netzspieler::fertig, &schleife, &QEventLoop::quit);
-        if (nr == 0)
-            while (bereit.load() < clients - 1)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
         s.start();
         schleife.exec();
     };
@@ -146,7 +147,8 @@ int main(int argc, char** argv) {
 
     std::vector<double> ms;
     for (int i = 1; i <= monate; ++i)
-        if (wieviele[static_cast<std::size_t>(i)] == clients)
+        if (wieviele[static_cast<std::size_t>(i)] == clients &&
+            beendetZahl[static_cast<std::size_t>(i)] == clients)
             ms.push_back(
                 std::chrono::duration<double, std::milli>(angewendet[static_cast<std::size_t>(i)] -
                                                           beendet[static_cast<std::size_t>(i)])

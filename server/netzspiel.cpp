@@ -206,14 +206,15 @@ QJsonObject Netzspiel::sitzeJson() const {
                        {"zuege", zuege}};
 }
 
-bool Netzspiel::speichern(QString& fehler) const {
+bool Netzspiel::speichern(QString& fehler, bool spielAuch) const {
     if (!QDir().mkpath(ordner_)) {
         fehler = QStringLiteral("der Ordner kann nicht angelegt werden");
         return false;
     }
     // The save first: seats whose month records a later save no longer has would be refused
     // at loading, a save a round ahead of its seats only loses the month's records.
-    if (dateiSchreiben(pfad(ordner_, SPIELDATEI), text_) != Schreibergebnis::Geschrieben ||
+    if ((spielAuch &&
+         dateiSchreiben(pfad(ordner_, SPIELDATEI), text_) != Schreibergebnis::Geschrieben) ||
         dateiSchreiben(pfad(ordner_, SITZDATEI),
                        QJsonDocument(sitzeJson()).toJson(QJsonDocument::Compact).toStdString()) !=
             Schreibergebnis::Geschrieben) {

@@ -70,8 +70,9 @@ public:
     // the month (its time ran out) gives no orders: its records are dropped.
     std::vector<Zug> monatSchliessen();
 
-    // Writes the save and the seats to the folder, each file whole or not at all.
-    bool speichern(QString& fehler) const;
+    // Writes the seats to the folder, with `spielAuch` the save too (which changes only as a
+    // month ends), each file whole or not at all.
+    bool speichern(QString& fehler, bool spielAuch = true) const;
 
 private:
     Netzspiel(const QString& id, const QString& ordner, std::uint32_t saat);

@@ -358,7 +358,7 @@ void Server::monatPruefen(Netzspiel& spiel, bool erzwingen) {
     const int runde = spiel.runde();
     const std::vector<Zug> zuege = spiel.monatSchliessen();
     ++monatszaehler_[spiel.id()];
-    sichern(spiel);
+    sichern(spiel, true);
     const QJsonObject o{{"typ", "monat"},
                         {"runde", runde},
                         {"zuege", zuegeJson(zuege)},
@@ -380,9 +380,9 @@ void Server::fristStellen(Netzspiel& spiel) {
     });
 }
 
-void Server::sichern(Netzspiel& spiel) {
+void Server::sichern(Netzspiel& spiel, bool spielAuch) {
     QString fehler;
-    if (!spiel.speichern(fehler))
+    if (!spiel.speichern(fehler, spielAuch))
         std::fprintf(stderr, "sudko-server: Spiel %s: %s\n", qPrintable(spiel.id()),
                      qPrintable(fehler));
 }

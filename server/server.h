@@ -69,7 +69,8 @@ private:
     void fristStellen(Netzspiel& spiel);
     // Keeps seat `i` for the player who left it, for the hold time.
     void halten(Netzspiel& spiel, std::size_t i);
-    void sichern(Netzspiel& spiel);
+    // Writes the game's seats, with `spielAuch` its save too.
+    void sichern(Netzspiel& spiel, bool spielAuch = false);
     // The connection that holds a seat of a game, or none.
     Verbindung* inhaber(const QString& spiel, int sitz);
 

@@ -355,6 +355,13 @@ void Server::halten(Netzspiel& spiel, std::size_t i) {
 
 void Server::monatPruefen(Netzspiel& spiel, bool erzwingen) {
     if (spiel.vorbei() || (!erzwingen && !spiel.vollstaendig())) return;
+    if (erzwingen) {
+        // With nobody there the months wait for a player, the time limit too.
+        bool jemand = false;
+        for (std::size_t i = 0; i < spiel.sitze().size(); ++i)
+            jemand = jemand || spiel.sitze()[i].fertig || inhaber(spiel.id(), static_cast<int>(i));
+        if (!jemand) return fristStellen(spiel);
+    }
     const int runde = spiel.runde();
     const std::vector<Zug> zuege = spiel.monatSchliessen();
     ++monatszaehler_[spiel.id()];

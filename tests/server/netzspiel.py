@@ -7,7 +7,7 @@ netzspiel.py FALL --server PROGRAMM --spieler PROGRAMM --arbeit ORDNER
 
 FALL is one of: lockstep (50 months with a player and two watchers, one of which drifts and
 is brought back), sitze (three seats played at the same time by clients of their own, to the
-game's end), rueckkehr (a client killed mid-month comes back, after the server too was
+game's end), warten (a month's time limit and a seat's hold time run out), rueckkehr (a client killed mid-month comes back, after the server too was
 killed and restarted), abwehr (what a client may not do is refused, and the game goes on as
 a game without it). The server chooses a free port; every client's game is compared to the
 server's save, to the byte."""
@@ -32,9 +32,9 @@ def pruefe(bedingung, text):
 
 
 class Server:
-    def __init__(self, programm, daten):
+    def __init__(self, programm, daten, haltezeit=600):
         self.proc = subprocess.Popen(
-            [programm, "--port", "0", "--daten", daten, "--haltezeit", "600"],
+            [programm, "--port", "0", "--daten", daten, "--haltezeit", str(haltezeit)],
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         zeile = self.proc.stdout.readline()
         m = re.search(r"lauscht auf 127\.0\.0\.1:(\d+)", zeile)
@@ -292,6 +292,50 @@ def fall_rueckkehr(a, arbeit):
     pruefe(lesen(os.path.join(daten, ganz_id, "spiel.sav")) == ganz, "das ganze Spiel fehlt")
 
 
+def logbefehle(datei):
+    """The command of each entry of a save's log."""
+    text = datei.decode("latin-1")
+    zeilen = text[text.rindex("\nzuege ") + 1:].splitlines()[1:]
+    return [int(z.split()[1]) for z in zeilen if z.strip()]
+
+
+def fall_warten(a, arbeit):
+    """A month does not wait for ever: a seat whose time ran out gives no orders, and a seat
+    whose client left is waited for only the hold time (1 s here)."""
+    server = Server(a.server, os.path.join(arbeit, "daten"), haltezeit=1)
+    try:
+        spiele = {}
+        for name, frist in (("frist", 1), ("weg", 0)):
+            marke = os.path.join(arbeit, name + ".marke")
+            code, z = spieler(a.spieler, server.url, "--anlegen", "Hans", "--mitspieler", "Bert",
+                              "--saat", "7", "--frist", str(frist), "--marke", marke,
+                              eingabe=skript(arbeit, name + "0.txt", ['roh {"typ":"halt"}']))
+            pruefe(code == 0, "%s: das Spiel wird nicht angelegt: %s" % (name, z))
+            spiele[name] = spiel_id(z)
+            # Seat 1: orders given but the month never ended, or the client gone at once.
+            zeilen = ["preise 9|9|9", "monate 3"] if name == "frist" else []
+            zweiter = starten(a.spieler, server.url, "--spiel", spiele[name], "--sitz", "1",
+                              eingabe=skript(arbeit, name + "1.txt", zeilen))
+            bis_zeile(zweiter, r"^netz: stand runde 1$")
+            code, z = spieler(a.spieler, server.url, "--spiel", spiele[name], "--marke", marke,
+                              "--ausgabe", os.path.join(arbeit, name + ".sav"),
+                              eingabe=skript(arbeit, name + "2.txt", ["weiter 3"]))
+            pruefe(code == 0 and sorted(summen(z)) == [2, 3, 4],
+                   "%s: drei Monate werden nicht gespielt: %d %s" % (name, code, z[-3:]))
+            rest, _ = zweiter.communicate(timeout=ZEIT)
+            pruefe(zweiter.returncode == 0, "%s: Sitz 1 endete mit %d" % (name, zweiter.returncode))
+            if name == "frist":
+                pruefe(summen(rest.splitlines()) == summen(z), "Sitz 1 hat andere Prüfsummen")
+    finally:
+        server.beenden()
+    for name, spiel in spiele.items():
+        datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
+        pruefe(lesen(os.path.join(arbeit, name + ".sav")) == datei,
+               "%s: ein anderes Spiel als das des Servers" % name)
+        # Only the second seat's joining and the hand-overs: seat 1's prices were dropped.
+        pruefe(set(logbefehle(datei)) == {113, 5}, "%s: im Logbuch %s" % (name, logbefehle(datei)))
+
+
 # Each line a client may not send, and what the server answers to it.
 ANGRIFFE = [
     ('roh {"typ":"zug","sitz":1,"zug":{"befehl":4,"stadt":0,"knopf":1,"felder":["%","100"]}}',
@@ -363,7 +407,7 @@ def fall_abwehr(a, arbeit):
            "die Angriffe haben das Spiel verändert")
 
 
-FAELLE = {"lockstep": fall_lockstep, "sitze": fall_sitze, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr}
+FAELLE = {"lockstep": fall_lockstep, "sitze": fall_sitze, "warten": fall_warten, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr}
 
 
 def main():

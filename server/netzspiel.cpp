@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* SPIELDATEI = "spiel.sav";
 constexpr const char* SITZDATEI = "sitze.json";
+// The most records a seat may give in one month: far more than the commands a month allows,
+// and few enough that the seats' file stays small.
+constexpr std::size_t ZUEGE_HOECHSTENS = 256;
 // How many rounds' sums are kept for clients that report late.
 constexpr std::size_t SUMMEN_BEHALTEN = 16;
 
@@ -73,12 +76,8 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
     s->stehenlassen();
     for (const QJsonValue& w : o["sitze"].toArray()) {
         const QJsonObject so = w.toObject();
-        s->sitze_.push_back(Sitz{so["name"].toString(),
-                                 so["marke"].toString().toLatin1(),
-                                 so["fertig"].toBool(),
-                                 false,
-                                 {},
-                                 0});
+        s->sitze_.push_back(
+            Sitz{so["name"].toString(), so["marke"].toString().toLatin1(), false, false, {}, 0});
     }
     if (static_cast<int>(s->sitze_.size()) != sitzzahl(s->regeln_.stand())) {
         fehler = QStringLiteral("andere Sitze als im Spiel");
@@ -87,9 +86,8 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
     // The month's records again, each through the rules as when it was given.
     // A seats file of another round than the save (written before the save's month ran, the
     // server stopped in between) holds no records of this month.
-    const QJsonArray offen = o["runde"].toInt() == s->runde() ? o["zuege"].toArray() : QJsonArray();
-    if (o["runde"].toInt() != s->runde())
-        for (Sitz& sitz : s->sitze_) sitz.fertig = false;
+    if (o["runde"].toInt() != s->runde()) return s;
+    const QJsonArray offen = o["zuege"].toArray();
     for (int i = 0; i < static_cast<int>(s->sitze_.size()) && i < offen.size(); ++i)
         for (const QJsonValue& z : offen[i].toArray()) {
             const auto zug = zugAusJson(z);
@@ -98,6 +96,10 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
                 return nullptr;
             }
         }
+    // Which seats had ended the month, once their records are in again.
+    const QJsonArray gesichert = o["sitze"].toArray();
+    for (std::size_t i = 0; i < s->sitze_.size(); ++i)
+        s->sitze_[i].fertig = gesichert[static_cast<qsizetype>(i)].toObject()["fertig"].toBool();
     return s;
 }
 
@@ -145,6 +147,7 @@ std::optional<QString> Netzspiel::zugGeben(int sitz, const Zug& zug) {
     Sitz& s = sitze_[static_cast<std::size_t>(sitz)];
     if (s.fertig) return QStringLiteral("der Monat ist für diesen Sitz beendet");
     if (ausgeschieden(regeln_.stand(), sitz)) return QStringLiteral("ausgeschieden");
+    if (s.zuege.size() >= ZUEGE_HOECHSTENS) return QStringLiteral("zu viele Züge in diesem Monat");
     const Ergebnis e = vorschau(sitz).anwenden(zug);
     if (e.abgelehnt) return QStringLiteral("von den Regeln abgelehnt");
     s.zuege.push_back(zug);

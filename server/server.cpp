@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <QWebSocket>
+#include <algorithm>
 #include <cstdio>
 
 namespace sudko::netz {
@@ -169,8 +170,10 @@ void Server::behandeln(Verbindung& v, const QJsonObject& o) {
 }
 
 void Server::anlegen(Verbindung& v, const QJsonObject& o) {
-    if (static_cast<int>(spiele_.size()) >= grenzen_.spiele)
-        return ablehnen(v, QStringLiteral("zu viele Spiele"));
+    // Games that have ended count no more.
+    const auto laufend = std::count_if(spiele_.begin(), spiele_.end(),
+                                       [](const auto& s) { return !s.second->vorbei(); });
+    if (laufend >= grenzen_.spiele) return ablehnen(v, QStringLiteral("zu viele Spiele"));
     // The owners' names, one a seat: "namen", or "name" for a game of one human.
     QStringList namen;
     bool gut = true;

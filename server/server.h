@@ -18,7 +18,7 @@ class QWebSocket;
 namespace sudko::netz {
 
 struct Grenzen {
-    int spiele = 64;        // games held at once
+    int spiele = 64;        // games in play at once (ended ones do not count)
     int verbindungen = 256; // connections at once
     // Messages a connection may send: a burst of `stoss`, then `rate` a second.
     double stoss = 200, rate = 50;

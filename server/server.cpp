@@ -323,6 +323,9 @@ void Server::pruefsumme(Verbindung& v, const QJsonObject& o) {
     // only after the next month.
     if (!soll) return;
     if (wert.toStdString() == *soll) return;
+    // One save a round: a client that reports the same wrong sum again gets nothing more.
+    if (v.abgeglichen == *runde) return ablehnen(v, QStringLiteral("schon abgeglichen"));
+    v.abgeglichen = *runde;
     std::fprintf(stderr, "sudko-server: Spiel %s, Runde %d: eine andere Prüfsumme\n",
                  qPrintable(spiel.id()), *runde);
     senden(v.socket, QJsonObject{{"typ", "abweichung"}, {"runde", *runde}});

@@ -46,6 +46,7 @@ private:
         double guthaben = 0;    // messages it may still send now
         QElapsedTimer uhr;
         int fehler = 0;
+        int abgeglichen = -1; // the round whose differing sum was last answered with the save
     };
 
     void neueVerbindung();

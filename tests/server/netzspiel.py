@@ -383,6 +383,12 @@ def fall_abwehr(a, arbeit):
                           eingabe=skript(arbeit, "falsch.txt", ["weiter"]))
         pruefe(code == 3 and "netz: abgelehnt: falsche Marke" in z,
                "eine falsche Marke wird nicht abgelehnt: %d %s" % (code, z))
+        # A wrong sum is answered with the server's save once a round, not at every report.
+        code, z = spieler(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
+                          eingabe=skript(arbeit, "summe.txt",
+                                         ['roh {"typ":"pruefsumme","runde":1,"wert":"0"}'] * 3))
+        pruefe(code == 0 and len([zl for zl in z if '"typ":"abweichung"' in zl]) == 1 and
+               "schon abgeglichen" in "\n".join(z), "ein Abgleich je Meldung: %s" % z)
         # Refusal after refusal closes the connection too.
         code, z = spieler(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
                           eingabe=skript(arbeit, "fehler.txt", ["roh {kaputt"] * 40))

@@ -21,17 +21,18 @@ Ergebnis Regelwerk::mitspielerAnwenden(const Antwort& a) {
     if (!uebernimm(a, satz)) return {};
     const std::string name = satz.neuname.text();
     Ergebnis e;
-    const auto nochmal = [&e](Text warnung) {
+    const auto nochmal = [&e](Text warnung, Text titel) {
         e.meldungen.push_back(
-            {std::string(text(warnung)), std::string(text(Text::KeinName)), Meldungsart::Warnung});
+            {std::string(text(warnung)), std::string(text(titel)), Meldungsart::Warnung});
         e.nochmal = true;
         return e;
     };
     // As for a new game only the empty name is refused, and the name of a human already
     // seated, whose turn the screen between turns could not tell apart.
-    if (name.empty()) return nochmal(Text::KeinNameAngegeben);
+    if (name.empty()) return nochmal(Text::KeinNameAngegeben, Text::KeinName);
     for (int c = 0; c < FIRMEN; ++c)
-        if (istMensch(st, c) && st.name[c] == name) return nochmal(Text::NameVergeben);
+        if (istMensch(st, c) && st.name[c] == name)
+            return nochmal(Text::NameVergeben, Text::Mitspieler);
 
     // The company is drawn among those no human holds, in the order of their numbers.
     int frei = 0;

@@ -93,6 +93,24 @@ TEST_F(Sitze, NamenUndWannMitspielerKommen) {
     EXPECT_TRUE(gib(Befehl::Mitspieler, {"Carla"}).abgelehnt);
 }
 
+TEST_F(Sitze, MitspielerGehtZurueckUndWiederholtNimmtErDieselbeFirma) {
+    neu({"Anna"});
+    const Spielstand vorher = rw.stand();
+    const std::uint32_t zufall = rw.generator().zustand();
+    ASSERT_FALSE(gib(Befehl::Mitspieler, {"Bert"}).abgelehnt);
+    const Spielstand mit = rw.stand();
+    ASSERT_TRUE(rw.kannRueckgaengig());
+    rw.CmRueckgaengig();
+    EXPECT_TRUE(rw.stand() == vorher);
+    EXPECT_EQ(rw.generator().zustand(), zufall);
+    rw.CmWiederholen();
+    EXPECT_TRUE(rw.stand() == mit);
+    // The log holds the record once, and plays to the same game.
+    Regelwerk nach(ui, 0);
+    ASSERT_TRUE(nach.nachspielen(rw.logbuch()));
+    EXPECT_TRUE(nach.stand() == rw.stand());
+}
+
 TEST_F(Sitze, ReihumUndDerMonatNachDemLetzten) {
     neu({"Anna", "Bert", "Carla"});
     const Spielstand anfang = rw.stand();

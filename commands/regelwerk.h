@@ -17,6 +17,7 @@
 #include "game/zufall.h"
 #include "resources/texte.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,11 @@ public:
     const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
+    // Beside each price of "Preise ändern": what the prices typed into its three fields
+    // would sell in the selected city at today's offers, one line a field ("" for a slot
+    // without a brand). The market runs on a copy; nothing changes, no number is drawn.
+    std::array<std::string, SORTEN>
+    preisvorschau(const std::array<std::string, SORTEN>& felder) const;
     // The report of the month the last "Nächste Runde" played to its end, once: a front end
     // asks after every command and shows what it gets. Nothing unless the report was turned
     // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing

@@ -6,6 +6,12 @@
 
 namespace sudko {
 
+std::int16_t anteilspunkte(const Spielstand& st, int c, int s, int k) {
+    const float qualdiff = reellDifferenz(st.bierqual[c][s], st.stqual[k]);
+    const float preisdiff = reellDurchDreifach(st.preis[c][s][k], st.bierqual[c][s]);
+    return Anteile(qualdiff, preisdiff);
+}
+
 // The market of city k shares the city's demand out among the brands on sale there by
 // their share points, pass after pass, as long as demand is left and someone has stock.
 void markt(Spielstand& st, int k) {
@@ -30,9 +36,7 @@ void markt(Spielstand& st, int k) {
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.aktang[c][s][k] <= 0) continue;
-                const float qualdiff = reellDifferenz(st.bierqual[c][s], st.stqual[k]);
-                const float preisdiff = reellDurchDreifach(st.preis[c][s][k], st.bierqual[c][s]);
-                st.anteil[c][s] = Anteile(qualdiff, preisdiff);
+                st.anteil[c][s] = anteilspunkte(st, c, s, k);
                 antg += st.anteil[c][s];
             }
 

@@ -18,6 +18,7 @@
 #include "darstellung/kartenpixel.h"
 #include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
+#include "darstellung/preisvorschau.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
@@ -486,10 +487,11 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     for (const std::string& r : teile(raender ? raender : "", ','))
         rand.push_back(std::atoi(r.c_str()));
     const std::vector<int> listenRaender(v->elemente.size(), listenRand);
-    const darstellung::Dialoglayout l = darstellung::dialoglayout(
+    darstellung::Dialoglayout l = darstellung::dialoglayout(
         du, *v, du.basisY(), listenRaender, text, [&rand](std::size_t i, std::string_view z) {
             return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
         });
+    const std::vector<darstellung::Pixelrechteck> vorschau = darstellung::vorschauPlatz(du, *v, l);
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
@@ -497,7 +499,32 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     aus = "{\"rechteck\":" + rechteck(l.rechteck) + ",\"elemente\":[";
     for (std::size_t i = 0; i < l.elemente.size(); ++i)
         aus += (i ? "," : "") + rechteck(l.elemente[i]);
+    aus += "],\"vorschau\":[";
+    const std::span<const int> felder = darstellung::vorschauFelder(vorlage);
+    for (std::size_t i = 0; i < vorschau.size() && i < felder.size(); ++i)
+        aus += (i ? "," : "") + std::string("{\"id\":") + std::to_string(felder[i]) +
+               ",\"rechteck\":" + rechteck(vorschau[i]) + "}";
     aus += "]}";
+    return aus.c_str();
+}
+
+// The lines beside the prices of "Preise ändern" for the texts of the three price fields
+// (separated by the unit separator), in the selected city: a JSON list of three texts.
+EMSCRIPTEN_KEEPALIVE const char* sudko_preisvorschau(const char* felder) {
+    static std::string aus;
+    std::array<std::string, SORTEN> preise;
+    std::string_view t = felder ? felder : "";
+    for (std::size_t s = 0; s < preise.size(); ++s) {
+        const std::size_t ende = t.find('\x1f');
+        preise[s] = std::string(t.substr(0, ende));
+        if (ende == std::string_view::npos) break;
+        t.remove_prefix(ende + 1);
+    }
+    const auto zeilen = regeln->preisvorschau(preise);
+    aus = "[";
+    for (std::size_t s = 0; s < zeilen.size(); ++s)
+        aus += (s ? "," : "") + web::jsonText(zeilen[s]);
+    aus += "]";
     return aus.c_str();
 }
 

@@ -386,6 +386,42 @@ const SudkoSeite = (() => {
         });
     }
 
+    // The lines the module places beside fields (the prices of "Preise ändern"): each tells
+    // what its field's price would sell, asked of the module whenever a field changes. A
+    // screen reader reads a line after its field's row, and as the field's description.
+    function vorschauZeigen(v, layout, steuer, steuerListe, w) {
+        if (!layout.vorschau || !layout.vorschau.length) return;
+        const zeilen = layout.vorschau.map((p) => {
+            const feld = steuer.get(p.id);
+            const z = element('div', 'text vorschau', w.inhalt);
+            z.id = `${w.kopf.id}-vorschau${p.id}`;
+            z.dataset.vorschau = String(p.id);
+            // After the unit that follows the field, in the field's row for fingers.
+            const i = steuerListe.indexOf(feld);
+            const einheit = i >= 0 && v.elemente[i].einheit >= 0 ? steuerListe[v.elemente[i].einheit] : feld;
+            if (einheit) einheit.after(z);
+            if (!finger) {
+                const [x, y, b, h] = p.rechteck;
+                Object.assign(z.style, { left: x + 'px', top: y + 'px', width: b + 'px', height: h + 'px' });
+            }
+            if (feld) {
+                const vorher = feld.getAttribute('aria-describedby');
+                feld.setAttribute('aria-describedby', vorher ? `${vorher} ${z.id}` : z.id);
+            }
+            return { feld, z };
+        });
+        const fuellen = () => {
+            const texte = frage('sudko_preisvorschau',
+                [zeilen.map((x) => (x.feld ? x.feld.value : '')).join('\x1f')]);
+            zeilen.forEach((x, i) => {
+                x.z.textContent = texte[i] || '';
+                x.z.hidden = !texte[i];
+            });
+        };
+        for (const x of zeilen) if (x.feld) x.feld.addEventListener('input', fuellen);
+        fuellen();
+    }
+
     // The modal dialog of template `id` on the fields of its record; the promise gives the
     // id of the button that closed it. With OK the controls' contents are in `ergebnis`.
     function dialog(id, felder, titel) {
@@ -453,6 +489,7 @@ const SudkoSeite = (() => {
                 fertig(knopf);
             }
             beschriften(v, steuerListe, w);
+            vorschauZeigen(v, layout, steuer, steuerListe, w);
             w.fenster.addEventListener('keydown', (e) => {
                 if (fokusFalle(w.fenster, e)) {
                     e.preventDefault();

@@ -17,7 +17,7 @@ std::span<const int> vorschauFelder(int vorlage);
 
 // A preview line's width and height in dialog units: two lines of the dialog's font, so that
 // a long note breaks instead of being cut off, and no higher than a row of the template.
-inline constexpr int VORSCHAU_BREITE = 132, VORSCHAU_HOEHE = 18;
+inline constexpr int VORSCHAU_BREITE = 100, VORSCHAU_HOEHE = 18;
 
 // The preview lines' places for the fields vorschauFelder names, in that order: each right
 // of everything that stands in its field's row, beginning at the row's top; `l` (the layout

@@ -464,10 +464,12 @@ EMSCRIPTEN_KEEPALIVE int sudko_liste_taste(const char* taste, int aktuell, int a
 // controls in template order, list boxes with a frame of `listenRand` pixels. `texte` holds
 // what each control shows, separated by U+001F ("" where a control shows nothing), `raender`
 // each control's frame (both edges, comma-separated): a text without room in its control
-// widens it, measured in the font the page measures in now.
+// widens it, measured in the font the page measures in now. With `mitVorschau` (a dialog of
+// the rules' record) "vorschau" lists the preview lines beside fields ([{"id", "rechteck"}],
+// darstellung/preisvorschau.h), and the dialog is widened for them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBreite, int hoehe,
                                                     int listenRand, const char* texte,
-                                                    const char* raender) {
+                                                    const char* raender, int mitVorschau) {
     static std::string aus;
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
     if (!v) return "null";
@@ -491,7 +493,9 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
         du, *v, du.basisY(), listenRaender, text, [&rand](std::size_t i, std::string_view z) {
             return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
         });
-    const std::vector<darstellung::Pixelrechteck> vorschau = darstellung::vorschauPlatz(du, *v, l);
+    const std::vector<darstellung::Pixelrechteck> vorschau =
+        mitVorschau ? darstellung::vorschauPlatz(du, *v, l)
+                    : std::vector<darstellung::Pixelrechteck>{};
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";

@@ -89,8 +89,9 @@ const SudkoSeite = (() => {
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
         const zeile = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
                                       Math.round(m.fontBoundingBoxDescent));
+        // The preview beside the prices is for the rules' own record only.
         const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND,
-            texte.join('\x1f'), raender.join(',')]);
+            texte.join('\x1f'), raender.join(','), felder && felder.length ? 1 : 0]);
         return { ...l, zeile };
     }
 

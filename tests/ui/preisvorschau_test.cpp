@@ -36,6 +36,9 @@ private slots:
         helfer->dann([&](QWidget* w) {
             QCOMPARE(ModalHelfer::vorlage(w), 7);
             auto* d = static_cast<ui::VorlagenDialog*>(w);
+            // The template's 291 x 179 pixels in this font, widened for the lines; the page's
+            // test of the preview expects the same size.
+            QCOMPARE(w->size(), QSize(447, 179));
             QLabel* zeile = d->vorschauzeile(105);
             QVERIFY(zeile);
             QCOMPARE(zeile->text().toStdString(), regeln(w)[0]);

@@ -47,17 +47,27 @@ void Regelwerk::gewinn(std::int16_t nr) {
 }
 
 void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
+    if (nr == st.spieler) ende_ = spielende(Spielende::Art::Pleite, -1, st, verlauf);
     namensMeldung(ziel, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
     firmaLoeschen(st, nr);
 }
 
 void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
+    ende_ = spielende(nr == st.spieler ? Spielende::Art::Gewonnen : Spielende::Art::Verloren, nr,
+                      st, verlauf);
     if (nr == st.spieler)
         ziel.melde(text(Text::Gewonnen), text(Text::Sieg), Meldungsart::Warnung);
     else
         namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
                       text(Text::Verloren));
     loeschen();
+}
+
+std::optional<Berichtstext> Regelwerk::spielendeLesen() {
+    if (!ende_) return std::nullopt;
+    Berichtstext t = spielendeText(*ende_);
+    ende_.reset();
+    return t;
 }
 
 void Regelwerk::loeschen() {

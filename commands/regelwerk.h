@@ -9,6 +9,7 @@
 #include "commands/befehlstabelle.h"
 #include "commands/bericht.h"
 #include "commands/logbuch.h"
+#include "commands/spielende.h"
 #include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
@@ -58,6 +59,10 @@ public:
     // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing
     // a second time.
     std::optional<Berichtstext> berichtLesen();
+    // The summary of the game that ended with the last command (a victory, the player's
+    // bankruptcy), once: a front end asks after every command and shows what it gets beside
+    // the message of the end.
+    std::optional<Berichtstext> spielendeLesen();
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.
@@ -242,6 +247,8 @@ private:
     TInfoFen InfoText;
     Verlauf verlauf;
     Monatsaufnahme monat;
+    // The end of the game the last command brought, until a front end reads it.
+    std::optional<Spielende> ende_;
     std::string lesefehler;
 
     Oberflaeche& ui_;

@@ -8,6 +8,7 @@
 #include "game/regeln.h"
 #include "resources/texte.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace sudko {
@@ -70,6 +71,24 @@ std::string vorschauText(const Preisvorschau& v) {
                       static_cast<long>(v.liter));
 }
 
+std::vector<std::string> vorschauMuster(const Spielstand& st, int k) {
+    using H = Preisvorschau::Hinweis;
+    std::vector<std::string> muster;
+    for (H h : {H::ZuTeuer, H::Qualitaet, H::OhneBier}) {
+        Preisvorschau v;
+        v.hinweis = h;
+        muster.push_back(vorschauText(v));
+    }
+    Preisvorschau v;
+    v.hinweis = H::Keiner;
+    v.punkte = 200;
+    v.punkteStadt = 200 * FIRMEN * SORTEN;
+    if (k >= 0 && k < STAEDTE)
+        for (int s = 0; s < SORTEN; ++s) v.liter = std::max(v.liter, st.aktang[st.spieler][s][k]);
+    muster.push_back(vorschauText(v));
+    return muster;
+}
+
 std::array<std::string, SORTEN> vorschauZeilen(const Spielstand& st, int k,
                                                const std::array<std::string, SORTEN>& felder) {
     const std::array<Preisvorschau, SORTEN> v = preisvorschau(st, k, felder);
@@ -81,6 +100,10 @@ std::array<std::string, SORTEN> vorschauZeilen(const Spielstand& st, int k,
 std::array<std::string, SORTEN>
 Regelwerk::preisvorschau(const std::array<std::string, SORTEN>& felder) const {
     return vorschauZeilen(st, st.instadt, felder);
+}
+
+std::vector<std::string> Regelwerk::preisvorschauMuster() const {
+    return vorschauMuster(st, st.instadt);
 }
 
 } // namespace sudko

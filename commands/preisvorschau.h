@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sudko {
 
@@ -34,6 +35,10 @@ std::array<Preisvorschau, SORTEN> preisvorschau(const Spielstand& st, int k,
 // A preview as the line beside its price shows it, in the current language; empty for a
 // slot without a brand.
 std::string vorschauText(const Preisvorschau& v);
+
+// The longest lines the preview may show in city `k`: each note, and the line of points and
+// litres with 200 points of 6000 and the largest stock of the player's brands there.
+std::vector<std::string> vorschauMuster(const Spielstand& st, int k);
 
 // Both: the lines beside the three price fields.
 std::array<std::string, SORTEN> vorschauZeilen(const Spielstand& st, int k,

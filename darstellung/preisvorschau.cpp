@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace sudko::darstellung {
 
@@ -20,8 +21,33 @@ std::span<const int> vorschauFelder(int vorlage) {
     return {};
 }
 
+int vorschauBedarf(std::span<const std::string> muster,
+                   const std::function<double(std::string_view)>& messen) {
+    int bedarf = 0;
+    for (const std::string& t : muster) {
+        // The narrowest whole width at which the text takes two lines at most: a line
+        // narrower than a word gives that word a line of its own, so the search ends at the
+        // text's own width.
+        int unten = 1, oben = static_cast<int>(std::ceil(messen(t))) + 1;
+        while (unten < oben) {
+            const int mitte = unten + (oben - unten) / 2;
+            const std::vector<std::string> zeilen = umbrechen(t, mitte, messen);
+            bool passt = zeilen.size() <= 2;
+            for (const std::string& z : zeilen) passt = passt && messen(z) <= mitte;
+            if (passt)
+                oben = mitte;
+            else
+                unten = mitte + 1;
+        }
+        bedarf = std::max(bedarf, oben);
+    }
+    // A pixel or two of room for the toolkit's own breaking of the line.
+    return bedarf > 0 ? bedarf + 2 : 0;
+}
+
 std::vector<Pixelrechteck> vorschauPlatz(const Dialogeinheiten& du,
-                                         const vorlagen::Dialogvorlage& v, Dialoglayout& l) {
+                                         const vorlagen::Dialogvorlage& v, Dialoglayout& l,
+                                         int bedarf) {
     std::vector<Pixelrechteck> aus;
     const std::span<const int> felder = vorschauFelder(v.id);
     int rechts = 0;
@@ -37,8 +63,8 @@ std::vector<Pixelrechteck> vorschauPlatz(const Dialogeinheiten& du,
         for (const Pixelrechteck& r : l.elemente)
             if (r.y < feld.y + feld.hoehe && feld.y < r.y + r.hoehe)
                 zeileRechts = std::max(zeileRechts, r.x + r.breite);
-        const Pixelrechteck p{zeileRechts + du.x(ABSTAND), feld.y, du.x(VORSCHAU_BREITE),
-                              du.y(VORSCHAU_HOEHE)};
+        const Pixelrechteck p{zeileRechts + du.x(ABSTAND), feld.y,
+                              std::max(du.x(VORSCHAU_BREITE), bedarf), du.y(VORSCHAU_HOEHE)};
         neuRechts = std::max(neuRechts, p.x + p.breite);
         aus.push_back(p);
     }

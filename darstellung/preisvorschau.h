@@ -6,7 +6,10 @@
 // template's own controls keep their places; the dialog grows to the right for the lines.
 #include "darstellung/dialogpassung.h"
 
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sudko::darstellung {
@@ -19,10 +22,18 @@ std::span<const int> vorschauFelder(int vorlage);
 // a long note breaks instead of being cut off, and no higher than a row of the template.
 inline constexpr int VORSCHAU_BREITE = 100, VORSCHAU_HOEHE = 18;
 
+// The width in pixels a preview line needs so that each of `muster` (the longest lines it
+// may show, as the rules give them) breaks at blanks (umbrechen) into no more than two lines;
+// `messen` gives a line's width in the dialog's font.
+int vorschauBedarf(std::span<const std::string> muster,
+                   const std::function<double(std::string_view)>& messen);
+
 // The preview lines' places for the fields vorschauFelder names, in that order: each right
-// of everything that stands in its field's row, beginning at the row's top; `l` (the layout
-// dialoglayout gave template `v`) widens so that its margin right of the controls stays.
+// of everything that stands in its field's row, beginning at the row's top, VORSCHAU_BREITE
+// wide or `bedarf` pixels where that is more; `l` (the layout dialoglayout gave template `v`)
+// widens so that its margin right of the controls stays.
 std::vector<Pixelrechteck> vorschauPlatz(const Dialogeinheiten& du,
-                                         const vorlagen::Dialogvorlage& v, Dialoglayout& l);
+                                         const vorlagen::Dialogvorlage& v, Dialoglayout& l,
+                                         int bedarf = 0);
 
 } // namespace sudko::darstellung

@@ -424,11 +424,15 @@ void VorlagenDialog::setzeAnfangsfokus() {
     }
 }
 
-void VorlagenDialog::vorschauZeigen(Vorschau vorschau) {
+void VorlagenDialog::vorschauZeigen(Vorschau vorschau, const std::vector<std::string>& muster) {
     vorschau_ = std::move(vorschau);
     darstellung::Dialoglayout l = layout_;
+    const QFontMetricsF fm(font());
+    const int bedarf = darstellung::vorschauBedarf(muster, [&fm](std::string_view z) {
+        return fm.horizontalAdvance(QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size())));
+    });
     const std::vector<darstellung::Pixelrechteck> plaetze =
-        darstellung::vorschauPlatz(*einheiten_, vorlage_, l);
+        darstellung::vorschauPlatz(*einheiten_, vorlage_, l, bedarf);
     const std::span<const int> felder = darstellung::vorschauFelder(vorlage_.id);
     setFixedSize(l.rechteck.breite, l.rechteck.hoehe);
     for (std::size_t i = 0; i < plaetze.size() && i < felder.size(); ++i) {

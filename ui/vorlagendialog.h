@@ -47,9 +47,10 @@ public:
     // The lines beside the fields darstellung::vorschauFelder names (the prices): `vorschau`
     // gives them from the fields' texts, in that order, and is asked again whenever one of
     // the fields changes. The dialog widens for them; a screen reader reads each line after
-    // its field, and as the field's description.
+    // its field, and as the field's description; the lines are wide enough for each of
+    // `muster`, the longest they may show.
     using Vorschau = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
-    void vorschauZeigen(Vorschau vorschau);
+    void vorschauZeigen(Vorschau vorschau, const std::vector<std::string>& muster);
     // The preview line beside the field with this template id, or nullptr.
     QLabel* vorschauzeile(int id) const { return vorschauzeilen_.value(id, nullptr); }
 

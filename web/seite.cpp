@@ -494,8 +494,13 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
             return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
         });
     const std::vector<darstellung::Pixelrechteck> vorschau =
-        mitVorschau ? darstellung::vorschauPlatz(du, *v, l)
-                    : std::vector<darstellung::Pixelrechteck>{};
+        mitVorschau
+            ? darstellung::vorschauPlatz(
+                  du, *v, l,
+                  darstellung::vorschauBedarf(
+                      regeln->preisvorschauMuster(),
+                      [](std::string_view z) { return js_textBreite(std::string(z).c_str()); }))
+            : std::vector<darstellung::Pixelrechteck>{};
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";

@@ -226,3 +226,33 @@ TEST(Dialogpassung, PreisvorschauNebenDenPreisen) {
         EXPECT_EQ(l.rechteck, vorher.rechteck) << id;
     }
 }
+
+// A preview line is as narrow as the longest of its patterns allows in two lines broken at
+// blanks, with two pixels to spare; wider than the template's room, the lines widen.
+TEST(Dialogpassung, PreisvorschauBreiteFuerZweiZeilen) {
+    const auto messen = [](std::string_view z) { return 5.0 * double(z.size()); };
+    struct Fall {
+        std::vector<std::string> muster;
+        int bedarf;
+    };
+    const Fall faelle[] = {
+        {{}, 0},
+        {{"aaaa"}, 22},
+        {{"aaaa bbbb"}, 22},
+        {{"aa bb cc dd"}, 27},
+        {{"aaaa bb cccc"}, 37},
+        {{"aa bb cc dd", "aaaa bb cccc", "x"}, 37},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(vorschauBedarf(f.muster, messen), f.bedarf) << f.muster.size();
+
+    const Dialogeinheiten du(312, 16);
+    const vorlagen::Dialogvorlage& v = *vorlagen::dialogvorlage(7);
+    Dialoglayout schmal = dialoglayout(du, v, 16, {}, {}, fuenfProZeichen());
+    Dialoglayout breit = schmal;
+    const std::vector<Pixelrechteck> a = vorschauPlatz(du, v, schmal, 0);
+    const int mehr = a.at(0).breite + 50;
+    const std::vector<Pixelrechteck> b = vorschauPlatz(du, v, breit, mehr);
+    EXPECT_EQ(b.at(0).breite, mehr);
+    EXPECT_EQ(breit.rechteck.breite, schmal.rechteck.breite + 50);
+}

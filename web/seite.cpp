@@ -269,6 +269,19 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_bericht() {
     return aus.c_str();
 }
 
+// The summary of the game the last command ended (a victory, the player's bankruptcy),
+// once: {"titel", "zeilen"}, or null when there is none to show.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spielende() {
+    static std::string aus;
+    const auto e = regeln->spielendeLesen();
+    if (!e) return "null";
+    aus = "{\"titel\":" + web::jsonText(e->titel) + ",\"zeilen\":[";
+    for (std::size_t i = 0; i < e->zeilen.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(e->zeilen[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
 // The answer to the step the running flow waits at: the button, and for a file choice the
 // chosen path (to open) or name (to save under) in `text`, "" when the player cancelled.
 // A dialog's controls are read from the page when it was closed with OK. Gives the next

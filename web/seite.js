@@ -798,6 +798,7 @@ const SudkoSeite = (() => {
             await nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
             behalten();
             berichtZeigen();
+            spielendeZeigen();
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
@@ -882,9 +883,62 @@ const SudkoSeite = (() => {
         bericht.text.focus({ preventScroll: true });
     }
 
+    // The summary of a game that has ended, after the message of its end: a window like the
+    // report's, its lines one text that a screen reader reads from the top, with "Neues
+    // Spiel" (the menu's) and "Schließen". It stands where the report would.
+    let spielende = null;
+    function spielendeZeigen() {
+        const e = frage('sudko_spielende', []);
+        if (!e) return;
+        if (spielende) spielende.schliessen();
+        const vorher = document.activeElement;
+        const f = element('div', 'fenster bericht spielende', document.body);
+        f.setAttribute('role', 'dialog');
+        const kopf = element('div', 'fenstertitel', f, e.titel);
+        kopf.id = 'spielendetitel';
+        f.setAttribute('aria-labelledby', kopf.id);
+        const text = element('div', 'berichttext', f);
+        text.setAttribute('role', 'document');
+        text.setAttribute('aria-labelledby', kopf.id);
+        text.tabIndex = 0;
+        for (const z of e.zeilen) element('div', 'berichtzeile', text, z);
+        const leiste = element('div', 'meldungsknoepfe', f);
+        const neu = element('button', 'knopf', leiste);
+        neu.name = 'neuesSpiel';
+        const taste = mitMnemonic(neu, res.texte.neuesSpiel);
+        const zu = element('button', 'knopf', leiste, res.texte.schliessen);
+        zu.name = 'schliessen';
+        const schliessen = () => {
+            f.remove();
+            spielende = null;
+            einpassen(kartenbild());
+            if (f.contains(document.activeElement) || document.activeElement === document.body)
+                if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+        };
+        zu.addEventListener('click', schliessen);
+        neu.addEventListener('click', () => {
+            schliessen();
+            kommando(res.neuId);
+        });
+        f.addEventListener('keydown', (ev) => {
+            if (ev.key === 'Escape') {
+                ev.preventDefault();
+                ev.stopPropagation();
+                schliessen();
+            } else if (ev.altKey && taste && ev.key.toLowerCase() === taste) {
+                ev.preventDefault();
+                neu.click();
+            }
+        });
+        spielende = { fenster: f, schliessen };
+        berichtPlatzieren(f);
+        einpassen(kartenbild());
+        berichtPlatzieren(f);
+        text.focus({ preventScroll: true });
+    }
+
     // Beside the main window where the page is wide enough, else below it: the module's rule.
-    function berichtPlatzieren() {
-        const f = bericht.fenster;
+    function berichtPlatzieren(f = bericht.fenster) {
         const haupt = $('hauptfenster').getBoundingClientRect();
         const b = f.offsetWidth, h = f.offsetHeight;
         const platz = frage('sudko_fensterplatz', [

@@ -4,6 +4,7 @@
 // with the button until the player's company goes bankrupt; the summary opens after the
 // message of the end and is held against "Firmenwerte" as it showed the companies right
 // before that month, and against the history; "Neues Spiel" there begins a new game.
+#include "darstellung/verlaufsbild.h"
 #include "tests/ui/ui_helfer.h"
 #include "ui/berichtsfenster.h"
 
@@ -44,6 +45,15 @@ class SpielendeTest : public QObject, Testfenster {
         for (std::size_t i = 0; i < v.anzahl(); ++i)
             if (v.zeile(i).runde == runde)
                 return QString::fromStdString(v.wertText(i, st().spieler));
+        return QStringLiteral("(no row)");
+    }
+
+    QString anteilImVerlauf(int runde) {
+        const Verlauf& v = client().regelwerk().rundenverlauf();
+        for (std::size_t i = 0; i < v.anzahl(); ++i)
+            if (v.zeile(i).runde == runde)
+                return QString::fromStdString(darstellung::verlaufsbild::anteilText(
+                    anteilProzent(v.zeile(i).absatz[st().spieler])));
         return QStringLiteral("(no row)");
     }
 
@@ -136,10 +146,14 @@ private slots:
                 QCOMPARE(m.captured(3), wertImVerlauf(runde));
                 QCOMPARE(m.captured(2), wertImVerlauf(runde + 1));
                 ++monate;
-            } else if (passt(
-                           QStringLiteral("Höchster Marktanteil: \\d+% zu Beginn der \\d+\\.Runde"),
-                           zeile)
-                           .hasMatch()) {
+            } else if (auto m =
+                           passt(QStringLiteral("Höchster Marktanteil: ([\\d.]+)% zu Beginn der "
+                                                "(\\d+)\\.Runde"),
+                                 zeile);
+                       m.hasMatch()) {
+                // As the history window's table shows the share of that round.
+                QCOMPARE(m.captured(1) + QStringLiteral(" %"),
+                         anteilImVerlauf(m.captured(2).toInt()));
                 ++anteil;
             }
         }

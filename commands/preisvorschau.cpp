@@ -73,19 +73,18 @@ std::string vorschauText(const Preisvorschau& v) {
 
 std::vector<std::string> vorschauMuster(const Spielstand& st, int k) {
     using H = Preisvorschau::Hinweis;
-    std::vector<std::string> muster;
-    for (H h : {H::ZuTeuer, H::Qualitaet, H::OhneBier}) {
-        Preisvorschau v;
-        v.hinweis = h;
-        muster.push_back(vorschauText(v));
-    }
     Preisvorschau v;
     v.hinweis = H::Keiner;
     v.punkte = 200;
     v.punkteStadt = 200 * FIRMEN * SORTEN;
     if (k >= 0 && k < STAEDTE)
         for (int s = 0; s < SORTEN; ++s) v.liter = std::max(v.liter, st.aktang[st.spieler][s][k]);
-    muster.push_back(vorschauText(v));
+    std::vector<std::string> muster{vorschauText(v)};
+    for (H h : {H::ZuTeuer, H::Qualitaet, H::OhneBier}) {
+        Preisvorschau hinweis;
+        hinweis.hinweis = h;
+        muster.push_back(vorschauText(hinweis));
+    }
     return muster;
 }
 

@@ -36,8 +36,8 @@ std::array<Preisvorschau, SORTEN> preisvorschau(const Spielstand& st, int k,
 // slot without a brand.
 std::string vorschauText(const Preisvorschau& v);
 
-// The longest lines the preview may show in city `k`: each note, and the line of points and
-// litres with 200 points of 6000 and the largest stock of the player's brands there.
+// The longest lines the preview may show in city `k`: first the line of points and litres
+// with 200 points of 6000 and the largest stock of the player's brands there, then each note.
 std::vector<std::string> vorschauMuster(const Spielstand& st, int k);
 
 // Both: the lines beside the three price fields.

@@ -54,8 +54,9 @@ public:
     // without a brand). The market runs on a copy; nothing changes, no number is drawn.
     std::array<std::string, SORTEN>
     preisvorschau(const std::array<std::string, SORTEN>& felder) const;
-    // The longest lines the preview may show in the selected city (its notes, and its line
-    // with the largest numbers it can hold there), for a front end to make room for them.
+    // The longest lines the preview may show in the selected city, for a front end to make
+    // room for them: first its line of points and litres with the largest numbers it can hold
+    // there, then its notes.
     std::vector<std::string> preisvorschauMuster() const;
     // The report of the month the last "Nächste Runde" played to its end, once: a front end
     // asks after every command and shows what it gets. Nothing unless the report was turned

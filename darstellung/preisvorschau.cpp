@@ -24,15 +24,17 @@ std::span<const int> vorschauFelder(int vorlage) {
 int vorschauBedarf(std::span<const std::string> muster,
                    const std::function<double(std::string_view)>& messen) {
     int bedarf = 0;
-    for (const std::string& t : muster) {
-        // The narrowest whole width at which the text takes two lines at most: a line
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        const std::string& t = muster[i];
+        const std::size_t hoechstens = i == 0 ? 1 : 2;
+        // The narrowest whole width at which the text takes that many lines at most: a line
         // narrower than a word gives that word a line of its own, so the search ends at the
         // text's own width.
         int unten = 1, oben = static_cast<int>(std::ceil(messen(t))) + 1;
         while (unten < oben) {
             const int mitte = unten + (oben - unten) / 2;
             const std::vector<std::string> zeilen = umbrechen(t, mitte, messen);
-            bool passt = zeilen.size() <= 2;
+            bool passt = zeilen.size() <= hoechstens;
             for (const std::string& z : zeilen) passt = passt && messen(z) <= mitte;
             if (passt)
                 oben = mitte;

@@ -22,9 +22,10 @@ std::span<const int> vorschauFelder(int vorlage);
 // a long note breaks instead of being cut off, and no higher than a row of the template.
 inline constexpr int VORSCHAU_BREITE = 100, VORSCHAU_HOEHE = 18;
 
-// The width in pixels a preview line needs so that each of `muster` (the longest lines it
-// may show, as the rules give them) breaks at blanks (umbrechen) into no more than two lines;
-// `messen` gives a line's width in the dialog's font.
+// The width in pixels a preview line needs for `muster`, the longest lines it may show as the
+// rules give them: the first (the line of numbers, the one shown most) on one line, each of
+// the others (the notes) broken at blanks (umbrechen) into two lines at most; `messen` gives
+// a line's width in the dialog's font.
 int vorschauBedarf(std::span<const std::string> muster,
                    const std::function<double(std::string_view)>& messen);
 

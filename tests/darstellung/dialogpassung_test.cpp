@@ -227,8 +227,9 @@ TEST(Dialogpassung, PreisvorschauNebenDenPreisen) {
     }
 }
 
-// A preview line is as narrow as the longest of its patterns allows in two lines broken at
-// blanks, with two pixels to spare; wider than the template's room, the lines widen.
+// A preview line is as wide as its first pattern on one line and as narrow as the others
+// allow in two lines broken at blanks, with two pixels to spare; wider than the template's
+// room, the lines widen.
 TEST(Dialogpassung, PreisvorschauBreiteFuerZweiZeilen) {
     const auto messen = [](std::string_view z) { return 5.0 * double(z.size()); };
     struct Fall {
@@ -238,10 +239,12 @@ TEST(Dialogpassung, PreisvorschauBreiteFuerZweiZeilen) {
     const Fall faelle[] = {
         {{}, 0},
         {{"aaaa"}, 22},
-        {{"aaaa bbbb"}, 22},
-        {{"aa bb cc dd"}, 27},
-        {{"aaaa bb cccc"}, 37},
-        {{"aa bb cc dd", "aaaa bb cccc", "x"}, 37},
+        {{"aaaa bbbb"}, 47},
+        {{"x", "aaaa bbbb"}, 22},
+        {{"x", "aa bb cc dd"}, 27},
+        {{"x", "aaaa bb cccc"}, 37},
+        {{"x", "aa bb cc dd", "aaaa bb cccc"}, 37},
+        {{"aa bb cc dd", "aaaa bb cccc"}, 57},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(vorschauBedarf(f.muster, messen), f.bedarf) << f.muster.size();

@@ -38,7 +38,7 @@ private slots:
             auto* d = static_cast<ui::VorlagenDialog*>(w);
             // The template's 291 x 179 pixels in this font, widened for the lines; the page's
             // test of the preview expects the same size.
-            QCOMPARE(w->size(), QSize(447, 179));
+            QCOMPARE(w->size(), QSize(482, 179));
             QLabel* zeile = d->vorschauzeile(105);
             QVERIFY(zeile);
             QCOMPARE(zeile->text().toStdString(), regeln(w)[0]);

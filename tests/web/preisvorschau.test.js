@@ -30,7 +30,7 @@ test('each price has its preview, which follows what is typed', async () => {
     // The size the desktop gives the dialog with its preview (tests/ui/preisvorschau_test).
     if (!FIREFOX_LAEUFT) {
         assert.deepEqual(await p.$eval('.vorlage[data-vorlage="7"] .inhalt',
-            (e) => [e.offsetWidth, e.offsetHeight]), [447, 179]);
+            (e) => [e.offsetWidth, e.offsetHeight]), [482, 179]);
     }
     const erste = await zeile(105);
     assert.match(erste.text, /^\d+ von \d+ Punkten?, Absatz \d+ l$/);

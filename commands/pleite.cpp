@@ -65,7 +65,7 @@ void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
 
 std::optional<Berichtstext> Regelwerk::spielendeLesen() {
     if (!ende_) return std::nullopt;
-    Berichtstext t = spielendeText(*ende_);
+    Berichtstext t = spielendeText(*ende_, st, verlauf);
     ende_.reset();
     return t;
 }

@@ -29,17 +29,26 @@ Spielende spielende(Spielende::Art art, int sieger, const Spielstand& st, const 
     e.sieger = sieger;
     e.spieler = st.spieler;
     e.runde = st.runde;
-    for (int c = 0; c < FIRMEN; ++c) e.namen[c] = st.name[c];
     e.stand = standZeile(st);
-    e.verlauf.reserve(v.anzahl());
-    for (std::size_t i = 0; i < v.anzahl(); ++i) {
-        const VerlaufZeile& z = v.zeile(i);
-        e.verlauf.push_back({z.runde, z.wert[st.spieler], z.absatz[st.spieler]});
-    }
+    e.beginn = v.beginn();
+    e.bis = v.leer() ? 0 : v.nummer(v.anzahl() - 1) + 1;
     return e;
 }
 
-Berichtstext spielendeText(const Spielende& e) {
+Berichtstext spielendeText(const Spielende& e, const Spielstand& st, const Verlauf& v) {
+    // The player's company in every round the history held at the end, oldest first.
+    struct Punkt {
+        std::int16_t runde = 0;
+        Taler wert = 0;
+        std::int32_t absatz = 0;
+    };
+    std::vector<Punkt> verlauf;
+    if (v.beginn() == e.beginn)
+        for (std::size_t i = 0; i < v.anzahl() && v.nummer(i) < e.bis; ++i) {
+            const VerlaufZeile& z = v.zeile(i);
+            verlauf.push_back({z.runde, z.wert[e.spieler], z.absatz[e.spieler]});
+        }
+    const auto name = [&st](int c) { return st.name[c].c_str(); };
     Berichtstext t;
     t.titel = std::string(text(Text::AbschlussTitel));
     std::vector<std::string>& z = t.zeilen;
@@ -50,11 +59,11 @@ Berichtstext spielendeText(const Spielende& e) {
                                static_cast<double>(marktanteil(e.stand.absatz[sp]))));
         break;
     case Spielende::Art::Verloren:
-        z.push_back(formatiere(format(Text::AbschlussVerloren), e.namen[e.sieger].c_str(),
+        z.push_back(formatiere(format(Text::AbschlussVerloren), name(e.sieger),
                                static_cast<double>(marktanteil(e.stand.absatz[e.sieger]))));
         break;
     case Spielende::Art::Pleite:
-        z.push_back(formatiere(format(Text::AbschlussPleite), e.namen[sp].c_str()));
+        z.push_back(formatiere(format(Text::AbschlussPleite), name(sp)));
         break;
     }
     // Rounds played: the game began in round 1 and ends before round `runde` is played.
@@ -64,17 +73,17 @@ Berichtstext spielendeText(const Spielende& e) {
 
     // The months between two rows of the history: what the company value did in each.
     std::size_t besterMonat = 0, schlechtesterMonat = 0;
-    for (std::size_t i = 1; i < e.verlauf.size(); ++i) {
-        const Taler d = e.verlauf[i].wert - e.verlauf[i - 1].wert;
-        if (besterMonat == 0 || d > e.verlauf[besterMonat].wert - e.verlauf[besterMonat - 1].wert)
+    for (std::size_t i = 1; i < verlauf.size(); ++i) {
+        const Taler d = verlauf[i].wert - verlauf[i - 1].wert;
+        if (besterMonat == 0 || d > verlauf[besterMonat].wert - verlauf[besterMonat - 1].wert)
             besterMonat = i;
         if (schlechtesterMonat == 0 ||
-            d < e.verlauf[schlechtesterMonat].wert - e.verlauf[schlechtesterMonat - 1].wert)
+            d < verlauf[schlechtesterMonat].wert - verlauf[schlechtesterMonat - 1].wert)
             schlechtesterMonat = i;
     }
     const auto monat = [&](Text art, std::size_t i) {
-        const Spielende::Punkt& vorher = e.verlauf[i - 1];
-        const Spielende::Punkt& nachher = e.verlauf[i];
+        const Punkt& vorher = verlauf[i - 1];
+        const Punkt& nachher = verlauf[i];
         z.push_back(formatiere(format(art), static_cast<int>(vorher.runde),
                                talerText(nachher.wert).c_str(), talerText(vorher.wert).c_str()));
     };
@@ -86,7 +95,7 @@ Berichtstext spielendeText(const Spielende& e) {
     // The highest share of the market the history and the end hold.
     float hoechster = marktanteil(e.stand.absatz[sp]);
     std::int16_t hoechsteRunde = e.runde;
-    for (const Spielende::Punkt& p : e.verlauf)
+    for (const Punkt& p : verlauf)
         if (marktanteil(p.absatz) > hoechster) {
             hoechster = marktanteil(p.absatz);
             hoechsteRunde = p.runde;
@@ -95,9 +104,9 @@ Berichtstext spielendeText(const Spielende& e) {
                            static_cast<int>(hoechsteRunde)));
 
     // The company value over time: the first and the last row and some evenly between.
-    if (!e.verlauf.empty()) {
+    if (!verlauf.empty()) {
         z.emplace_back(text(Text::AbschlussVerlauf));
-        const std::size_t n = e.verlauf.size();
+        const std::size_t n = verlauf.size();
         const std::size_t punkte = std::min(n, ENDE_PUNKTE);
         std::size_t zuletzt = n;
         for (std::size_t j = 0; j < punkte; ++j) {
@@ -105,8 +114,8 @@ Berichtstext spielendeText(const Spielende& e) {
             if (i == zuletzt) continue;
             zuletzt = i;
             z.push_back(formatiere(format(Text::AbschlussVerlaufPunkt),
-                                   static_cast<int>(e.verlauf[i].runde),
-                                   talerText(e.verlauf[i].wert).c_str()));
+                                   static_cast<int>(verlauf[i].runde),
+                                   talerText(verlauf[i].wert).c_str()));
         }
     }
 
@@ -119,8 +128,8 @@ Berichtstext spielendeText(const Spielende& e) {
     int platz = 0;
     for (int c : folge)
         z.push_back(formatiere(
-            format(Text::AbschlussStandZeile), ++platz, e.namen[c].c_str(),
-            talerText(e.stand.wert[c]).c_str(), static_cast<double>(marktanteil(e.stand.absatz[c])),
+            format(Text::AbschlussStandZeile), ++platz, name(c), talerText(e.stand.wert[c]).c_str(),
+            static_cast<double>(marktanteil(e.stand.absatz[c])),
             static_cast<long>(e.stand.absatz[c]), static_cast<long>(e.stand.kapazitaet[c])));
     return t;
 }

@@ -8,35 +8,30 @@
 #include "game/spielstand.h"
 #include "game/verlauf.h"
 
-#include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 namespace sudko {
 
+// What the end keeps: nothing that allocates, since the end comes inside a round. The names
+// stay in the game when the companies are cleared, the history keeps its rows; the text is
+// made from them when a front end reads it.
 struct Spielende {
     enum class Art { Gewonnen, Verloren, Pleite } art = Art::Pleite;
     int sieger = -1; // the company that won; -1 when the player went bankrupt
     int spieler = 0;
     std::int16_t runde = 0; // the round in which the game ended
-    std::array<std::string, FIRMEN> namen;
     // The standings as "Firmenwerte" showed them at the end.
     VerlaufZeile stand;
-    // The player's company in every round the history holds, oldest first.
-    struct Punkt {
-        std::int16_t runde = 0;
-        Taler wert = 0;
-        std::int32_t absatz = 0;
-    };
-    std::vector<Punkt> verlauf;
+    // The history's rows up to the end: those numbered below `bis` since beginning `beginn`.
+    std::uint64_t beginn = 0, bis = 0;
 };
 
-// The summary of the game `st` and its history `v` at the moment it ends as `art` says.
+// The end of the game `st` with its history `v` at this moment, as `art` says.
 Spielende spielende(Spielende::Art art, int sieger, const Spielstand& st, const Verlauf& v);
 
-// The summary as short lines in the current language, with its caption.
-Berichtstext spielendeText(const Spielende& e);
+// The summary as short lines in the current language, with its caption: the names from
+// `st`, the rounds before the end from `v`.
+Berichtstext spielendeText(const Spielende& e, const Spielstand& st, const Verlauf& v);
 
 // How many points of the money line the summary gives at most: the first and the last
 // round and the rounds evenly between.

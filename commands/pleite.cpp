@@ -4,6 +4,7 @@
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
 #include "game/regeln.h"
+#include "game/sitze.h"
 
 #include <algorithm>
 #include <string>
@@ -47,19 +48,24 @@ void Regelwerk::gewinn(std::int16_t nr) {
 }
 
 void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
-    if (nr == st.spieler) ende_ = spielende(Spielende::Art::Pleite, -1, st, verlauf);
+    // In single play the player's bankruptcy ends the game; at one screen the others play on.
+    if (nr == st.spieler && st.sitzzahl == 0)
+        ende_ = spielende(Spielende::Art::Pleite, -1, st, verlauf);
     namensMeldung(ziel, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
     firmaLoeschen(st, nr);
 }
 
 void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
-    ende_ = spielende(nr == st.spieler ? Spielende::Art::Gewonnen : Spielende::Art::Verloren, nr,
-                      st, verlauf);
-    if (nr == st.spieler)
+    // The summary names the player's own victory only in single play, as the message does.
+    ende_ = spielende(nr == st.spieler && st.sitzzahl == 0 ? Spielende::Art::Gewonnen
+                                                           : Spielende::Art::Verloren,
+                      nr, st, verlauf);
+    // At one screen a human's victory is every human's news: it names the winner.
+    if (nr == st.spieler && st.sitzzahl == 0)
         ziel.melde(text(Text::Gewonnen), text(Text::Sieg), Meldungsart::Warnung);
     else
         namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
-                      text(Text::Verloren));
+                      istMensch(st, nr) ? text(Text::Sieg) : text(Text::Verloren));
     loeschen();
 }
 

@@ -73,6 +73,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
         if (const auto b = client_->regelwerk().berichtLesen())
             bericht_->zeigen(b->titel, b->zeilen);
     });
+    // The last player's report goes before the next player's turn; theirs follows it.
+    connect(client_, &Client::spielerwechselBeginnt, bericht_.get(), &QWidget::hide);
     // After a victory or the player's bankruptcy, the game's summary; "Neues Spiel" there
     // is the menu's.
     spielende_->setObjectName(QStringLiteral("spielende"));

@@ -392,7 +392,7 @@ void Verlaufsfenster::zeichnen() {
         linieSetzen(anteil_[c], anteilMarken_[c], anteilZeilen_[c], runde, anteile[c], runden,
                     anteil, anteilFlaeche_);
         const QString name = QString::fromStdString(st.name[c]);
-        const double breite = c == st.spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie;
+        const double breite = verlaufsbild::linienbreite(st, c);
         QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), breite);
         if (verlaufsbild::gestrichelt[c])
             stift.setDashPattern({verlaufsbild::strich, verlaufsbild::luecke});

@@ -108,12 +108,18 @@ void zurueck(Transfersatz& satz) {
     }
 }
 
-// A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, {"art":
+// A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, the screen
+// between two humans' turns {"art": "wechsel", "text", "titel", "knopf"}, {"art":
 // "dialog", "vorlage", "felder", "titel"}, {"art": "oeffnen", "ordner"} or {"art":
 // "speichern", "vorschlag", "endung", "typen", "typText"}, `typen` the types offered as
 // web::dateitypenJson gives them.
 std::string schrittJson(const Schritt& s) {
-    if (const auto* m = std::get_if<Meldungsschritt>(&s))
+    const auto* m = std::get_if<Meldungsschritt>(&s);
+    if (m && m->art == Meldungsart::Wechsel)
+        return "{\"art\":\"wechsel\",\"text\":" + web::jsonText(m->text) +
+               ",\"titel\":" + web::jsonText(m->titel) +
+               ",\"knopf\":" + web::jsonText(text(Text::OK)) + "}";
+    if (m)
         return "{\"art\":\"meldung\",\"text\":" + web::jsonText(m->text) +
                ",\"titel\":" + web::jsonText(m->titel) +
                ",\"stil\":" + std::to_string(stilVon(m->art)) + "}";
@@ -798,6 +804,9 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
                                         : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
     const bild::Achse anteil = bild::anteilAchsen(anteilMax, SIEG_ANTEIL);
     const bild::Sieglinie sieg = bild::sieglinie(anteil, SIEG_ANTEIL);
+    aus += "],\"breiten\":[";
+    for (int c = 0; c < FIRMEN; ++c)
+        aus += (c ? "," : "") + web::jsonZahl(bild::linienbreite(st, c));
     aus += "],\"spieler\":" + std::to_string(st.spieler) +
            ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
            ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +

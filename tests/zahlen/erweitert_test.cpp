@@ -740,6 +740,63 @@ TEST(Erweitert, ProdukteMitGanzzahlWieDieEinheit) {
     }
 }
 
+// A market's share of the demand left, points / total * rest as a double, against the unit:
+// the points and totals a market has (1 to a few thousand), the ends of the 32-bit range,
+// rests of either sign, and the cases the software leaves to the general expression (no
+// points, no total, no rest). Random operands meet the product's rounding at 64 bits and
+// the double's ties after it.
+TEST(Erweitert, AnteilAmRestWieDieEinheit) {
+    Abweichungen ab("anteilAmRest");
+    auto eins = [&](std::int32_t punkte, std::int32_t alle, std::int32_t rest) {
+        volatile long double lp = punkte, la = alle, lr = rest;
+        const double einheit = static_cast<double>(lp / la * lr);
+        const double software = anteilAmRest(punkte, alle, rest);
+        ab.pruefe(std::memcmp(&einheit, &software, sizeof einheit) == 0, [&] {
+            char t[128];
+            std::snprintf(t, sizeof t, "%d / %d * %d: unit %a, software %a", punkte, alle, rest,
+                          einheit, software);
+            return std::string(t);
+        });
+    };
+    const std::vector<std::int32_t> zahlen = {0,
+                                              1,
+                                              -1,
+                                              2,
+                                              3,
+                                              7,
+                                              11,
+                                              200,
+                                              1999,
+                                              114000,
+                                              0x7FFFFFFF,
+                                              -0x7FFFFFFF,
+                                              -10,
+                                              4096,
+                                              6000,
+                                              1 << 30,
+                                              -0x7FFFFFFF - 1};
+    for (std::int32_t p : zahlen)
+        for (std::int32_t a : zahlen)
+            for (std::int32_t r : zahlen) eins(p, a, r);
+    Zufallsbits z(67);
+    for (int i = 0; i < 2000000; ++i) {
+        const std::uint64_t w = z.roh();
+        // As in a market: points up to 200, a total up to 6000, a demand left up to 2^20;
+        // or any 31-bit operands.
+        if (i % 2 == 0) {
+            const auto alle = static_cast<std::int32_t>(1 + (w % 6000));
+            const auto punkte = static_cast<std::int32_t>(1 + ((w >> 16) % 200));
+            auto rest = static_cast<std::int32_t>((w >> 32) % (1 << 20));
+            if ((w >> 60) == 0) rest = -rest;
+            eins(punkte, alle, rest);
+        } else {
+            const auto r2 = z.roh();
+            eins(static_cast<std::int32_t>(w) >> (w % 31), static_cast<std::int32_t>(w >> 32),
+                 static_cast<std::int32_t>(r2) >> ((r2 >> 40) % 31));
+        }
+    }
+}
+
 // A sum begun at zero and its terms added in order, against the unit's long double: whole
 // terms (small, near 2^62 and 2^63, the smallest 64-bit integer) until the integer
 // overflows, amounts that are whole or not, zeros of both signs, infinities and NaNs.

@@ -262,6 +262,33 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     geld = erloes(verkauf, preis) + geld;
 }
 
+// t + n for a whole number n, rounded as Taler's addition. Where t is a normal number from 1
+// to below 2^63, its last place is 2^-p for p from 1 to 63, and n is a whole number of those
+// places; where n's places fit 64 bits and the sum keeps t's sign and binade, the sum of the
+// significands is the exact result, which needs no rounding. Every other case (the sum
+// crossing into another binade among them) adds as it is written.
+[[gnu::always_inline]] inline Taler summeMitGanzzahl(Taler t, std::int64_t n) {
+    const int x = t.exponent() - Erweitert::BIAS; // 2^x <= |t| < 2^(x+1)
+    if (t.istNormaleZahl() && static_cast<unsigned>(x) <= 62) [[likely]] {
+        const int p = 63 - x;
+        const std::uint64_t betrag =
+            n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        if ((betrag >> (64 - p)) == 0) {
+            const std::uint64_t stellen = betrag << p;
+            const std::uint64_t m = t.mantisse();
+            if ((n < 0) == t.negativ()) {
+                const std::uint64_t summe = m + stellen;
+                if (summe >= m) return Erweitert::ausTeilen(t.negativ(), t.exponent(), summe);
+            } else {
+                const std::uint64_t differenz = m - stellen;
+                if (stellen <= m && (differenz >> 63) != 0)
+                    return Erweitert::ausTeilen(t.negativ(), t.exponent(), differenz);
+            }
+        }
+    }
+    return t + Taler(n);
+}
+
 // A sum of money begun at zero, its terms added in the order given, each addition rounded
 // as Taler's own: the value of
 //     Taler summe = 0;  summe += a;  summe += b;  ...
@@ -283,7 +310,7 @@ public:
             ganz_ = false;
             return;
         }
-        wert_ += Taler(n);
+        wert_ = summeMitGanzzahl(wert_, n);
     }
     [[gnu::always_inline]] void plus(Taler t) {
         if (ganz_) [[likely]] {

@@ -43,9 +43,7 @@ void markt(Spielstand& st, int k) {
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.anteil[c][s] <= 0) continue;
-                const double wert = st.anteil[c][s];
-                const double menge =
-                    static_cast<double>(static_cast<Taler>(wert) / antg * static_cast<Taler>(rest));
+                const double menge = anteilAmRest(st.anteil[c][s], antg, rest);
                 std::int32_t& lager = st.aktang[c][s][k];
                 std::int32_t& verkauft = st.verkauf[c][s][k];
                 const std::int32_t lagerVorher = lager, verkauftVorher = verkauft;

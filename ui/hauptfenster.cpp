@@ -51,6 +51,7 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
       client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
       verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())),
       bericht_(std::make_unique<Berichtsfenster>()),
+      spielende_(std::make_unique<Berichtsfenster>()),
       einfuehrung_(std::make_unique<Fuehrungsfenster>(client_->regelwerk())),
       statuszeile_(new Statuszeile(this)) {
     setObjectName(QStringLiteral("hauptfenster"));
@@ -85,6 +86,19 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     });
     // The last player's report goes before the next player's turn; theirs follows it.
     connect(client_, &Client::spielerwechselBeginnt, bericht_.get(), &QWidget::hide);
+    // After a victory or the player's bankruptcy, the game's summary; "Neues Spiel" there
+    // is the menu's.
+    spielende_->setObjectName(QStringLiteral("spielende"));
+    spielende_->neben(this);
+    connect(spielende_->knopfDazu(qText(Text::AbschlussNeuesSpiel)), &QPushButton::clicked, this,
+            [this] {
+                spielende_->close();
+                client_->kommando(nummer(Befehl::Neu));
+            });
+    connect(client_, &Client::zustandGeaendert, this, [this] {
+        if (const auto e = client_->regelwerk().spielendeLesen())
+            spielende_->zeigen(e->titel, e->zeilen);
+    });
     // The status line follows every command; the guide's hint that is due comes last.
     connect(client_, &Client::zustandGeaendert, this,
             [this] { statuszeile_->aktualisieren(client_->regelwerk().stand()); });
@@ -320,6 +334,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     hilfe_->close();
     verlauf_->close();
     bericht_->close();
+    spielende_->close();
     einfuehrung_->close();
     e->accept();
 }

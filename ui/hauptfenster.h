@@ -31,6 +31,8 @@ public:
     Hilfefenster* hilfe() const { return hilfe_.get(); }
     Verlaufsfenster* verlauf() const { return verlauf_.get(); }
     Berichtsfenster* bericht() const { return bericht_.get(); }
+    // The summary of a game that has ended, with "Neues Spiel" and "Schließen".
+    Berichtsfenster* spielende() const { return spielende_.get(); }
     Statuszeile* statuszeile() const { return statuszeile_; }
     Fuehrungsfenster* einfuehrung() const { return einfuehrung_.get(); }
     // The menu item with this command id, or nullptr.
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<Hilfefenster> hilfe_;
     std::unique_ptr<Verlaufsfenster> verlauf_;
     std::unique_ptr<Berichtsfenster> bericht_;
+    std::unique_ptr<Berichtsfenster> spielende_;
     std::unique_ptr<Fuehrungsfenster> einfuehrung_;
     Statuszeile* statuszeile_ = nullptr;
     QMap<int, QAction*> aktionen_;

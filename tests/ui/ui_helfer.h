@@ -114,6 +114,19 @@ inline QStringList zeilen(QListWidget* l) {
     return r;
 }
 
+// The lines of "Firmenwerte" (the menu's command 106, template 8, its list 101) as the window
+// `f` shows them now; the dialog is closed again.
+inline QStringList firmenwerte(ui::Hauptfenster& f, ModalHelfer& helfer) {
+    QStringList z;
+    helfer.dann([&](QWidget* w) {
+        QCOMPARE(ModalHelfer::vorlage(w), 8);
+        z = zeilen(liste(w, 101));
+        ModalHelfer::klicke(w, 1);
+    });
+    f.aktion(106)->trigger();
+    return z;
+}
+
 inline QString meldungsTitel(QWidget* w) {
     return w->windowTitle();
 }

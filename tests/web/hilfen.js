@@ -119,6 +119,17 @@ async function listenZeilen(p, vorlage, liste) {
         (zs) => zs.map((z) => z.textContent));
 }
 
+// The lines of "Firmenwerte" (the menu's command 106, template 8, its list 101) as the page
+// shows them now; the dialog is closed again.
+async function firmenwerte(p) {
+    await menue(p, 106);
+    await dialog(p, 8);
+    const zeilen = await listenZeilen(p, 8, 101);
+    await p.keyboard.press('Enter');
+    await ruhig(p);
+    return zeilen;
+}
+
 const titel = (p) => p.$eval('#titel', (e) => e.textContent);
 
 // Where the game in play has changes since its last save, the question before it goes is
@@ -241,5 +252,5 @@ const menueOhnePlatz = (p) => p.evaluate(() => {
 module.exports = {
     ohneSpeichern, ende, SPRACHEN, menueOhnePlatz,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, neuesSpiel, praefix, behalten, download, simSpielen,
+    titel, neuesSpiel, praefix, firmenwerte, behalten, download, simSpielen,
 };

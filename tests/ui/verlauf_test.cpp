@@ -269,6 +269,72 @@ private slots:
         }
     }
 
+    // A full history of 1200 rounds, the first five companies' values and sales growing
+    // smoothly with small steps, the others' jumping (a fixed sequence of numbers): at two
+    // sizes of the window each chart looks as in the picture kept in tests/ui/verlauf_bilder/,
+    // taken while Qt Charts drew every line and marker itself (SUDKO_BILDER_SCHREIBEN=1 writes
+    // them anew). A pixel is off when a channel is more than 96 of 255 apart from the kept
+    // picture's, and at most 1 % of the pixels may be off: one rasteriser's antialiasing
+    // differs from another's by up to about a quarter of a pixel's coverage at a line's edge
+    // (64 of 255 on a dark line over white), while a line moved by a pixel or a marker missing
+    // is a difference of more than half the coverage.
+    void vollerVerlaufSiehtAusWieVorher() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        Spielstand st = regeln().stand();
+        unsigned z = 7;
+        for (std::size_t i = 1; i < Verlauf::KAPAZITAET; ++i) {
+            st.runde = static_cast<std::int16_t>(i + 1);
+            for (int c = 0; c < FIRMEN; ++c) {
+                z = z * 1103515245u + 12345u;
+                const auto r = static_cast<std::int32_t>(z >> 8);
+                const auto n = static_cast<std::int32_t>(i);
+                st.geld[c][0] = static_cast<Taler>(c < 5 ? 100000 + n * 40 * (c + 1) + r % 3000
+                                                         : r % 400000 - 150000);
+                st.verkauf[c][0][0] = c < 5 ? 1000 * (c + 1) + n * 2 + r % 200 : r % 6000;
+            }
+            Pruefzugang::verlauf(regeln()).aufnehmen(st);
+        }
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const bool schreiben = qgetenv("SUDKO_BILDER_SCHREIBEN") == "1";
+        for (const QSize wunsch : {QSize(760, 700), QSize(440, 660)}) {
+            const QSize groesse = wunsch.expandedTo(fenster().minimumSizeHint());
+            fenster().resize(groesse);
+            QTRY_COMPARE(fenster().size(), groesse);
+            QTest::qWait(50);
+            for (bool w : {true, false}) {
+                QChart* d = w ? fenster().wertDiagramm() : fenster().anteilDiagramm();
+                auto* ansicht = qobject_cast<QChartView*>(d->scene()->views().value(0));
+                QVERIFY(ansicht);
+                const QImage bild = ansicht->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QString datei =
+                    QStringLiteral(SUDKO_VERLAUF_BILDER "/%1-%2.png")
+                        .arg(wunsch.width())
+                        .arg(w ? QStringLiteral("wert") : QStringLiteral("anteil"));
+                if (schreiben) {
+                    QVERIFY(bild.save(datei));
+                    continue;
+                }
+                const QImage alt = QImage(datei).convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(bild.size(), alt.size());
+                long anders = 0;
+                for (int y = 0; y < alt.height(); ++y)
+                    for (int x = 0; x < alt.width(); ++x) {
+                        const QRgb a = bild.pixel(x, y), b = alt.pixel(x, y);
+                        if (std::abs(qRed(a) - qRed(b)) > 96 ||
+                            std::abs(qGreen(a) - qGreen(b)) > 96 ||
+                            std::abs(qBlue(a) - qBlue(b)) > 96)
+                            ++anders;
+                    }
+                const long flaeche = static_cast<long>(alt.width()) * alt.height();
+                QVERIFY2(
+                    anders * 100 <= flaeche,
+                    qPrintable(
+                        QStringLiteral("%1: %2 of %3 pixels").arg(datei).arg(anders).arg(flaeche)));
+            }
+        }
+    }
+
     // A history of 1200 rounds whose values jump about: each line draws at most four points a
     // pixel column of its chart, each one a row's, and neighbouring markers do not overlap.
     // At two sizes of the window the charts look as they would with every row drawn: a

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -622,29 +623,43 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
     return aus.c_str();
 }
 
-// Which of a line's n points (rounds x, values y) the chart draws across `spalten` pixel
-// columns from round `von` to `bis`, as the desktop chooses them: their indices go to `aus`
-// (room for n), their count is returned.
-EMSCRIPTEN_KEEPALIVE int sudko_verlauf_linie(const double* x, const double* y, int n, double von,
-                                             double bis, int spalten, int* aus) {
-    if (n <= 0) return 0;
-    const auto m = static_cast<std::size_t>(n);
-    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::linienPunkte(
-        std::span<const double>(x, m), std::span<const double>(y, m), von, bis, spalten);
-    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
-    return static_cast<int>(wahl.size());
-}
+namespace {
 
-// Which of a line's n points, at the pixel positions px and py the page has laid out, carry a
-// marker, as the desktop chooses them: their indices go to `aus` (room for n), their count
-// is returned.
-EMSCRIPTEN_KEEPALIVE int sudko_verlauf_marken(const double* px, const double* py, int n, int* aus) {
-    if (n <= 0) return 0;
-    const auto m = static_cast<std::size_t>(n);
-    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::markenPunkte(
-        std::span<const double>(px, m), std::span<const double>(py, m));
-    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
-    return static_cast<int>(wahl.size());
+// The charts' rows, kept between rounds, and each chart's picture of its lines.
+darstellung::verlaufsbild::Reihen verlaufReihen;
+darstellung::verlaufsbild::Diagrammbild verlaufBilder[2];
+int verlaufBildAntwort[5];
+
+} // namespace
+
+// The picture of the company lines and markers of the chart of values (`wert`) or shares,
+// for its plot area at (links, oben), breite x hoehe device pixels, at `skala` device pixels
+// per pixel: lines reduced to the picture's pixel columns, markers where they do not
+// overlap, as the desktop draws them. Returns where its pixels lie (red, green, blue, alpha,
+// not premultiplied, row by row), then the device pixel of its top left corner, its width
+// and its height.
+EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, double oben,
+                                                   double breite, double hoehe, double skala) {
+    namespace bild = darstellung::verlaufsbild;
+    bild::Reihen& r = verlaufReihen;
+    r.nachziehen(regeln->rundenverlauf());
+    bild::Diagrammbild& b = verlaufBilder[wert ? 0 : 1];
+    b.beginnen(links, oben, breite, hoehe, skala, r.rundenAchse(),
+               wert ? r.wertAchse() : r.anteilAchse(SIEG_ANTEIL),
+               darstellung::Linienraster::Folge::Rgba, bild::Markenart::Seite);
+    // The page's first company lies over the others.
+    const int spieler = regeln->stand().spieler;
+    for (int c = FIRMEN - 1; c >= 0; --c)
+        b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
+                c == spieler ? bild::eigeneLinie : bild::linie);
+    b.raster().entmultiplizieren();
+    verlaufBildAntwort[0] =
+        static_cast<int>(reinterpret_cast<std::uintptr_t>(b.raster().pixel().data()));
+    verlaufBildAntwort[1] = b.x();
+    verlaufBildAntwort[2] = b.y();
+    verlaufBildAntwort[3] = b.raster().breite();
+    verlaufBildAntwort[4] = b.raster().hoehe();
+    return verlaufBildAntwort;
 }
 
 // The game in play as the bytes "Speichern" would write, for the browser's own storage;

@@ -26,10 +26,14 @@ const SCHREIBEN = process.env.SUDKO_BILDER_SCHREIBEN === '1';
 // A pixel is off when a channel, over the white ground, is more than SCHWELLE apart from the
 // kept picture's; at most ANTEIL of a chart's pixels may be off. One rasteriser's
 // antialiasing differs from another's by up to about a quarter of a pixel's coverage at a
-// line's edge (64 of 255 on a dark line over white); a line moved by a pixel or a marker
-// missing is a difference of more than half the coverage.
+// line's edge (64 of 255 on a dark line over white); a line moved by a pixel is a difference
+// of more than half the coverage. Which points of a dense line carry a marker depends on the
+// pixel columns, now whole pixels of the picture, so a marker may sit on a neighbouring
+// point; and the library joined a line's segments with pointed (mitred) corners, where a
+// spike of a jumping wide line reached a few pixels further than it now does (the most, 1.7 %,
+// in the narrow share chart).
 const SCHWELLE = 96;
-const ANTEIL = 0.01;
+const ANTEIL = 0.02;
 
 // A game of 1200 rounds loaded from a file: the first five companies' values and sales grow
 // smoothly with small steps, the others' jump (a fixed sequence of numbers).
@@ -127,6 +131,11 @@ for (const [name, breite] of [['breit', 1400], ['schmal', 560]]) {
                 fs.mkdirSync(ORDNER, { recursive: true });
                 fs.writeFileSync(datei, Buffer.from(url.split(',')[1], 'base64'));
                 continue;
+            }
+            // SUDKO_BILDER_AUSGABE=DIR keeps the pictures taken, to look at.
+            if (process.env.SUDKO_BILDER_AUSGABE) {
+                fs.writeFileSync(path.join(process.env.SUDKO_BILDER_AUSGABE, `${name}-${art}.png`),
+                                 Buffer.from(url.split(',')[1], 'base64'));
             }
             const alt = `data:image/png;base64,${fs.readFileSync(datei).toString('base64')}`;
             const { anders, flaeche, groesse } = await abweichung(p, url, alt, SCHWELLE);

@@ -635,11 +635,13 @@ int verlaufBildAntwort[5];
 // The picture of the company lines and markers of the chart of values (`wert`) or shares,
 // for its plot area at (links, oben), breite x hoehe device pixels, at `skala` device pixels
 // per pixel: lines reduced to the picture's pixel columns, markers where they do not
-// overlap, as the desktop draws them. Returns where its pixels lie (red, green, blue, alpha,
+// overlap, as the desktop draws them; only the companies of the bits of `sichtbar` (company c
+// bit c). Returns where its pixels lie (red, green, blue, alpha,
 // not premultiplied, row by row), then the device pixel of its top left corner, its width
 // and its height.
 EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, double oben,
-                                                   double breite, double hoehe, double skala) {
+                                                   double breite, double hoehe, double skala,
+                                                   int sichtbar) {
     namespace bild = darstellung::verlaufsbild;
     bild::Reihen& r = verlaufReihen;
     r.nachziehen(regeln->rundenverlauf());
@@ -650,8 +652,9 @@ EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, doubl
     // The page's first company lies over the others.
     const int spieler = regeln->stand().spieler;
     for (int c = FIRMEN - 1; c >= 0; --c)
-        b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
-                c == spieler ? bild::eigeneLinie : bild::linie);
+        if (sichtbar & (1 << c))
+            b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
+                    c == spieler ? bild::eigeneLinie : bild::linie);
     b.raster().entmultiplizieren();
     verlaufBildAntwort[0] =
         static_cast<int>(reinterpret_cast<std::uintptr_t>(b.raster().pixel().data()));

@@ -1170,13 +1170,18 @@ const SudkoSeite = (() => {
         beforeDatasetsDraw(chart) {
             const a = chart.chartArea, r = chart.currentDevicePixelRatio || 1;
             if (!a || !verlauf) return;
-            const schluessel = [verlauf.stand, a.left, a.top, a.width, a.height, r].join();
+            // The companies whose lines are shown (a click on the legend hides one).
+            let sichtbar = 0;
+            for (let c = 0; c < res.verlauf.farben.length; ++c)
+                if (chart.isDatasetVisible(c)) sichtbar |= 1 << c;
+            const schluessel = [verlauf.stand, a.left, a.top, a.width, a.height, r, sichtbar].join();
             if (chart.$sudkoBild !== schluessel) {
                 chart.$sudkoBild = schluessel;
                 const z = Module.ccall('sudko_verlauf_bild', 'number',
-                                       ['number', 'number', 'number', 'number', 'number', 'number'],
+                                       ['number', 'number', 'number', 'number', 'number', 'number',
+                                        'number'],
                                        [chart.canvas.dataset.art === 'wert' ? 1 : 0, a.left * r,
-                                        a.top * r, a.width * r, a.height * r, r]);
+                                        a.top * r, a.width * r, a.height * r, r, sichtbar]);
                 const [zeiger, x, y, b, h] = new Int32Array(Module.HEAPU8.buffer, z, 5);
                 const leinwand = chart.$sudkoLeinwand ||
                     (chart.$sudkoLeinwand = document.createElement('canvas'));

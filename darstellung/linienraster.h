@@ -25,7 +25,8 @@ public:
     // A line through the points (x, y), in pixels of the picture (0, 0 its top left corner),
     // in colour 0xRRGGBB, `breite` pixels wide. Dashed when `strich` > 0: dashes of `strich`
     // pixels and gaps of `luecke` along the whole line, from its first point; with `eckig`
-    // each dash has square ends, half the width longer at each end, else it ends flat.
+    // each dash has square ends, half the width longer at each end, else it ends flat. A
+    // solid line's ends and joints are round.
     // Where the line crosses itself it is covered once, as a path is filled. A point less
     // than a tenth of a pixel off the straight way between the points kept around it is
     // passed over.

@@ -380,8 +380,8 @@ void Verlaufsfenster::zeichnen() {
     setze(wertY_, wert);
     const verlaufsbild::Achse anteil = reihen_.anteilAchse(SIEG_ANTEIL);
     setze(anteilY_, anteil);
-    wertFlaeche_ = wertDiagramm()->plotArea().size();
-    anteilFlaeche_ = anteilDiagramm()->plotArea().size();
+    wertFlaeche_ = wertDiagramm()->plotArea();
+    anteilFlaeche_ = anteilDiagramm()->plotArea();
 
     for (int c = 0; c < FIRMEN; ++c) {
         const QString name = QString::fromStdString(st.name[c]);
@@ -422,11 +422,11 @@ void Verlaufsfenster::spaltenBreiten() {
 }
 
 void Verlaufsfenster::flaecheGeaendert() {
-    // Once the layout has settled, and only if a plot area is no longer the size drawn for.
+    // Once the layout has settled, and only if a plot area is no longer the one drawn for.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || !jeGezeichnet_) return;
-        if (wertDiagramm()->plotArea().size() != wertFlaeche_ ||
-            anteilDiagramm()->plotArea().size() != anteilFlaeche_)
+        if (wertDiagramm()->plotArea() != wertFlaeche_ ||
+            anteilDiagramm()->plotArea() != anteilFlaeche_)
             zeichnen();
     });
 }

@@ -87,7 +87,7 @@ private:
     // line over them when `sieg`.
     void bildZeichnen(bool wert, const darstellung::verlaufsbild::Achse& runden,
                       const darstellung::verlaufsbild::Achse& y, bool sieg);
-    // Draws again when a chart's plot area has changed its size.
+    // Draws again when a chart's plot area has moved or changed its size.
     void flaecheGeaendert();
 
     const Regelwerk& regeln_;
@@ -108,8 +108,8 @@ private:
     darstellung::verlaufsbild::Diagrammbild wertBild_, anteilBild_;
     Linienflaeche* wertFlaecheItem_ = nullptr;
     Linienflaeche* anteilFlaecheItem_ = nullptr;
-    // The plot areas' sizes the lines were reduced for.
-    QSizeF wertFlaeche_, anteilFlaeche_;
+    // The plot areas the pictures were drawn for.
+    QRectF wertFlaeche_, anteilFlaeche_;
     QLabel* legende_[FIRMEN] = {};
     QLabel* siegLegende_ = nullptr;
     QWidget* neben_ = nullptr;

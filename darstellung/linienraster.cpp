@@ -38,7 +38,7 @@ void Linienraster::auftragen() {
     const unsigned r = (farbe_ >> 16) & 0xff, g = (farbe_ >> 8) & 0xff, b = farbe_ & 0xff;
     const unsigned erster = folge_ == Folge::Rgba ? r : b, dritter = folge_ == Folge::Rgba ? b : r;
     for (std::uint32_t i : beruehrt_) {
-        const auto a = static_cast<unsigned>(std::lround(deckung_[i] * 255.0f));
+        const auto a = static_cast<unsigned>(deckung_[i] * 255.0f + 0.5f);
         deckung_[i] = 0.0f;
         const unsigned rest = 255 - a;
         std::uint8_t* p = &bild_[4 * static_cast<std::size_t>(i)];
@@ -56,6 +56,7 @@ void Linienraster::linie(std::span<const double> x, std::span<const double> y, c
     farbe_ = stift.farbe;
     const double halb = stift.breite / 2, reichweite = halb + 0.5;
     const double reichweite2 = reichweite * reichweite;
+    const double innen2 = halb > 0.5 ? (halb - 0.5) * (halb - 0.5) : -1;
     const double periode = stift.strich + stift.luecke;
     const bool gestrichelt = stift.strich > 0 && periode > 0;
     const double ende = stift.eckig ? halb : 0;
@@ -115,7 +116,8 @@ void Linienraster::linie(std::span<const double> x, std::span<const double> y, c
                 const double tk = std::clamp(t, 0.0, laenge);
                 const double ex = qx - tk * ux, ey = qy - tk * uy, q = ex * ex + ey * ey;
                 if (q >= reichweite2) continue;
-                float d = deckungAus(std::sqrt(q) - halb);
+                // Within half a pixel less than half the width the pixel is covered fully.
+                float d = q <= innen2 ? 1.0f : deckungAus(std::sqrt(q) - halb);
                 if (d <= 0) continue;
                 if (gestrichelt) {
                     const double s = bogen + t;

@@ -159,20 +159,6 @@ std::vector<std::size_t> randPunkte(std::size_t n, std::span<const double> y, Sp
 
 } // namespace
 
-std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
-                                      double xVon, double xBis, int spalten) {
-    const std::size_t n = std::min(x.size(), y.size());
-    if (spalten < 1 || !(xBis > xVon) || n <= static_cast<std::size_t>(spalten)) {
-        std::vector<std::size_t> punkte(n);
-        for (std::size_t i = 0; i < n; ++i) punkte[i] = i;
-        return punkte;
-    }
-    const double proSpalte = spalten / (xBis - xVon);
-    return randPunkte(n, y, [&](std::size_t i) {
-        return static_cast<long>(std::floor((x[i] - xVon) * proSpalte));
-    });
-}
-
 std::vector<std::size_t> spaltenPunkte(std::span<const double> px, std::span<const double> py) {
     const std::size_t n = std::min(px.size(), py.size());
     return randPunkte(n, py, [&](std::size_t i) {

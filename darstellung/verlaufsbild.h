@@ -103,13 +103,11 @@ std::string punktHinweis(const Verlauf& v, std::span<const std::string> namen, b
 std::vector<std::string> tabellenKoepfe(std::span<const std::string> namen);
 
 // The points a line draws. A history of many rounds has more points than the chart has pixel
-// columns: `x` (rising) and `y` are a line's n points, drawn from xVon to xBis across
-// `spalten` columns. In each column the first and the last point and those of the smallest
-// and the largest value are kept, in their order, which covers the same pixels as every
-// point of the column; a column of at most four points keeps them all. Returns the indices of
-// the points kept.
-std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
-                                      double xVon, double xBis, int spalten);
+// columns: of a line's n points `px` (in pixels, rising) and `py`, in each whole pixel column
+// (floor(px)) the first and the last point and those of the smallest and the largest value
+// are kept, in their order, which covers the same pixels as every point of the column; a
+// column of at most four points keeps them all. Returns the indices of the points kept.
+std::vector<std::size_t> spaltenPunkte(std::span<const double> px, std::span<const double> py);
 
 // The points of a line, in pixels, that carry a marker: from left to right each point whose
 // marker would not overlap one already drawn (both centres less than `groesse` apart across
@@ -117,9 +115,6 @@ std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const
 // the indices of those points.
 std::vector<std::size_t> markenPunkte(std::span<const double> px, std::span<const double> py,
                                       double groesse = markenGroesse);
-
-// The same choice for points already in pixels: a column is a whole pixel, floor(px).
-std::vector<std::size_t> spaltenPunkte(std::span<const double> px, std::span<const double> py);
 
 // Every row's round and each company's value and share as the charts draw them, kept
 // between drawings: nachziehen() drops the rows the history no longer holds and adds the

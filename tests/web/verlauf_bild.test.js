@@ -3,8 +3,9 @@
 //
 // The history window's charts look as they did before their lines were drawn by the module:
 // a full history of 1200 rows, smooth values and jumping ones, at two window widths, each
-// chart's picture compared with one kept in tests/web/verlauf_bilder/. The kept pictures were
-// taken with the chart library drawing every line and marker itself.
+// chart's picture compared with one kept in tests/web/verlauf_bilder/ for each browser (their
+// fonts differ). The kept pictures were taken with the chart library drawing every line and
+// marker itself.
 //
 //   SUDKO_BILDER_SCHREIBEN=1 node --test tests/web/verlauf_bild.test.js
 //
@@ -16,12 +17,13 @@ const fs = require('node:fs');
 const path = require('node:path');
 const { test } = require('node:test');
 
-const { mitBrowser } = require('./browser.js');
+const { FIREFOX_LAEUFT, mitBrowser } = require('./browser.js');
 const h = require('./hilfen.js');
 
 const w = mitBrowser(h.SEITE);
 const ORDNER = path.join(__dirname, 'verlauf_bilder');
 const SCHREIBEN = process.env.SUDKO_BILDER_SCHREIBEN === '1';
+const BROWSER = FIREFOX_LAEUFT ? 'firefox' : 'chromium';
 
 // A pixel is off when a channel, over the white ground, is more than SCHWELLE apart from the
 // kept picture's; at most ANTEIL of a chart's pixels may be off. One rasteriser's
@@ -126,7 +128,7 @@ for (const [name, breite] of [['breit', 1400], ['schmal', 560]]) {
         await p.evaluate(() => new Promise((z) =>
             requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(z, 50)))));
         for (const { art, url } of await bilder(p)) {
-            const datei = path.join(ORDNER, `${name}-${art}.png`);
+            const datei = path.join(ORDNER, `${BROWSER}-${name}-${art}.png`);
             if (SCHREIBEN) {
                 fs.mkdirSync(ORDNER, { recursive: true });
                 fs.writeFileSync(datei, Buffer.from(url.split(',')[1], 'base64'));
@@ -134,7 +136,7 @@ for (const [name, breite] of [['breit', 1400], ['schmal', 560]]) {
             }
             // SUDKO_BILDER_AUSGABE=DIR keeps the pictures taken, to look at.
             if (process.env.SUDKO_BILDER_AUSGABE) {
-                fs.writeFileSync(path.join(process.env.SUDKO_BILDER_AUSGABE, `${name}-${art}.png`),
+                fs.writeFileSync(path.join(process.env.SUDKO_BILDER_AUSGABE, `${BROWSER}-${name}-${art}.png`),
                                  Buffer.from(url.split(',')[1], 'base64'));
             }
             const alt = `data:image/png;base64,${fs.readFileSync(datei).toString('base64')}`;

@@ -135,7 +135,35 @@ void Linienraster::linie(std::span<const double> x, std::span<const double> y, c
         }
         bogen += laenge;
     }
+    if (stift.spitz && !gestrichelt) spitzen(x, y, halb);
     auftragen();
+}
+
+void Linienraster::spitzen(std::span<const double> x, std::span<const double> y, double halb) {
+    // At each joint the corner beyond the two segments' outer edges, where it reaches no
+    // further than the canvas's limit of ten times half the width.
+    constexpr double grenze = 10;
+    for (std::size_t w = 1; w + 1 < gerade_.size(); ++w) {
+        const std::size_t a = gerade_[w - 1], p = gerade_[w], b = gerade_[w + 1];
+        double ux = x[p] - x[a], uy = y[p] - y[a], vx = x[b] - x[p], vy = y[b] - y[p];
+        const double lu = std::sqrt(ux * ux + uy * uy), lv = std::sqrt(vx * vx + vy * vy);
+        if (lu == 0 || lv == 0) continue;
+        ux /= lu, uy /= lu, vx /= lv, vy /= lv;
+        const double kreuz = ux * vy - uy * vx, cosinus = ux * vx + uy * vy;
+        if (std::abs(kreuz) < 1e-9) continue;
+        // The outer normals, on the side the line turns away from.
+        const double s = kreuz > 0 ? -1 : 1;
+        const double n1x = -uy * s, n1y = ux * s, n2x = -vy * s, n2y = vx * s;
+        // Half the angle between the segments: the tip lies halb / cos(half the turn) away.
+        const double cosHalb = std::sqrt(std::max(0.0, (1 + cosinus) / 2));
+        if (cosHalb < 1e-9 || 1 / cosHalb > grenze) continue;
+        const double mx = n1x + n2x, my = n1y + n2y, lm = std::sqrt(mx * mx + my * my);
+        if (lm == 0) continue;
+        const double weit = halb / cosHalb;
+        const double ex[4] = {x[p], x[p] + n1x * halb, x[p] + mx / lm * weit, x[p] + n2x * halb};
+        const double ey[4] = {y[p], y[p] + n1y * halb, y[p] + my / lm * weit, y[p] + n2y * halb};
+        vieleck(ex, ey, 0);
+    }
 }
 
 void Linienraster::formenBeginnen(std::uint32_t farbe) {

@@ -36,6 +36,9 @@ public:
         double strich = 0;
         double luecke = 0;
         bool eckig = true;
+        // A solid line's joints pointed (mitred) as a canvas joins them, up to ten times half
+        // the width from the point, else round.
+        bool spitz = false;
     };
     void linie(std::span<const double> x, std::span<const double> y, const Stift& stift);
 
@@ -63,6 +66,8 @@ private:
     // Pixel (x, y) is covered `d` (0 to 1) by the shape being drawn.
     void decken(int x, int y, float d);
     void auftragen();
+    // The pointed corners of the joints of the line just drawn through gerade_.
+    void spitzen(std::span<const double> x, std::span<const double> y, double halb);
 
     int breite_ = 0, hoehe_ = 0;
     Folge folge_ = Folge::Rgba;

@@ -304,6 +304,8 @@ void Diagrammbild::linie(int c, std::span<const double> runden, std::span<const 
         stift.luecke = luecke * stift.breite;
     }
     stift.eckig = art_ == Markenart::Fenster;
+    // The page's chart library joins a line's segments with pointed corners.
+    stift.spitz = art_ == Markenart::Seite;
     raster_.linie(lx_, ly_, stift);
     // The markers on the points drawn, apart by their size in pixels.
     const std::vector<std::size_t> wahl = markenPunkte(lx_, ly_, markenGroesse * skala_);

@@ -143,3 +143,28 @@ TEST(Linienraster, DiagrammbildInGanzenPixeln) {
     EXPECT_GT(alpha(d.raster(), 50, 6), 0);
     EXPECT_GT(alpha(d.raster(), 50, 44), 0);
 }
+
+// A pointed joint, as a canvas joins a line's segments, reaches beyond the point where a
+// round one ends; one sharper than the canvas's limit stays round.
+TEST(Linienraster, SpitzeEcken) {
+    struct Fall {
+        double aussen; // the ends' distance across from the joint
+        bool spitz;
+        bool ueber; // pixel (10, 2), 1.5 above the joint, covered
+    };
+    const Fall faelle[] = {
+        {8, true, true},
+        {8, false, false},
+        {0.5, true, false},
+    };
+    for (const Fall& f : faelle) {
+        Linienraster r;
+        r.beginnen(21, 21, Linienraster::Folge::Rgba);
+        const double x[] = {10.5 - f.aussen, 10.5, 10.5 + f.aussen}, y[] = {18, 4, 18};
+        Linienraster::Stift s;
+        s.breite = 2;
+        s.spitz = f.spitz;
+        r.linie(x, y, s);
+        EXPECT_EQ(alpha(r, 10, 2) > 0, f.ueber) << f.aussen << f.spitz;
+    }
+}

@@ -31,9 +31,9 @@ const BROWSER = FIREFOX_LAEUFT ? 'firefox' : 'chromium';
 // line's edge (64 of 255 on a dark line over white); a line moved by a pixel is a difference
 // of more than half the coverage. Which points of a dense line carry a marker depends on the
 // pixel columns, now whole pixels of the picture, so a marker may sit on a neighbouring
-// point; and the library joined a line's segments with pointed (mitred) corners, where a
-// spike of a jumping wide line reached a few pixels further than it now does (the most, 1.7 %,
-// in the narrow share chart).
+// point. The module joins the page's lines with pointed (mitred) corners as the library did;
+// at the spikes of a jumping wide line they still differ by a pixel here and there (the most,
+// 1.4 %, in the narrow share chart).
 const SCHWELLE = 96;
 const ANTEIL = 0.02;
 

@@ -3,6 +3,7 @@
 #include "commands/befehlstabelle.h"
 
 #include "commands/regelwerk.h"
+#include "game/sitze.h"
 #include "resources/dialogvorlagen.h"
 
 #include <array>
@@ -35,6 +36,8 @@ constexpr Regel regeln[] = {
     {Befehl::Preise, true, R, &Regelwerk::preiseAblauf, false},
     {Befehl::Neu, false, R, &Regelwerk::neuAblauf, false},
     {Befehl::Laden, false, R, &Regelwerk::ladenAblauf, false},
+    // Grayed also once the first month has begun.
+    {Befehl::Mitspieler, true, R, &Regelwerk::mitspielerAblauf, false},
     {Befehl::Speichern, true, R, &Regelwerk::speichernAblauf, true},
     {Befehl::SpeichernAls, true, R, &Regelwerk::speichernAlsAblauf, true},
     // Grayed also while there is nothing to take back or to give again.
@@ -122,6 +125,7 @@ bool Regelwerk::verfuegbar(Befehl b) const {
     if (!e || (e->brauchtSpiel && !CmEnable())) return false;
     if (b == Befehl::Rueckgaengig) return kannRueckgaengig();
     if (b == Befehl::Wiederholen) return kannWiederholen();
+    if (b == Befehl::Mitspieler) return mitspielerMoeglich(st);
     return true;
 }
 

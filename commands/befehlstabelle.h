@@ -38,6 +38,8 @@ enum class Befehl : int {
     Rueckgaengig = 110,
     Wiederholen = 111,
     Monatsbericht = 112,
+    // Another human joins the new game (menu "Spiel").
+    Mitspieler = 113,
 };
 
 // The id the button or the menu item carries in the resources.

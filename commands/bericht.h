@@ -21,6 +21,10 @@ struct Monatsaufnahme {
     bool fertig = false;
     Spielstand anfang;
     std::vector<std::int16_t> pleiten;
+    // At one screen: the state as the month ended, with the human at the screen, whose
+    // report each human is shown at their turn; `endeDa` while there is such a month.
+    bool endeDa = false;
+    Spielstand ende;
 };
 
 // One brand of the human's on sale in a city.

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
+#include "game/sitze.h"
 #include "game/welt.h"
 #include "savegame/dateien.h"
+#include "savegame/sitzdatei.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "savegame/zuegedatei.h"
@@ -42,6 +44,7 @@ Ablauf Regelwerk::speichernAblauf() {
 std::string Regelwerk::dateiText(bool* gekuerzt) const {
     std::string text = spielstandText(st, gekuerzt);
     text += verlaufText(verlauf);
+    sitzabschnittAnhaengen(text, st);
     logbuchAnhaengen(text, logbuch_, verlauf);
     return text;
 }
@@ -91,18 +94,30 @@ Ergebnis Regelwerk::ladenAnwenden(const Antwort& a) {
 namespace {
 
 // The game a file's text holds, read into `neu`, which holds the start names and the market's
-// working storage, and its history into `geladen`; false, with the reason in `fehler`, when
-// the values are not all there. `zuege` becomes the position of the log's section, npos
-// without one.
+// working storage, with its seats, and its history into `geladen`; false, with the reason in
+// `fehler`, when the values are not all there or the seats are malformed. `zuege` becomes the
+// position of the log's section, npos without one.
 bool spielAusText(std::string_view text, Spielstand& neu, Verlauf& geladen, std::size_t& zuege,
                   Lesefehler* fehler) {
     std::size_t ende = 0;
     if (!spielstandLesen(text, neu, ende, fehler)) return false;
     zuege = zuegeAnfang(text, ende);
+    const std::size_t bis = zuege == std::string_view::npos ? text.size() : zuege;
+    const std::size_t sitze = sitzeAnfang(text, ende, bis);
+    if (sitze != std::string_view::npos) {
+        const long zeile =
+            1 + static_cast<long>(std::count(
+                    text.begin(), text.begin() + static_cast<std::ptrdiff_t>(sitze), '\n'));
+        Lesefehler f;
+        if (!sitzabschnittLesen(text.substr(sitze, bis - sitze), zeile, neu, f)) {
+            if (fehler) *fehler = std::move(f);
+            return false;
+        }
+    }
     // A damaged history never keeps a game from loading; a file without one starts it
     // with the loaded standings.
     const std::string_view rest =
-        text.substr(ende, zuege == std::string_view::npos ? std::string_view::npos : zuege - ende);
+        text.substr(ende, (sitze == std::string_view::npos ? bis : sitze) - ende);
     if (!verlaufLesen(rest, geladen, neu.runde) || geladen.leer()) geladen.aufnehmen(neu);
     neu.Spiel = 1;
     return true;
@@ -160,6 +175,7 @@ void Regelwerk::wiederLaden(const Zug& zug) {
     Verlauf geladen;
     std::size_t zuege = 0;
     if (spielAusText(text, neu, geladen, zuege, nullptr)) {
+        sitzeUebernehmen(neu, st);
         st = neu;
         verlauf.ersetzen(std::move(geladen));
     }

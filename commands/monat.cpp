@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The month: the player's company value and victory, the computer companies' turns and
+// The month: the humans' company values and victories, the computer companies' turns and
 // theirs, the markets, the booking.
 #include "ai/computer.h"
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
 #include "game/regeln.h"
+#include "game/sitze.h"
 
 #include <limits>
 
@@ -21,7 +22,7 @@ Ablauf Regelwerk::weiterAblauf() {
     const Zug zug{Befehl::Weiter, st.instadt, {}};
     // The month runs to its end before its messages are shown.
     schritte::Monatsmeldungen meldungen;
-    const bool ganz = monatSpielen(meldungen);
+    const bool ganz = weiterSpielen(meldungen);
     logbuch_.anhaengen(zug);
     monatBeginnen();
     for (std::size_t i = 0; i < meldungen.zahl(); ++i) co_await meldungen[i];
@@ -30,19 +31,25 @@ Ablauf Regelwerk::weiterAblauf() {
 
 bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     monat.fertig = false;
+    monat.endeDa = false;
     if (monat.an) {
         monat.anfang = st;
         monat.pleiten.clear();
     }
-    if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler, ziel);
-    if (gewonnen(st, st.spieler)) {
-        gewinn(st.spieler, ziel);
+    if (st.sitzzahl == 0) {
+        if (wertung(st, st.spieler) < 0) pleiteImMonat(st.spieler, ziel);
+        if (gewonnen(st, st.spieler)) {
+            gewinn(st.spieler, ziel);
+            return false;
+        }
+    } else if (!menschenPruefen(ziel)) {
         return false;
     }
+    // The computer plays the companies no human holds.
     for (std::int16_t c = 0; c < FIRMEN; ++c)
-        if (c != st.spieler) computer(st, zufall, c);
+        if (!istMensch(st, c)) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
-        if (c == st.spieler) continue;
+        if (istMensch(st, c)) continue;
         if (wertung(st, c) < 0) pleiteImMonat(c, ziel);
         if (gewonnen(st, c)) {
             gewinn(c, ziel);
@@ -62,8 +69,8 @@ bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
 std::optional<Berichtstext> Regelwerk::berichtLesen() {
     if (!monat.fertig) return std::nullopt;
     monat.fertig = false;
-    const Monatsbericht b = monatsbericht(monat, st);
-    return Berichtstext{berichtTitel(b), berichtZeilen(b, st)};
+    const Monatsbericht b = monatsbericht(monat, berichtsstand());
+    return Berichtstext{berichtTitel(b), berichtZeilen(b, berichtsstand())};
 }
 
 void Regelwerk::pleiteImMonat(std::int16_t nr, Meldungsziel& ziel) {

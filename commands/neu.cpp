@@ -46,6 +46,12 @@ Ergebnis Regelwerk::neuAnwenden(const Antwort& a) {
     fileDaten.dateiname.clear();
     st.SorteAngeboten = 0;
     st.runde = 1;
+    // One human, none at the same screen yet.
+    st.sitzzahl = 0;
+    for (int i = 0; i < FIRMEN; ++i) {
+        st.sitz[i] = 0;
+        st.draussen[i] = false;
+    }
     Namen(st);
     for (int k = 0; k < STAEDTE; ++k) st.stqual[k] = startStqual[k];
     for (int c = 0; c < FIRMEN; ++c) st.bierqual[c][0] = startBierqual[c];

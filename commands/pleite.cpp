@@ -4,6 +4,7 @@
 #include "commands/regelwerk.h"
 #include "commands/schritte.h"
 #include "game/regeln.h"
+#include "game/sitze.h"
 
 #include <algorithm>
 #include <string>
@@ -52,11 +53,12 @@ void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
 }
 
 void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
-    if (nr == st.spieler)
+    // At one screen a human's victory is every human's news: it names the winner.
+    if (nr == st.spieler && st.sitzzahl == 0)
         ziel.melde(text(Text::Gewonnen), text(Text::Sieg), Meldungsart::Warnung);
     else
         namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
-                      text(Text::Verloren));
+                      istMensch(st, nr) ? text(Text::Sieg) : text(Text::Verloren));
     loeschen();
 }
 

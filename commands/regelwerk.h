@@ -47,6 +47,9 @@ public:
     const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
+    // The state the month's report is read from: as the month ended, for the company at the
+    // screen.
+    const Spielstand& berichtsstand() const { return monat.endeDa ? monat.ende : st; }
     // The report of the month the last "Nächste Runde" played to its end, once: a front end
     // asks after every command and shows what it gets. Nothing unless the report was turned
     // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing
@@ -85,6 +88,11 @@ public:
     // The handlers of the command table, as flows. Menu "Spiel", "Statistik" and "Info":
     Ablauf neuAblauf();
     Ablauf ladenAblauf();
+    // Another human joins a new game before its first month: asks the name, and the human
+    // takes a company no human holds, drawn as the first one's was. From then on each human
+    // gives their orders in turn, "Nächste Runde" handing over to the next one; after the
+    // last the month runs, and the first human still in begins the next.
+    Ablauf mitspielerAblauf() { return zugAblauf(Befehl::Mitspieler); }
     Ablauf speichernAblauf();
     Ablauf speichernAlsAblauf();
     Ablauf statistikAblauf();
@@ -198,6 +206,18 @@ private:
     // The two steps of "Neu": the name asked for, and the game begun with the name given.
     Frage neuFrage() const;
     Ergebnis neuAnwenden(const Antwort& a);
+    // The two steps of "Mitspieler": the name asked for, and the human seated.
+    Frage mitspielerFrage() const;
+    Ergebnis mitspielerAnwenden(const Antwort& a);
+    // "Nächste Runde": the next human's turn in this month, or the month when the last one
+    // has given their orders; false when a victory or the last human's bankruptcy has ended
+    // the game.
+    bool weiterSpielen(Meldungsziel& ziel);
+    // The screen between two humans' turns: the turn goes to seat `sitz`.
+    void uebergeben(int sitz, Meldungsziel& ziel);
+    // The humans' bankruptcies and victories as the month begins, seat by seat; false when
+    // the game has ended.
+    bool menschenPruefen(Meldungsziel& ziel);
     // The month, its messages sent to `ziel`; false when a victory has ended it early.
     bool monatSpielen(Meldungsziel& ziel);
     void pleite(std::int16_t nr, Meldungsziel& ziel);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/regelwerk.h"
 #include "game/regeln.h"
+#include "game/sitze.h"
 
 #include "game/format.h"
 
@@ -17,8 +18,10 @@ Ablauf Regelwerk::statistikAblauf() {
         const Taler wert = wertung(st, c);
         // The line is built in full; wide numbers widen it.
         // The name is cut and padded to 17 characters, as "%-17.17s" does with bytes.
+        // At one screen every human's company is marked.
+        const bool markiert = st.sitzzahl > 0 && istMensch(st, c);
         const std::string zeile =
-            linksbuendig(st.name[c], 17) +
+            linksbuendig(markiert ? "* " + st.name[c] : st.name[c], 17) +
             formatiere(" %6ld/%6ld  %3.0f%% %7s Taler", static_cast<long>(verkauft),
                        static_cast<long>(summe32(kapa)), static_cast<double>(anteil),
                        talerText(wert).c_str());

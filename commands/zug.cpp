@@ -167,7 +167,7 @@ bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
 
 bool Regelwerk::alsZug(Befehl b) {
     return b == Befehl::Weiter || b == Befehl::Neu || b == Befehl::Laden ||
-           schritteVon(b) != nullptr;
+           b == Befehl::Mitspieler || schritteVon(b) != nullptr;
 }
 
 namespace {
@@ -182,6 +182,7 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
     if (!alsZug(b) || !verfuegbar(b) || stadtFehlt(b, stadt)) return Ablehnung{};
     if (b == Befehl::Neu) return neuFrage();
     if (b == Befehl::Laden) return Dateifrage{fileDaten};
+    if (b == Befehl::Mitspieler) return mitspielerFrage();
     // "Nächste Runde" asks nothing.
     if (b == Befehl::Weiter) return OhneFrage{};
     return schritteVon(b)->frage(st, zufall, stadt);
@@ -203,6 +204,8 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         return e;
     }
     if (zug.befehl == Befehl::Neu || zug.befehl == Befehl::Laden) {
+        // A game begun or loaded has no month before it to report at one screen.
+        monat.endeDa = false;
         if (zug.befehl == Befehl::Laden) {
             e = ladenAnwenden(zug.antwort);
             if (e.begonnen) monatBeginnen();
@@ -218,12 +221,21 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
     }
     if (zug.befehl == Befehl::Weiter) {
         schritte::Sammlung ziel(e.meldungen);
-        e.titelNeu = monatSpielen(ziel);
+        e.titelNeu = weiterSpielen(ziel);
         logbuch_.anhaengen(zug);
         monatBeginnen();
         return e;
     }
     monatsanfangNehmen();
+    if (zug.befehl == Befehl::Mitspieler) {
+        const std::int16_t vorher = st.sitzzahl;
+        e = mitspielerAnwenden(zug.antwort);
+        if (st.sitzzahl != vorher) {
+            logbuch_.anhaengen(zug);
+            if (monatsanfang_.da) monatsanfang_.zuege.push_back(zug);
+        }
+        return e;
+    }
     const Spielstand vorher = st;
     const std::uint32_t zufallVorher = zufall.zustand();
     const Schritte& schritte = *schritteVon(zug.befehl);
@@ -286,7 +298,7 @@ Ablauf Regelwerk::zugAblauf(Befehl b) {
         }
         if (auto* d = std::get_if<Dialogfrage>(&f)) {
             Transfersatz& satz = d->transfersatz();
-            const int knopf = co_await Dialogschritt{d->vorlage, &satz, ""};
+            const int knopf = co_await Dialogschritt{d->vorlage, &satz, d->titel};
             zug.antwort = antwortAus(knopf, satz);
         } else if (const auto* j = std::get_if<JaNeinFrage>(&f)) {
             zug.antwort.knopf = co_await Meldungsschritt{j->text, j->titel, Meldungsart::Frage};

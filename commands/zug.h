@@ -27,10 +27,12 @@ struct Ablehnung {
 using Dialogsatz =
     std::variant<TraBauPu, TraErwPu, TraBierTraPu, PreisTraPu, TraGeldPu, TDiaUeTraPu>;
 
-// A dialog on a template, its record filled as the dialog opens.
+// A dialog on a template, its record filled as the dialog opens; `titel`, when not empty,
+// replaces the template's caption.
 struct Dialogfrage {
     Vorlage vorlage;
     Dialogsatz satz;
+    std::string titel = {};
     Transfersatz& transfersatz();
 };
 

@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "darstellung/verlaufsbild.h"
 
+#include "game/sitze.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 namespace sudko::darstellung::verlaufsbild {
+
+double linienbreite(const Spielstand& st, int c) {
+    return istMensch(st, c) ? eigeneLinie : linie;
+}
 
 std::string zahlText(double wert, int nachkomma) {
     if (!std::isfinite(wert)) wert = 0;

@@ -5,6 +5,7 @@
 // take their colours, line patterns, markers, titles, line widths, axes, tick marks and
 // number texts from here.
 #include "darstellung/linienraster.h"
+#include "game/spielstand.h"
 #include "game/verlauf.h"
 #include "resources/texte.h"
 
@@ -46,6 +47,8 @@ inline constexpr Text rundenAchse = Text::Runde;
 // The human's own company stands out with a wider line.
 inline constexpr double linie = 1.5;
 inline constexpr double eigeneLinie = 3.5;
+// The width of company `c`'s line: every human's company stands out, also at one screen.
+double linienbreite(const Spielstand& st, int c);
 // The most intervals an axis is divided into: an axis has at most one more mark.
 inline constexpr int hoechstensIntervalle = 10;
 // The share axis spans at least this many percent, so that a few tenths do not fill it.

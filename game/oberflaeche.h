@@ -17,23 +17,31 @@ namespace sudko {
 constexpr int MB_WARNUNG = 0x30; // MB_OK | MB_ICONEXCLAMATION
 constexpr int MB_INFO = 0x40;    // MB_OK | MB_ICONINFORMATION
 constexpr int MB_FRAGE = 0x24;   // MB_YESNO | MB_ICONQUESTION
+// The screen between two humans' turns at one screen, which hides the last one's figures:
+// OK alone, with the information sign, modal to the whole program (MB_TASKMODAL).
+constexpr int MB_WECHSEL = 0x2040;
 
 // What a message box is for; each kind has its own icon and buttons.
 enum class Meldungsart {
     Warnung, // OK, with the exclamation mark
     Info,    // OK, with the information sign
     Frage,   // Yes and No, with the question mark
+    Wechsel, // whose turn it is now, between two humans' turns; OK
 };
 
 // The style the user-interface services take for a kind, and the kind of a style (any
 // style not a question's or an information's is a warning).
 constexpr int stilVon(Meldungsart art) {
-    return art == Meldungsart::Frage ? MB_FRAGE : art == Meldungsart::Info ? MB_INFO : MB_WARNUNG;
+    return art == Meldungsart::Frage     ? MB_FRAGE
+           : art == Meldungsart::Info    ? MB_INFO
+           : art == Meldungsart::Wechsel ? MB_WECHSEL
+                                         : MB_WARNUNG;
 }
 constexpr Meldungsart artVon(int stil) {
-    return stil == MB_FRAGE  ? Meldungsart::Frage
-           : stil == MB_INFO ? Meldungsart::Info
-                             : Meldungsart::Warnung;
+    return stil == MB_FRAGE     ? Meldungsart::Frage
+           : stil == MB_INFO    ? Meldungsart::Info
+           : stil == MB_WECHSEL ? Meldungsart::Wechsel
+                                : Meldungsart::Warnung;
 }
 
 // Buttons as the message boxes and dialogs report them.

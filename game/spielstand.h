@@ -22,6 +22,13 @@ struct Spielstand {
     std::int16_t instadt = 0; // the selected city
     std::int16_t SorteAngeboten = 0;
 
+    // A game at one screen: the humans' companies in turn order, `spieler` the one whose
+    // turn it is, and for each seat whether its company was dissolved (the human is out).
+    // No seats in single play, where `spieler` alone is the human.
+    std::int16_t sitzzahl = 0;
+    std::int16_t sitz[FIRMEN] = {};
+    bool draussen[FIRMEN] = {};
+
     // Names.
     std::string name[FIRMEN];
     std::string brauerei[FIRMEN][SORTEN];

@@ -143,10 +143,11 @@ constexpr std::array<Befehlsknopf, 8> knopfTabelle{{
     {5, Text::NaechsteRunde, 403, 300},
 }};
 
-constexpr std::array<Menuepunkt, 18> menueTabelle{{
+constexpr std::array<Menuepunkt, 19> menueTabelle{{
     {0, Text::MenueSpiel, 0, false},
     {101, Text::MenueNeu, 1, false},
     {102, Text::MenueOeffnen, 1, false},
+    {113, Text::MenueMitspieler, 1, true},
     {103, Text::MenueSpeichern, 1, true},
     {104, Text::MenueSpeichernAls, 1, true},
     {0, Text::Keiner, 1, false},

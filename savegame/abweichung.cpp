@@ -3,9 +3,11 @@
 #include "savegame/abweichung.h"
 
 #include "game/spielstand.h"
+#include "savegame/sitzdatei.h"
 #include "savegame/spieldatei.h"
 #include "savegame/zuegedatei.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sudko {
@@ -49,10 +51,15 @@ std::string spalte(std::size_t w) {
     return std::string(namen[(w - 1) % 3]) + "[" + std::to_string((w - 1) / 3) + "]";
 }
 
-// The text from `ab`, where the game's values end, to the log's section.
-std::string_view ohneZuege(std::string_view text, std::size_t ab) {
-    const std::size_t zuege = zuegeAnfang(text, ab);
-    return text.substr(ab, zuege == std::string_view::npos ? std::string_view::npos : zuege - ab);
+// The text from `ab`, where the game's values end, to the log's section: the history, and
+// the seats of a game at one screen.
+struct Abschnitte {
+    std::string_view verlauf, sitze;
+};
+Abschnitte ohneZuege(std::string_view text, std::size_t ab) {
+    const std::size_t zuege = std::min(zuegeAnfang(text, ab), text.size());
+    const std::size_t sitze = std::min(sitzeAnfang(text, ab, zuege), zuege);
+    return {text.substr(ab, sitze - ab), text.substr(sitze, zuege - sitze)};
 }
 
 } // namespace
@@ -74,9 +81,10 @@ std::optional<Abweichung> ersteAbweichung(std::string_view ist, std::string_view
         const std::string_view a = wort(ist, posIst), b = wort(soll, posSoll);
         if (a != b) return Abweichung{dateiFeld(n), std::string(a), std::string(b)};
     }
-    // The history, row by row, up to the log's section.
-    const auto zeilenIst = zeilen(ohneZuege(ist, posIst)),
-               zeilenSoll = zeilen(ohneZuege(soll, posSoll));
+    // The history, row by row, up to the seats or the log's section.
+    const Abschnitte abschnittIst = ohneZuege(ist, posIst),
+                     abschnittSoll = ohneZuege(soll, posSoll);
+    const auto zeilenIst = zeilen(abschnittIst.verlauf), zeilenSoll = zeilen(abschnittSoll.verlauf);
     const std::size_t n = std::min(zeilenIst.size(), zeilenSoll.size());
     for (std::size_t i = 0; i < n; ++i) {
         if (zeilenIst[i] == zeilenSoll[i]) continue;
@@ -96,6 +104,15 @@ std::optional<Abweichung> ersteAbweichung(std::string_view ist, std::string_view
             return std::to_string(z == 0 ? 0 : z - 1) + " Zeilen";
         };
         return Abweichung{"verlauf", zeilenzahl(zeilenIst.size()), zeilenzahl(zeilenSoll.size())};
+    }
+    // The seats, line by line: the head lines, then seat i on line i + 2.
+    const auto sitzeIst = zeilen(abschnittIst.sitze), sitzeSoll = zeilen(abschnittSoll.sitze);
+    for (std::size_t i = 0; i < std::max(sitzeIst.size(), sitzeSoll.size()); ++i) {
+        const std::string_view a = i < sitzeIst.size() ? sitzeIst[i] : "";
+        const std::string_view b = i < sitzeSoll.size() ? sitzeSoll[i] : "";
+        if (a != b)
+            return Abweichung{i < 2 ? "sitze" : "sitz[" + std::to_string(i - 2) + "]",
+                              std::string(a), std::string(b)};
     }
     return std::nullopt;
 }

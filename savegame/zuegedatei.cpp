@@ -3,6 +3,7 @@
 #include "savegame/zuegedatei.h"
 
 #include "game/transfer.h"
+#include "savegame/sitzdatei.h"
 #include "savegame/verlaufdatei.h"
 #include "zahlen/ganzzahl.h"
 
@@ -156,12 +157,14 @@ void zuegeAnfangAnhaengen(std::string& text, const Spielstand& anfang, std::uint
     text += genau;
     text += "name ";
     textfeldAnhaengen(text, anfang.name[anfang.spieler]);
+    text += '\n';
+    sitzeAnhaengen(text, anfang);
     // The start's rows that the history above still holds are its first ones: they are not
     // written twice (a history of huge values is tens of megabytes).
     const std::size_t n = verlauf.anzahl();
     std::size_t geteilt = std::min(n, oben.anzahl());
     while (geteilt > 0 && !gleicheZeilen(verlauf, n - geteilt, oben, geteilt)) --geteilt;
-    text += "\nverlauf ";
+    text += "verlauf ";
     ganzeZahlAnhaengen(text, static_cast<std::int64_t>(n));
     text += ' ';
     ganzeZahlAnhaengen(text, static_cast<std::int64_t>(geteilt));
@@ -288,6 +291,14 @@ bool zuegeLesen(std::string_view abschnitt, long ersteZeile, const Verlauf& oben
     auto name = textfeldLesen(wort[1]);
     if (!name) return falsch("name", wort[1], "kein Textfeld");
     aus.anfang.name[aus.anfang.spieler] = std::move(*name);
+    // The seats of a game at one screen, when it began with more than one human.
+    if (zeilen.rest().substr(0, 6) == "sitze ") {
+        std::size_t laenge = 0;
+        long gelesen = 0;
+        if (!sitzeLesen(zeilen.rest(), zeilen.nummer() + 1, aus.anfang, fehler, laenge, gelesen))
+            return false;
+        zeilen.ueberspringe(laenge, gelesen);
+    }
 
     if (!zeilen.naechste(zeile)) return zeileFehlt("verlauf");
     woerter(zeile, wort);

@@ -6,6 +6,7 @@
 #include "game/welt.h"
 #include "savegame/abweichung.h"
 #include "savegame/dateien.h"
+#include "savegame/sitzdatei.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "savegame/zuegedatei.h"
@@ -35,7 +36,10 @@ int nachspielen(const std::string& pfad, std::FILE* fehler) {
     Logbuch log;
     // The start's history may name rows of the file's history above the log.
     Verlauf oben;
-    verlaufLesen(std::string_view(*text).substr(ende, zuege - ende), oben, datei.runde);
+    const std::size_t sitze = sitzeAnfang(*text, ende, zuege);
+    verlaufLesen(
+        std::string_view(*text).substr(ende, (sitze == std::string::npos ? zuege : sitze) - ende),
+        oben, datei.runde);
     if (!logbuchLesen(std::string_view(*text).substr(zuege), zeile, oben, log, f))
         return melde(2, pfad + ": " + lesefehlerText(f));
 

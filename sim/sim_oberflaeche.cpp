@@ -11,6 +11,14 @@ int SimOberflaeche::meldung(std::string_view text, std::string_view titel, int s
         frage(text, titel, IDNO);
         return IDNO;
     }
+    // The screen between two humans' turns, as a window with its one button.
+    if (stil == MB_WECHSEL) {
+        std::string zeile = "Dialog Spielerwechsel \"";
+        zeile.append(titel).append("\": ").append(text).append(" -> ");
+        zeile.append(sudko::text(Text::OK)).append("\n");
+        schreibe(zeile);
+        return IDOK;
+    }
     std::string zeile = stil == MB_INFO ? "Info[" : "Warnung[";
     zeile.append(titel).append("]: ").append(text).append("\n");
     schreibe(zeile);

@@ -47,6 +47,8 @@ void Skriptspieler::spiele(const Zeile& z) {
         regeln_.generatorSaeen(static_cast<std::uint32_t>(*n));
     } else if (w == "neu") {
         neu(z);
+    } else if (w == "mitspieler") {
+        mitspieler(z);
     } else if (w == "klick") {
         // One after the other: as two arguments of one call their order would be the
         // compiler's, and with it which bad coordinate is named.
@@ -122,7 +124,7 @@ void Skriptspieler::zug(Befehl b, Antworten antworten) {
         // cannot answer shows nothing of its question.
         if (auto* d = std::get_if<Dialogfrage>(&f)) {
             Transfersatz& satz = d->transfersatz();
-            std::string zeile = ui_.dialogZeile(d->vorlage, &satz, "");
+            std::string zeile = ui_.dialogZeile(d->vorlage, &satz, d->titel);
             const int knopf = antworten.dialog ? antworten.dialog(d->satz) : IDCANCEL;
             zug.antwort = antwortAus(knopf, satz);
             ui_.dialogGeschlossen(std::move(zeile), d->vorlage, knopf);
@@ -160,10 +162,11 @@ void Skriptspieler::knopf(Befehl b, Antworten antworten) {
     zug(b, std::move(antworten));
     // The month's report, when asked for, as one dialog line: its lines one after another.
     if (b == Befehl::Weiter && regeln_.monatsaufnahme().fertig) {
-        const Monatsbericht bericht = monatsbericht(regeln_.monatsaufnahme(), regeln_.stand());
+        const Monatsbericht bericht =
+            monatsbericht(regeln_.monatsaufnahme(), regeln_.berichtsstand());
         std::string zeile = "Dialog Monatsbericht \"" + berichtTitel(bericht) + "\":";
         bool erste = true;
-        for (const std::string& z : berichtZeilen(bericht, regeln_.stand())) {
+        for (const std::string& z : berichtZeilen(bericht, regeln_.berichtsstand())) {
             zeile += erste ? " " : " | ";
             erste = false;
             zeile += z;
@@ -172,10 +175,13 @@ void Skriptspieler::knopf(Befehl b, Antworten antworten) {
     }
 }
 
-void Skriptspieler::neu(const Zeile& z) {
+namespace {
+
+// One answer each time the name dialog opens, in turn; "-", or none left, cancels it, and
+// "=" keeps the name the dialog shows.
+Antworten namensAntworten(const Zeile& z) {
     std::deque<std::string> namen(z.felder.begin(), z.felder.end());
     if (namen.empty()) namen.push_back("=");
-    // One answer each time the dialog opens; "-", or none left, cancels it.
     Antworten a;
     a.dialog = [namen](Dialogsatz& satz) mutable {
         if (namen.empty()) return IDCANCEL;
@@ -185,7 +191,19 @@ void Skriptspieler::neu(const Zeile& z) {
         if (name != "=") std::get<TDiaUeTraPu>(satz).neuname.setze(name);
         return IDOK;
     };
-    zug(Befehl::Neu, std::move(a));
+    return a;
+}
+
+} // namespace
+
+void Skriptspieler::neu(const Zeile& z) {
+    zug(Befehl::Neu, namensAntworten(z));
+}
+
+void Skriptspieler::mitspieler(const Zeile& z) {
+    if (!regeln_.verfuegbar(Befehl::Mitspieler))
+        throw Skriptfehler{"Mitspieler nur in einem neuen Spiel vor seinem ersten Monat"};
+    zug(Befehl::Mitspieler, namensAntworten(z));
 }
 
 void Skriptspieler::rklick(const Zeile& z) {

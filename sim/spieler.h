@@ -35,6 +35,7 @@ private:
     void ausgabePruefen() const;
     void knopf(Befehl b, Antworten antworten = {});
     void neu(const Zeile& z);
+    void mitspieler(const Zeile& z);
     void rklick(const Zeile& z);
     void bauen(const Zeile& z);
     void erweitern(const Zeile& z);

@@ -10,6 +10,7 @@
 #include "ui/dialogeinheiten.h"
 #include "ui/karte.h"
 #include "ui/meldungen.h"
+#include "ui/spielerwechsel.h"
 #include "ui/tasten.h"
 #include "ui/vorlagendialog.h"
 
@@ -289,6 +290,10 @@ void Client::keyPressEvent(QKeyEvent* e) {
 }
 
 int Client::meldung(std::string_view text, std::string_view titel, int stil) {
+    if (stil == MB_WECHSEL) {
+        emit spielerwechselBeginnt();
+        return zeigeSpielerwechsel(this, text, titel);
+    }
     return zeigeMeldung(this, text, titel, stil);
 }
 

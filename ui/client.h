@@ -94,6 +94,8 @@ signals:
     void hilfeInhaltGewuenscht();
     void verlaufGewuenscht();
     void endeGewuenscht();
+    // The screen between two humans' turns opens: nothing of the last turn may show.
+    void spielerwechselBeginnt();
     // A key opens entry `kopf` of the menu bar.
     void menueGewuenscht(int kopf);
 

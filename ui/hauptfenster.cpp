@@ -71,6 +71,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
         if (const auto b = client_->regelwerk().berichtLesen())
             bericht_->zeigen(b->titel, b->zeilen);
     });
+    // The last player's report goes before the next player's turn; theirs follows it.
+    connect(client_, &Client::spielerwechselBeginnt, bericht_.get(), &QWidget::hide);
     // The windows of its own go with the main window, once it closes.
     connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);

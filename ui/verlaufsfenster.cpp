@@ -348,11 +348,10 @@ void Verlaufsfenster::bildZeichnen(bool wert, const verlaufsbild::Achse& runden,
     bild.beginnen(flaeche.left() * skala, flaeche.top() * skala, flaeche.width() * skala,
                   flaeche.height() * skala, skala, runden, y,
                   darstellung::Linienraster::Folge::Bgra, verlaufsbild::Markenart::Fenster);
-    const int spieler = regeln_.stand().spieler;
+    const Spielstand& st = regeln_.stand();
     for (int c = 0; c < FIRMEN; ++c) {
         const std::vector<double>& werte = wert ? reihen_.werte[c] : reihen_.anteile[c];
-        bild.linie(c, reihen_.runden, werte,
-                   c == spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie);
+        bild.linie(c, reihen_.runden, werte, verlaufsbild::linienbreite(st, c));
         (wert ? wertZeilen_ : anteilZeilen_)[c] = bild.punkte();
         (wert ? wertMarkiert_ : anteilMarkiert_)[c] = bild.marken();
         std::vector<QPointF>& orte = (wert ? wertOrte_ : anteilOrte_)[c];
@@ -460,7 +459,7 @@ QList<QPointF> Verlaufsfenster::anteilLinie(int c) const {
 }
 
 double Verlaufsfenster::linienBreite(int c) const {
-    return c == regeln_.stand().spieler ? verlaufsbild::eigeneLinie : verlaufsbild::linie;
+    return verlaufsbild::linienbreite(regeln_.stand(), c);
 }
 
 QPointF Verlaufsfenster::punktOrt(bool wert, int c, int i) const {

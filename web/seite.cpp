@@ -108,12 +108,18 @@ void zurueck(Transfersatz& satz) {
     }
 }
 
-// A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, {"art":
+// A step as the page shows it: {"art": "meldung", "text", "titel", "stil"}, the screen
+// between two humans' turns {"art": "wechsel", "text", "titel", "knopf"}, {"art":
 // "dialog", "vorlage", "felder", "titel"}, {"art": "oeffnen", "ordner"} or {"art":
 // "speichern", "vorschlag", "endung", "typen", "typText"}, `typen` the types offered as
 // web::dateitypenJson gives them.
 std::string schrittJson(const Schritt& s) {
-    if (const auto* m = std::get_if<Meldungsschritt>(&s))
+    const auto* m = std::get_if<Meldungsschritt>(&s);
+    if (m && m->art == Meldungsart::Wechsel)
+        return "{\"art\":\"wechsel\",\"text\":" + web::jsonText(m->text) +
+               ",\"titel\":" + web::jsonText(m->titel) +
+               ",\"knopf\":" + web::jsonText(text(Text::OK)) + "}";
+    if (m)
         return "{\"art\":\"meldung\",\"text\":" + web::jsonText(m->text) +
                ",\"titel\":" + web::jsonText(m->titel) +
                ",\"stil\":" + std::to_string(stilVon(m->art)) + "}";
@@ -650,11 +656,10 @@ EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, doubl
                wert ? r.wertAchse() : r.anteilAchse(SIEG_ANTEIL),
                darstellung::Linienraster::Folge::Rgba, bild::Markenart::Seite);
     // The page's first company lies over the others.
-    const int spieler = regeln->stand().spieler;
     for (int c = FIRMEN - 1; c >= 0; --c)
         if (sichtbar & (1 << c))
             b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
-                    c == spieler ? bild::eigeneLinie : bild::linie);
+                    bild::linienbreite(regeln->stand(), c));
     b.raster().entmultiplizieren();
     verlaufBildAntwort[0] =
         static_cast<int>(reinterpret_cast<std::uintptr_t>(b.raster().pixel().data()));
@@ -767,6 +772,9 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
                                         : bild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
     const bild::Achse anteil = bild::anteilAchsen(anteilMax, SIEG_ANTEIL);
     const bild::Sieglinie sieg = bild::sieglinie(anteil, SIEG_ANTEIL);
+    aus += "],\"breiten\":[";
+    for (int c = 0; c < FIRMEN; ++c)
+        aus += (c ? "," : "") + web::jsonZahl(bild::linienbreite(st, c));
     aus += "],\"spieler\":" + std::to_string(st.spieler) +
            ",\"sieg\":" + web::jsonZahl(SIEG_ANTEIL) +
            ",\"siegSichtbar\":" + (sieg.sichtbar ? "true" : "false") +

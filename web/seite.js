@@ -234,6 +234,45 @@ const SudkoSeite = (() => {
         });
     }
 
+    // ---- The screen between two humans' turns -------------------------------------------
+
+    // It covers the whole page, the month's report too, so that the next player sees none
+    // of the last one's figures: whose turn it is, read out as it opens, and one button,
+    // which has the keyboard; Escape answers as the button does.
+    function spielerwechsel(text, titel, knopfText) {
+        return new Promise((fertig) => {
+            // The last player's report goes; the next player's follows the screen.
+            if (bericht) bericht.schliessen();
+            const vorher = document.activeElement;
+            const s = element('div', 'spielerwechsel', document.body);
+            s.setAttribute('role', 'alertdialog');
+            s.setAttribute('aria-modal', 'true');
+            if (titel) s.setAttribute('aria-roledescription', titel);
+            const wer = element('div', 'wer', s, text);
+            wer.id = 'spielerwechsel-text';
+            wer.setAttribute('aria-live', 'assertive');
+            s.setAttribute('aria-labelledby', wer.id);
+            const b = element('button', 'knopf', s, knopfText);
+            b.name = 'ok';
+            const schliessen = () => {
+                s.remove();
+                if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+                fertig(IDOK);
+            };
+            b.addEventListener('click', schliessen);
+            s.addEventListener('keydown', (e) => {
+                if (e.key === 'Tab') {
+                    e.preventDefault();
+                    b.focus();
+                } else if (e.key === 'Escape') {
+                    e.preventDefault();
+                    schliessen();
+                }
+            });
+            b.focus();
+        });
+    }
+
     // ---- Template dialogs --------------------------------------------------------------
 
     function vorlage(id) {
@@ -733,6 +772,9 @@ const SudkoSeite = (() => {
                 let knopf = IDCANCEL, text = '';
                 if (schritt.art === 'meldung') {
                     knopf = await SudkoSeite.meldung(schritt.text, schritt.titel, schritt.stil);
+                } else if (schritt.art === 'wechsel') {
+                    knopf = await SudkoSeite.spielerwechsel(schritt.text, schritt.titel,
+                                                            schritt.knopf);
                 } else if (schritt.art === 'dialog') {
                     knopf = await SudkoSeite.dialog(schritt.vorlage, schritt.felder, schritt.titel);
                 } else if (schritt.art === 'oeffnen') {
@@ -1432,8 +1474,8 @@ const SudkoSeite = (() => {
         verlauf.anzahl += v.zeilen.length - weg;
         const namen = JSON.stringify(v.namen);
         for (let c = 0; c < firmen; ++c) {
-            // The human's line stands out.
-            const breite = c === v.spieler ? res.verlauf.eigeneLinie : res.verlauf.linie;
+            // Every human's line stands out.
+            const breite = v.breiten[c];
             for (const d of [werte, anteile]) {
                 d.data.datasets[c].label = v.namen[c];
                 d.data.datasets[c].borderWidth = breite;
@@ -2078,7 +2120,8 @@ const SudkoSeite = (() => {
     }
 
     return {
-        meldung, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel, textBreite,
+        meldung, spielerwechsel, dialog, ergebnis, dateiOeffnen, dateiSpeichern, start, titel,
+        textBreite,
         ablauf, // for the tests, which give commands as the page does, without its bookkeeping
         behalten, // for tests/web/messung.js
         knoepfe: knoepfeSetzen,

@@ -36,7 +36,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 113, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 114, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -51,6 +51,7 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::Laden, "f", Ausfuehrung::Regeln, false}, // "Ö&ffnen"
         {Befehl::Speichern, "S", Ausfuehrung::Regeln, true},
         {Befehl::SpeichernAls, "a", Ausfuehrung::Regeln, true},
+        {Befehl::Mitspieler, "M", Ausfuehrung::Regeln, false},
         {Befehl::Ende, "E", Ausfuehrung::Beenden, false},
         {Befehl::Statistik, "F", Ausfuehrung::Regeln, false}, // "&Firmenwerte"
         {Befehl::HilfeInhalt, "I", Ausfuehrung::Handbuch, false},
@@ -128,7 +129,8 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
         EXPECT_EQ(ui.dateidialoge, 0);
     }
     Pruefzugang::st(rw).Spiel = 1;
-    // With a game, all but what has nothing to take back or to give again.
+    Pruefzugang::st(rw).runde = 1;
+    // With a game in its first month, all but what has nothing to take back or to give again.
     for (const Befehlseintrag& e : befehlstabelle())
         EXPECT_EQ(rw.verfuegbar(e.befehl),
                   e.befehl != Befehl::Rueckgaengig && e.befehl != Befehl::Wiederholen);

@@ -12,7 +12,8 @@ namespace {
 
 // Before a game the save items, "Rückgängig", "Wiederholen" and the history are grayed.
 bool ohneSpiel(int befehl) {
-    return befehl != 103 && befehl != 104 && befehl != 110 && befehl != 111 && befehl != 109;
+    return befehl != 103 && befehl != 104 && befehl != 110 && befehl != 111 && befehl != 109 &&
+           befehl != 113;
 }
 bool mitSpiel(int) {
     return true;
@@ -86,7 +87,7 @@ TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
         {"ab über grau", {0, 102}, Taste::Runter, "", false, {0, 105}, 0},
         {"ab rund", {0, 105}, Taste::Runter, "", false, {0, 101}, 0},
         {"auf rund", {0, 101}, Taste::Hoch, "", false, {0, 105}, 0},
-        {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 103}, 0},
+        {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 113}, 0},
         {"ab über den Trenner", {0, 104}, Taste::Runter, "", true, {0, 110}, 0},
         {"Buchstabe mit Spiel", {0, 101}, Taste::Andere, "w", true, {}, 111},
         {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 108}, 0},

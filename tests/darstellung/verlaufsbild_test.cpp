@@ -209,3 +209,19 @@ TEST(Verlaufsbild, HinweisUndTabellenkopfAusDemVerlauf) {
                                         "B: Firmenwert (Taler)", "B: Marktanteil (%)"}));
     EXPECT_EQ(tabellenKoepfe({}), std::vector<std::string>{"Runde"});
 }
+
+TEST(Verlaufsbild, JedeMenschenfirmaMitBreiterLinie) {
+    sudko::Spielstand st;
+    st.spieler = 4;
+    // One human: that company alone.
+    for (int c = 0; c < sudko::FIRMEN; ++c)
+        EXPECT_EQ(linienbreite(st, c), c == 4 ? eigeneLinie : linie) << c;
+    // At one screen every seat's company, the one of a human who is out too.
+    st.sitzzahl = 3;
+    st.sitz[0] = 1;
+    st.sitz[1] = 4;
+    st.sitz[2] = 7;
+    st.draussen[2] = true;
+    for (int c = 0; c < sudko::FIRMEN; ++c)
+        EXPECT_EQ(linienbreite(st, c), c == 1 || c == 4 || c == 7 ? eigeneLinie : linie) << c;
+}

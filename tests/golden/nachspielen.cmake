@@ -3,7 +3,8 @@
 # "sudko-sim --nachspielen" on the final save of befehle.script, edited: a money transfer
 # of 20000 Taler in the log made one of 10000 is another game, named by its first value
 # that differs (exit 1); a record cut short is a malformed log, named by its line (exit 2);
-# a file that is not there cannot be read (exit 2). EMULATOR (may be empty) runs SIM.
+# a file that is not there cannot be read (exit 2). Then a game at one screen. EMULATOR (may
+# be empty) runs SIM.
 file(REMOVE_RECURSE ${ARBEIT})
 file(MAKE_DIRECTORY ${ARBEIT})
 file(GLOB _vorlagen ${QUELLE}/befehle.dateien/*)
@@ -58,3 +59,17 @@ execute_process(COMMAND ${EMULATOR} ${SIM} --nachspielen ${ARBEIT}/fehlt.SKO
 if(NOT _rc EQUAL 2 OR NOT _fehler MATCHES "fehlt.SKO kann nicht gelesen werden")
     message(FATAL_ERROR "fehlt.SKO: exit ${_rc}: ${_fehler}")
 endif()
+
+# A game at one screen: the final save of dreispieler.script replays as it is; with the third
+# human's name changed in the log, the game it gives differs in that human's seat.
+file(GLOB _vorlagen ${QUELLE}/dreispieler.dateien/*)
+file(COPY ${_vorlagen} DESTINATION ${ARBEIT})
+execute_process(COMMAND ${EMULATOR} ${SIM} ${QUELLE}/dreispieler.script
+    WORKING_DIRECTORY ${ARBEIT} OUTPUT_QUIET ERROR_QUIET RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0 OR NOT EXISTS ${ARBEIT}/runde3.SKO)
+    message(FATAL_ERROR "dreispieler.script: exit ${_rc}")
+endif()
+file(READ ${ARBEIT}/runde3.SKO _text)
+nachspielen("${_text}" drei.SKO 0 "^$")
+aendern("1 113 0 1 1 Carla 0" "1 113 0 1 1 Clara 0" _clara)
+nachspielen("${_clara}" clara.SKO 1 "^sudko-sim: sitz\\[2\\]: 8 0 Clara statt 8 0 Carla\n$")

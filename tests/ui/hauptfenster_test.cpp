@@ -120,8 +120,9 @@ private slots:
         QVERIFY(spiel);
         QStringList punkte;
         for (QAction* a : spiel->actions()) punkte << a->text();
-        QCOMPARE(punkte, (QStringList{"&Neu", "Ö&ffnen", "&Speichern", "Speichern &als...", "",
-                                      "&Rückgängig", "&Wiederholen", "", "&Ende"}));
+        QCOMPARE(punkte, (QStringList{"&Neu", "Ö&ffnen", "&Mitspieler...", "&Speichern",
+                                      "Speichern &als...", "", "&Rückgängig", "&Wiederholen", "",
+                                      "&Ende"}));
         const QMenu* hilfe = f->menuBar()->actions().at(3)->menu();
         QCOMPARE(hilfe->actions().size(), 3);
         QCOMPARE(hilfe->actions().at(0)->text(), QStringLiteral("&Inhalt"));

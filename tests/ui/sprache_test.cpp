@@ -25,8 +25,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
 #include <QValueAxis>
@@ -251,6 +253,46 @@ private slots:
         if (erwartet == Sprache::Deutsch)
             QCOMPARE(erwartetesAbbrechen, QStringLiteral("Abbrechen"));
         QCOMPARE(QLocale().language(), QLocale(qs(sprachinfo(erwartet).gebiet)).language());
+    }
+
+    // The menu bar of the window at its smallest: every title on the bar's one row (none
+    // wrapped to a second one, none moved behind the extension button) with room for its
+    // label, and every item of every pop-up with room for its label and its shortcut, the
+    // pop-up on the screen.
+    void dieMenueleistePasst() {
+        f->resize(f->minimumSize());
+        QMenuBar* leiste = f->menuBar();
+        QTRY_COMPARE(leiste->width(), f->minimumWidth());
+        QStringList ohnePlatz;
+        const auto* erweiterung =
+            leiste->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        if (erweiterung && erweiterung->isVisible()) ohnePlatz << QStringLiteral("(extension)");
+        const QRect schirm = f->screen()->availableGeometry();
+        QAction* erste = leiste->actions().first();
+        for (QAction* a : leiste->actions()) {
+            const QString titel = ohneMnemonic(a->text());
+            const QRect g = leiste->actionGeometry(a);
+            if (!leiste->rect().contains(g) || g.y() != leiste->actionGeometry(erste).y() ||
+                leiste->fontMetrics().horizontalAdvance(titel) > g.width())
+                ohnePlatz << titel;
+            QMenu* m = a->menu();
+            if (!m) continue;
+            m->popup(leiste->mapToGlobal(g.bottomLeft()));
+            QVERIFY(QTest::qWaitForWindowExposed(m));
+            if (!schirm.contains(m->geometry())) ohnePlatz << titel + QStringLiteral(" (pop-up)");
+            const QFontMetrics fm = m->fontMetrics();
+            for (QAction* p : m->actions()) {
+                if (p->isSeparator()) continue;
+                const QString text = ohneMnemonic(p->text());
+                const QString kurz = p->shortcut().toString(QKeySequence::NativeText);
+                const QRect r = m->actionGeometry(p);
+                if (!m->rect().contains(r) ||
+                    fm.horizontalAdvance(text) + fm.horizontalAdvance(kurz) > r.width())
+                    ohnePlatz << text;
+            }
+            m->hide();
+        }
+        QVERIFY2(ohnePlatz.isEmpty(), qPrintable(ohnePlatz.join('\n')));
     }
 
     void jedesFensterPasstUndSprichtEineSprache() {

@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 18u);
+    ASSERT_EQ(m.size(), 19u);
     struct Fall {
         int id;
         const char* text;
@@ -239,6 +239,7 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {0, "&Spiel", 0, false},
         {101, "&Neu", 1, false},
         {102, "Ö&ffnen", 1, false},
+        {113, "&Mitspieler...", 1, true},
         {103, "&Speichern", 1, true},
         {104, "Speichern &als...", 1, true},
         {0, "", 1, false},

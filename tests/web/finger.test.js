@@ -277,3 +277,22 @@ test('the layout follows the screen, but not under an open window', async () => 
     assert.equal(await finger(), false, 'the tablet again');
     await p.close();
 });
+
+// The menu bar on a phone in every language and the pseudo-language, whose texts are 40 %
+// longer: every title has room in the bar, every item in its pop-up, and every pop-up shows
+// whole on the screen.
+for (const [breite, hoehe] of [[740, 360], [360, 740]]) {
+    test(`the menu bar fits a phone's ${breite} pixels in every language`, async () => {
+        const ohnePlatz = [];
+        for (const sprache of ['de', ...h.SPRACHEN, 'qps']) {
+            const p = await w.seite();
+            await p.setViewport({ width: breite, height: hoehe, hasTouch: true, isMobile: true,
+                                  deviceScaleFactor: 2 });
+            await h.oeffnen(p, w.url, 1, sprache);
+            assert.ok(await p.$eval('body', (b) => b.classList.contains('finger')), sprache);
+            ohnePlatz.push(...(await h.menueOhnePlatz(p)).map((t) => `${sprache}: ${t}`));
+            await p.close();
+        }
+        assert.deepEqual(ohnePlatz, []);
+    });
+}

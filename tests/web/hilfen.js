@@ -15,6 +15,10 @@ const BAU = path.resolve(process.env.SUDKO_WEB_BAU || path.join(WURZEL, 'build-w
 const SEITE = path.join(BAU, 'web');
 const SIM = path.join(BAU, 'sudko-sim.js');
 
+// The languages of po/LINGUAS.
+const SPRACHEN = fs.readFileSync(path.join(WURZEL, 'po', 'LINGUAS'), 'utf8').split('\n')
+    .flatMap((z) => z.replace(/#.*/, '').trim().split(/\s+/)).filter(Boolean);
+
 const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
 // Opens the page with a fixed seed and waits until the rules have started. The language is
@@ -184,8 +188,51 @@ function simSpielen(saat, zeilen, vorher = {}, programm = [process.execPath, SIM
     return { ausgabe, dateien };
 }
 
+// The menu bar's titles and items whose labels have no room, each pop-up measured open: a
+// title on one line inside the bar, the bar no wider than the client area (the main window is
+// as wide as that, on the desktop too), an item's label inside its line, the pop-up inside
+// the page.
+const menueOhnePlatz = (p) => p.evaluate(() => {
+    const breite = document.documentElement.clientWidth;
+    const leiste = document.getElementById('menueleiste').getBoundingClientRect();
+    const rechts = Math.min(leiste.right, document.getElementById('client')
+        .getBoundingClientRect().right);
+    const innen = (a, b) => a.left >= b.left - 0.5 && a.right <= b.right + 0.5
+        && a.top >= b.top - 0.5 && a.bottom <= b.bottom + 0.5;
+    // The label of an entry: from its first piece of text to its last, without a title's
+    // pop-up, the empty text before a mnemonic that begins it and a check mark before it.
+    const beschriftung = (e) => {
+        const teile = [...e.childNodes].filter((n) => n.textContent !== ''
+            && !(n.classList && n.classList.contains('popup')));
+        const r = document.createRange();
+        r.setStartBefore(teile[0]);
+        r.setEndAfter(teile[teile.length - 1]);
+        return r;
+    };
+    const einzeilig = (r) => new Set([...r.getClientRects()].map((z) => Math.round(z.top)))
+        .size === 1;
+    const aus = [];
+    for (const kopf of document.querySelectorAll('#menueleiste > .menuekopf')) {
+        const k = kopf.getBoundingClientRect(), t = beschriftung(kopf);
+        if (!einzeilig(t) || !innen(t.getBoundingClientRect(), k) || !innen(k, leiste)
+            || k.right > rechts + 0.5) aus.push(`menu: ${t.toString()}`);
+        const popup = kopf.querySelector(':scope > .popup');
+        if (!popup) continue;
+        kopf.classList.add('offen');
+        const r = popup.getBoundingClientRect();
+        if (r.left < -0.5 || r.right > breite + 0.5) aus.push(`menu: ${t.toString()} (pop-up)`);
+        for (const punkt of popup.querySelectorAll('.menuepunkt')) {
+            const l = beschriftung(punkt);
+            if (!einzeilig(l) || !innen(l.getBoundingClientRect(), punkt.getBoundingClientRect())
+                || !innen(punkt.getBoundingClientRect(), r)) aus.push(`menu: ${l.toString()}`);
+        }
+        kopf.classList.remove('offen');
+    }
+    return aus;
+});
+
 module.exports = {
-    ohneSpeichern, ende,
+    ohneSpeichern, ende, SPRACHEN, menueOhnePlatz,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
     titel, neuesSpiel, praefix, behalten, download, simSpielen,
 };

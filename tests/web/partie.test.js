@@ -61,7 +61,7 @@ test('before a game: title, disabled buttons, grayed save items, Statistik shows
             Object.fromEntries(ps.map((e) => [e.dataset.id, e.classList.contains('grau')])));
         assert.deepEqual(grau, { 101: false, 102: false, 103: true, 104: true, 105: false,
                                  106: false, 107: false, 108: false, 110: true, 111: true,
-                                 112: false });
+                                 112: false, 113: true });
         await p.keyboard.press('Escape');
         await h.menue(p, 106);
         await h.ruhig(p);

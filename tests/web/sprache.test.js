@@ -20,9 +20,7 @@ const WURZEL = path.resolve(__dirname, '..', '..');
 
 const woerter = (text) => (text.match(/\p{L}{2,}/gu) || []).map((x) => x.toLowerCase());
 
-// The languages of po/LINGUAS.
-const SPRACHEN = fs.readFileSync(path.join(WURZEL, 'po', 'LINGUAS'), 'utf8').split('\n')
-    .flatMap((z) => z.replace(/#.*/, '').trim().split(/\s+/)).filter(Boolean);
+const { SPRACHEN } = h;
 
 // The entries of a catalog: [German, translation], the forms of a plural one after another.
 function eintraege(sprache) {
@@ -145,7 +143,7 @@ async function rundgang(sprache) {
     await p.setViewport({ width: 1400, height: 900 });
     await h.oeffnen(p, w.url, 1, sprache);
     const seiten = [await gezeigt(p)];
-    const nichtPassend = await befehleZuGross(p);
+    const nichtPassend = [...await befehleZuGross(p), ...await h.menueOhnePlatz(p)];
     const besucht = new Set();
     await h.menue(p, 101);
     await antworten(p, seiten, nichtPassend, besucht);

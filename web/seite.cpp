@@ -635,6 +635,8 @@ namespace {
 darstellung::verlaufsbild::Reihen verlaufReihen;
 darstellung::verlaufsbild::Diagrammbild verlaufBilder[2];
 int verlaufBildAntwort[5];
+// The rows each company's line went through in each chart's last picture, their count first.
+std::vector<int> verlaufZeilen[2][FIRMEN];
 
 } // namespace
 
@@ -656,10 +658,19 @@ EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, doubl
                wert ? r.wertAchse() : r.anteilAchse(SIEG_ANTEIL),
                darstellung::Linienraster::Folge::Rgba, bild::Markenart::Seite);
     // The page's first company lies over the others.
-    for (int c = FIRMEN - 1; c >= 0; --c)
-        if (sichtbar & (1 << c))
+    for (int c = FIRMEN - 1; c >= 0; --c) {
+        std::vector<int>& zeilen = verlaufZeilen[wert ? 0 : 1][c];
+        zeilen.assign(1, 0);
+        if (sichtbar & (1 << c)) {
             b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
                     bild::linienbreite(regeln->stand(), c));
+            for (std::size_t i : b.punkte()) zeilen.push_back(static_cast<int>(i));
+        } else {
+            // A hidden line keeps every row for when it is shown again.
+            for (std::size_t i = 0; i < r.runden.size(); ++i) zeilen.push_back(static_cast<int>(i));
+        }
+        zeilen[0] = static_cast<int>(zeilen.size() - 1);
+    }
     b.raster().entmultiplizieren();
     verlaufBildAntwort[0] =
         static_cast<int>(reinterpret_cast<std::uintptr_t>(b.raster().pixel().data()));
@@ -668,6 +679,15 @@ EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, doubl
     verlaufBildAntwort[3] = b.raster().breite();
     verlaufBildAntwort[4] = b.raster().hoehe();
     return verlaufBildAntwort;
+}
+
+// The rows company c's line went through in the last picture of the chart of values (`wert`)
+// or shares: their count, then the rows.
+EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_zeilen(int wert, int c) {
+    static const int keine = 0;
+    if (c < 0 || c >= FIRMEN) return &keine;
+    const std::vector<int>& z = verlaufZeilen[wert ? 0 : 1][c];
+    return z.empty() ? &keine : z.data();
 }
 
 // The game in play as the bytes "Speichern" would write, for the browser's own storage;

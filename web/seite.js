@@ -1207,36 +1207,62 @@ const SudkoSeite = (() => {
     // reduced to the pixel columns, markers only where they do not overlap), and the chart
     // puts it down under the victory line. The library draws no company line or marker itself;
     // it keeps the rows for the texts under the pointer and draws the point under it.
+    // The module's picture for the chart as it is laid out now, unless it has it already.
+    function linienbildMachen(chart) {
+        const a = chart.chartArea, r = chart.currentDevicePixelRatio || 1;
+        if (!a || !verlauf) return;
+        // The companies whose lines are shown (a click on the legend hides one).
+        let sichtbar = 0;
+        for (let c = 0; c < res.verlauf.farben.length; ++c)
+            if (chart.isDatasetVisible(c)) sichtbar |= 1 << c;
+        const schluessel = [verlauf.stand, a.left, a.top, a.width, a.height, r, sichtbar].join();
+        if (chart.$sudkoBild === schluessel) return;
+        chart.$sudkoBild = schluessel;
+        const z = Module.ccall('sudko_verlauf_bild', 'number',
+                               ['number', 'number', 'number', 'number', 'number', 'number',
+                                'number'],
+                               [chart.canvas.dataset.art === 'wert' ? 1 : 0, a.left * r,
+                                a.top * r, a.width * r, a.height * r, r, sichtbar]);
+        const [zeiger, x, y, b, h] = new Int32Array(Module.HEAPU8.buffer, z, 5);
+        const leinwand = chart.$sudkoLeinwand ||
+            (chart.$sudkoLeinwand = document.createElement('canvas'));
+        if (b > 0 && h > 0) {
+            if (leinwand.width !== b || leinwand.height !== h) {
+                leinwand.width = b;
+                leinwand.height = h;
+            }
+            leinwand.getContext('2d').putImageData(new ImageData(
+                new Uint8ClampedArray(Module.HEAPU8.buffer, zeiger, b * h * 4), b, h), 0, 0);
+        }
+        chart.$sudkoOrt = b > 0 && h > 0 ? [x, y] : null;
+    }
+    // The rows company c's line went through in the chart's last picture.
+    function linienZeilen(chart, c) {
+        const z = Module.ccall('sudko_verlauf_zeilen', 'number', ['number', 'number'],
+                               [chart.canvas.dataset.art === 'wert' ? 1 : 0, c]);
+        const n = new Int32Array(Module.HEAPU8.buffer, z, 1)[0];
+        return new Int32Array(Module.HEAPU8.buffer, z + 4, n).slice();
+    }
+
+    // For the texts under the pointer each line's points are the rows it goes through in the
+    // chart's picture (before the chart is laid out, every row).
+    function zeilenWaehlen(chart) {
+        const r = chart.$sudkoReihen;
+        if (!r) return;
+        for (let c = 0; c < r.length; ++c) {
+            const ds = chart.data.datasets[c];
+            const wahl = chart.$sudkoBild ? linienZeilen(chart, c) : null;
+            const alle = !wahl || wahl.length === r[c].length;
+            ds.data = alle ? r[c] : Array.from(wahl, (i) => r[c][i]);
+            ds.$sudkoZeilen = alle ? null : wahl;
+        }
+        chart.$sudkoGewaehlt = chart.$sudkoBild;
+    }
+
     const linienBild = {
         id: 'sudkoLinien',
         beforeDatasetsDraw(chart) {
-            const a = chart.chartArea, r = chart.currentDevicePixelRatio || 1;
-            if (!a || !verlauf) return;
-            // The companies whose lines are shown (a click on the legend hides one).
-            let sichtbar = 0;
-            for (let c = 0; c < res.verlauf.farben.length; ++c)
-                if (chart.isDatasetVisible(c)) sichtbar |= 1 << c;
-            const schluessel = [verlauf.stand, a.left, a.top, a.width, a.height, r, sichtbar].join();
-            if (chart.$sudkoBild !== schluessel) {
-                chart.$sudkoBild = schluessel;
-                const z = Module.ccall('sudko_verlauf_bild', 'number',
-                                       ['number', 'number', 'number', 'number', 'number', 'number',
-                                        'number'],
-                                       [chart.canvas.dataset.art === 'wert' ? 1 : 0, a.left * r,
-                                        a.top * r, a.width * r, a.height * r, r, sichtbar]);
-                const [zeiger, x, y, b, h] = new Int32Array(Module.HEAPU8.buffer, z, 5);
-                const leinwand = chart.$sudkoLeinwand ||
-                    (chart.$sudkoLeinwand = document.createElement('canvas'));
-                if (b > 0 && h > 0) {
-                    if (leinwand.width !== b || leinwand.height !== h) {
-                        leinwand.width = b;
-                        leinwand.height = h;
-                    }
-                    leinwand.getContext('2d').putImageData(new ImageData(
-                        new Uint8ClampedArray(Module.HEAPU8.buffer, zeiger, b * h * 4), b, h), 0, 0);
-                }
-                chart.$sudkoOrt = b > 0 && h > 0 ? [x, y] : null;
-            }
+            linienbildMachen(chart);
             if (!chart.$sudkoOrt) return;
             const ctx = chart.ctx;
             ctx.save();
@@ -1301,6 +1327,15 @@ const SudkoSeite = (() => {
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
+                // Another size draws another picture, whose rows the points follow once it is
+                // laid out.
+                onResize: (d) => requestAnimationFrame(() => {
+                    if (!d.canvas) return;
+                    linienbildMachen(d);
+                    if (d.$sudkoBild === d.$sudkoGewaehlt) return;
+                    zeilenWaehlen(d);
+                    d.update('none');
+                }),
                 // Drawn for the device pixels the window covers at its scale.
                 devicePixelRatio: verlaufAufloesung(),
                 interaction: { mode: 'nearest', intersect: false, axis: 'xy' },
@@ -1331,8 +1366,11 @@ const SudkoSeite = (() => {
 
     // Title and line of the text under the pointer at a point of a company's line.
     function hinweis(wert, t) {
+        // A line of many rows goes through some of them: the point's row.
+        const zeilen = t.dataset.$sudkoZeilen;
         return aufruf('sudko_verlauf_hinweis', 'string',
-                      [wert ? 1 : 0, t.datasetIndex, t.dataIndex]).split('\n');
+                      [wert ? 1 : 0, t.datasetIndex,
+                       zeilen ? zeilen[t.dataIndex] : t.dataIndex]).split('\n');
     }
 
     // The device pixels per pixel of the history window.
@@ -1506,10 +1544,18 @@ const SudkoSeite = (() => {
             d.options.scales.x.max = v.runden.bis;
             d.options.scales.y.min = y.von;
             d.options.scales.y.max = y.bis;
-            // Every row of each company, for the texts under the pointer.
-            const r = d === werte ? reihen.wert : reihen.anteil;
-            for (let c = 0; c < firmen; ++c) d.data.datasets[c].data = r[c];
+            // For the texts under the pointer the rows each line goes through (where the chart
+            // is not laid out yet, every row): the picture is made for the chart's plot as it
+            // is, and again when the update lays it out anew.
+            d.$sudkoReihen = d === werte ? reihen.wert : reihen.anteil;
+            linienbildMachen(d);
+            zeilenWaehlen(d);
             d.update('none');
+            // A chart laid out for the first time, or anew, has its plot only now.
+            if (d.$sudkoBild !== d.$sudkoGewaehlt) {
+                zeilenWaehlen(d);
+                d.update('none');
+            }
         }
     }
 

@@ -176,8 +176,9 @@ private:
             for (int s = 0; s < SORTEN; ++s) {
                 if (st_.kapazitaet[c_][s][k] != 0 || st_.bierqual[c_][s] == 0 || !(cgeld_ > 19000))
                     continue;
-                const float abstand = static_cast<float>(
-                    absolut(static_cast<Taler>(st_.stqual[k]) - st_.bierqual[c_][s]));
+                // static_cast<float>(absolut(static_cast<Taler>(stqual) - bierqual)): the
+                // float of the extended difference, whose rounding keeps the sign out.
+                const float abstand = std::fabs(reellDifferenz(st_.stqual[k], st_.bierqual[c_][s]));
                 if (abstand < 0.15) {
                     zahlt(brauereiPreis(st_.stqual[k]), k);
                     brauereiEinrichten(st_, c_, s, k);

@@ -48,11 +48,18 @@ void Regelwerk::gewinn(std::int16_t nr) {
 }
 
 void Regelwerk::pleite(std::int16_t nr, Meldungsziel& ziel) {
+    // In single play the player's bankruptcy ends the game; at one screen the others play on.
+    if (nr == st.spieler && st.sitzzahl == 0)
+        ende_ = spielende(Spielende::Art::Pleite, -1, st, verlauf);
     namensMeldung(ziel, text(Text::PleiteVor), st.name[nr], text(Text::PleiteNach), "");
     firmaLoeschen(st, nr);
 }
 
 void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
+    // The summary names the player's own victory only in single play, as the message does.
+    ende_ = spielende(nr == st.spieler && st.sitzzahl == 0 ? Spielende::Art::Gewonnen
+                                                           : Spielende::Art::Verloren,
+                      nr, st, verlauf);
     // At one screen a human's victory is every human's news: it names the winner.
     if (nr == st.spieler && st.sitzzahl == 0)
         ziel.melde(text(Text::Gewonnen), text(Text::Sieg), Meldungsart::Warnung);
@@ -60,6 +67,13 @@ void Regelwerk::gewinn(std::int16_t nr, Meldungsziel& ziel) {
         namensMeldung(ziel, text(Text::GewinnerVor), st.name[nr], text(Text::GewinnerNach),
                       istMensch(st, nr) ? text(Text::Sieg) : text(Text::Verloren));
     loeschen();
+}
+
+std::optional<Berichtstext> Regelwerk::spielendeLesen() {
+    if (!ende_) return std::nullopt;
+    Berichtstext t = spielendeText(*ende_, st, verlauf);
+    ende_.reset();
+    return t;
 }
 
 void Regelwerk::loeschen() {

@@ -9,6 +9,7 @@
 #include "commands/befehlstabelle.h"
 #include "commands/bericht.h"
 #include "commands/logbuch.h"
+#include "commands/spielende.h"
 #include "commands/zug.h"
 #include "game/oberflaeche.h"
 #include "game/spielstand.h"
@@ -17,6 +18,7 @@
 #include "game/zufall.h"
 #include "resources/texte.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +49,15 @@ public:
     const std::vector<Dateityp>& angeboteneDateitypen() const { return fileDaten.filter; }
     // What the month kept for its report; nothing unless monatsberichtAufnehmen turned it on.
     const Monatsaufnahme& monatsaufnahme() const { return monat; }
+    // Beside each price of "Preise ändern": what the prices typed into its three fields
+    // would sell in the selected city at today's offers, one line a field ("" for a slot
+    // without a brand). The market runs on a copy; nothing changes, no number is drawn.
+    std::array<std::string, SORTEN>
+    preisvorschau(const std::array<std::string, SORTEN>& felder) const;
+    // The longest lines the preview may show in the selected city, for a front end to make
+    // room for them: first its line of points and litres with the largest numbers it can hold
+    // there, then its notes.
+    std::vector<std::string> preisvorschauMuster() const;
     // The state the month's report is read from: as the month ended, for the company at the
     // screen.
     const Spielstand& berichtsstand() const { return monat.endeDa ? monat.ende : st; }
@@ -55,6 +66,10 @@ public:
     // on (monatsberichtAufnehmen) when the month began, nothing after a victory, and nothing
     // a second time.
     std::optional<Berichtstext> berichtLesen();
+    // The summary of the game that ended with the last command (a victory, the player's
+    // bankruptcy), once: a front end asks after every command and shows what it gets beside
+    // the message of the end.
+    std::optional<Berichtstext> spielendeLesen();
     // Why the file the last load refused could not be read ("Zeile 97: geld[0][0] ...": the
     // value, its line and the reason), for the runner's standard error and the tests; empty
     // when it loaded or could not be opened at all. The player sees the usual message.
@@ -256,6 +271,8 @@ private:
     TInfoFen InfoText;
     Verlauf verlauf;
     Monatsaufnahme monat;
+    // The end of the game the last command brought, until a front end reads it.
+    std::optional<Spielende> ende_;
     std::string lesefehler;
 
     Oberflaeche& ui_;

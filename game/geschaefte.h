@@ -11,6 +11,7 @@
 #include "game/zahlen.h"
 
 #include <cstdint>
+#include <type_traits>
 
 namespace sudko {
 
@@ -44,7 +45,11 @@ void bierVerschicken(Spielstand& st, int c, int s, int von, int nach, Menge meng
     lager[nach] = literSumme(lager[nach], menge);
     const std::int16_t satz =
         transkosten(static_cast<std::int16_t>(von), static_cast<std::int16_t>(nach));
-    st.geld[c][von] -= static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
+    // The rate times a float amount is exact in the extended real: ganzMalReell.
+    if constexpr (std::is_same_v<Menge, float>)
+        st.geld[c][von] -= ganzMalReell(satz, menge) / 100;
+    else
+        st.geld[c][von] -= static_cast<Taler>(satz) * static_cast<Taler>(menge) / 100;
 }
 
 // `betrag` from the account in city `von` to the one in `nach`, where 95 % arrives.

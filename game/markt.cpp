@@ -6,6 +6,12 @@
 
 namespace sudko {
 
+std::int16_t anteilspunkte(const Spielstand& st, int c, int s, int k) {
+    const float qualdiff = reellDifferenz(st.bierqual[c][s], st.stqual[k]);
+    const float preisdiff = reellDurchDreifach(st.preis[c][s][k], st.bierqual[c][s]);
+    return Anteile(qualdiff, preisdiff);
+}
+
 // The market of city k shares the city's demand out among the brands on sale there by
 // their share points, pass after pass, as long as demand is left and someone has stock.
 void markt(Spielstand& st, int k) {
@@ -30,18 +36,14 @@ void markt(Spielstand& st, int k) {
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.aktang[c][s][k] <= 0) continue;
-                const float qualdiff = reellDifferenz(st.bierqual[c][s], st.stqual[k]);
-                const float preisdiff = reellDurchDreifach(st.preis[c][s][k], st.bierqual[c][s]);
-                st.anteil[c][s] = Anteile(qualdiff, preisdiff);
+                st.anteil[c][s] = anteilspunkte(st, c, s, k);
                 antg += st.anteil[c][s];
             }
 
         for (int c = 0; c < FIRMEN; ++c)
             for (int s = 0; s < SORTEN; ++s) {
                 if (st.anteil[c][s] <= 0) continue;
-                const double wert = st.anteil[c][s];
-                const double menge =
-                    static_cast<double>(static_cast<Taler>(wert) / antg * static_cast<Taler>(rest));
+                const double menge = anteilAmRest(st.anteil[c][s], antg, rest);
                 std::int32_t& lager = st.aktang[c][s][k];
                 std::int32_t& verkauft = st.verkauf[c][s][k];
                 const std::int32_t lagerVorher = lager, verkauftVorher = verkauft;

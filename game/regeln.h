@@ -43,6 +43,9 @@ std::int32_t absatz(const Spielstand& st, std::int16_t c);
 std::int64_t gesamtKapazitaet(const Spielstand& st, std::int16_t c);
 float marktanteil(std::int32_t absatz);
 
+// The share points brand s of company c scores in city k at its price there, as the
+// city's market gives them to a brand with stock.
+std::int16_t anteilspunkte(const Spielstand& st, int c, int s, int k);
 // The market of one city.
 void markt(Spielstand& st, int k);
 

@@ -22,9 +22,11 @@ void buchung(Spielstand& st, Zufall& zufall) {
             if (geld < 0) geld = geld * static_cast<Taler>(1.15);
         }
         // The wage factor of the city with the company's index moves by -0.02..+0.02; the
-        // companies after it book with the moved factor.
+        // companies after it book with the moved factor. The step is the extended quotient
+        // schritt / 100, the same bits as the decimal constant of its value.
+        static constexpr Taler SCHRITTE[5] = {-0.02_tl, -0.01_tl, 0.0_tl, 0.01_tl, 0.02_tl};
         const std::int32_t schritt = zufall.zieh(5) - 2;
-        st.stqual[c] = static_cast<float>(st.stqual[c] + static_cast<Taler>(schritt) / 100);
+        st.stqual[c] = static_cast<float>(st.stqual[c] + SCHRITTE[schritt + 2]);
     }
 }
 

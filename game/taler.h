@@ -178,6 +178,49 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return static_cast<Taler>(n) * a * b;
 }
 
+// static_cast<double>(static_cast<Taler>(punkte) / alle * static_cast<Taler>(rest)): the
+// part of the demand left that a market's pass allots by share points. With positive points
+// and total and a rest other than 0 the quotient is the extended one, a normal number, and
+// its product with the rest has at most 64 + 31 bits; the software rounds that product once
+// to 64 bits and the result once more to the double's 53, as the multiplication and the
+// conversion do, without forming the extended product.
+[[gnu::always_inline]] inline double anteilAmRest(std::int32_t punkte, std::int32_t alle,
+                                                  std::int32_t rest) {
+    if (punkte > 0 && alle > 0 && rest != 0) [[likely]] {
+        using u128 = Erweitert::u128;
+        const Taler q = static_cast<Taler>(punkte) / static_cast<Taler>(alle);
+        const int x = q.exponent() - Erweitert::BIAS; // 2^x <= q < 2^(x+1)
+        const std::uint64_t betrag =
+            rest < 0 ? 0 - static_cast<std::uint64_t>(rest) : static_cast<std::uint64_t>(rest);
+        const u128 p = u128{q.mantisse()} * betrag; // from 2^63 to below 2^95
+        const auto hi = static_cast<std::uint64_t>(p >> 64);
+        // The places beyond 64 bits, dropped to nearest even; a carry out of the top moves
+        // the significand one place down.
+        int k = hi != 0 ? 64 - std::countl_zero(hi) : 0;
+        u128 g = p;
+        if (k != 0) {
+            const auto unten = static_cast<std::uint64_t>(p) & ((std::uint64_t{1} << k) - 1);
+            const std::uint64_t halb = std::uint64_t{1} << (k - 1);
+            g = p >> k;
+            g += static_cast<u128>((unten > halb) |
+                                   ((unten == halb) & static_cast<std::uint64_t>(g & 1)));
+            if ((g >> 64) != 0) {
+                g >>= 1;
+                ++k;
+            }
+        }
+        // g * 2^(x + k - 63) with g's top bit at 63, rounded to 53 bits: d * 2^(x + k - 52)
+        // with d from 2^52 to 2^53, whose top bit carries into the exponent field.
+        const auto m = static_cast<std::uint64_t>(g);
+        std::uint64_t d = m >> 11;
+        const std::uint64_t unten = m & 0x7FF;
+        d += static_cast<std::uint64_t>((unten > 0x400) | ((unten == 0x400) & (d & 1)));
+        const std::uint64_t bits = (static_cast<std::uint64_t>(x + k + 1022) << 52) + d;
+        return bitsAls<double>(bits | (rest < 0 ? std::uint64_t{1} << 63 : 0));
+    }
+    return static_cast<double>(static_cast<Taler>(punkte) / alle * static_cast<Taler>(rest));
+}
+
 // What a brand's sales bring in a city, as the booking adds it to the account.
 [[gnu::always_inline]] inline Taler erloes(std::int32_t verkauf, float preis) {
     return ganzMalReell(verkauf, preis);
@@ -219,6 +262,33 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     geld = erloes(verkauf, preis) + geld;
 }
 
+// t + n for a whole number n, rounded as Taler's addition. Where t is a normal number from 1
+// to below 2^63, its last place is 2^-p for p from 1 to 63, and n is a whole number of those
+// places; where n's places fit 64 bits and the sum keeps t's sign and binade, the sum of the
+// significands is the exact result, which needs no rounding. Every other case (the sum
+// crossing into another binade among them) adds as it is written.
+[[gnu::always_inline]] inline Taler summeMitGanzzahl(Taler t, std::int64_t n) {
+    const int x = t.exponent() - Erweitert::BIAS; // 2^x <= |t| < 2^(x+1)
+    if (t.istNormaleZahl() && static_cast<unsigned>(x) <= 62) [[likely]] {
+        const int p = 63 - x;
+        const std::uint64_t betrag =
+            n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        if ((betrag >> (64 - p)) == 0) {
+            const std::uint64_t stellen = betrag << p;
+            const std::uint64_t m = t.mantisse();
+            if ((n < 0) == t.negativ()) {
+                const std::uint64_t summe = m + stellen;
+                if (summe >= m) return Erweitert::ausTeilen(t.negativ(), t.exponent(), summe);
+            } else {
+                const std::uint64_t differenz = m - stellen;
+                if (stellen <= m && (differenz >> 63) != 0)
+                    return Erweitert::ausTeilen(t.negativ(), t.exponent(), differenz);
+            }
+        }
+    }
+    return t + Taler(n);
+}
+
 // A sum of money begun at zero, its terms added in the order given, each addition rounded
 // as Taler's own: the value of
 //     Taler summe = 0;  summe += a;  summe += b;  ...
@@ -240,7 +310,7 @@ public:
             ganz_ = false;
             return;
         }
-        wert_ += Taler(n);
+        wert_ = summeMitGanzzahl(wert_, n);
     }
     [[gnu::always_inline]] void plus(Taler t) {
         if (ganz_) [[likely]] {

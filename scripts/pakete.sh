@@ -7,11 +7,12 @@
 # is there.
 set -euo pipefail
 
-# The compiler, CMake, Qt 6 with its charts and German texts, and the fonts the program
-# draws with.
+# The compiler, CMake, Qt 6 with its charts, its WebSockets (the server of network games and
+# its clients) and German texts, and the fonts the program draws with.
 SUDKO_PAKETE_SPIELEN=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev qt6-charts-dev libqt6opengl6-dev
+    qt6-websockets-dev
     fonts-liberation fonts-dejavu-core
 )
 # The page: Emscripten (with Node), the fonts it carries and woff2 that packs them, and the

@@ -139,6 +139,7 @@ void Skriptspieler::zug(Befehl b, Antworten antworten) {
         ausgabePruefen();
         const Ergebnis e = regeln_.anwenden(zug);
         zeige(e);
+        if (!e.abgelehnt && !e.nochmal && genommen) genommen(zug);
         if (!e.nochmal) return;
     }
 }

@@ -26,6 +26,9 @@ public:
     // Plays one line; throws Skriptfehler for a line the player could not perform, and
     // Ausgabefehler once the output cannot be written. Neither passes through the rules.
     void spiele(const Zeile& zeile);
+    // Called with every record the rules took, after its messages were printed: the network
+    // client sends it on to the server.
+    std::function<void(const Zug&)> genommen;
 
 private:
     // A command as a record in the selected city: asks the rules, answers from the line,

@@ -17,7 +17,7 @@ namespace sudko::ui {
 
 Berichtsfenster::Berichtsfenster(QWidget* parent)
     : QDialog(parent), text_(new QPlainTextEdit(this)),
-      schliessen_(new QPushButton(qText(Text::Schliessen), this)) {
+      schliessen_(new QPushButton(qText(Text::Schliessen), this)), leiste_(new QHBoxLayout) {
     setObjectName(QStringLiteral("bericht"));
     setModal(false);
     setSizeGripEnabled(true);
@@ -36,10 +36,16 @@ Berichtsfenster::Berichtsfenster(QWidget* parent)
     connect(schliessen_, &QPushButton::clicked, this, &QWidget::close);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(text_, 1);
-    auto* leiste = new QHBoxLayout;
-    leiste->addStretch(1);
-    leiste->addWidget(schliessen_);
-    spalte->addLayout(leiste);
+    leiste_->addStretch(1);
+    leiste_->addWidget(schliessen_);
+    spalte->addLayout(leiste_);
+}
+
+QPushButton* Berichtsfenster::knopfDazu(const QString& text) {
+    auto* b = new QPushButton(text, this);
+    b->setAutoDefault(false);
+    leiste_->insertWidget(leiste_->indexOf(schliessen_), b);
+    return b;
 }
 
 void Berichtsfenster::zeigen(const std::string& titel, const std::vector<std::string>& zeilen) {

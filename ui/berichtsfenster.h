@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -21,6 +22,8 @@ public:
 
     QPlainTextEdit* text() const { return text_; }
     QPushButton* schliessen() const { return schliessen_; }
+    // A button of its own before "Schließen", with `text` (a mnemonic with "&").
+    QPushButton* knopfDazu(const QString& text);
     // The window opens beside this one, on its screen.
     void neben(QWidget* hauptfenster) { neben_ = hauptfenster; }
 
@@ -32,6 +35,7 @@ private:
 
     QPlainTextEdit* text_;
     QPushButton* schliessen_;
+    QHBoxLayout* leiste_;
     QWidget* neben_ = nullptr;
 };
 

@@ -304,6 +304,17 @@ int Client::dialog(Vorlage vorlage, Transfersatz* satz, std::string_view titel) 
         return IDCANCEL;
     }
     VorlagenDialog d(*v, satz, titel, this);
+    // The prices are set in the selected city; beside each, what it would sell there.
+    if (vorlage == Vorlage::PreiseAendern)
+        d.vorschauZeigen(
+            [this](const std::vector<std::string>& felder) {
+                std::array<std::string, SORTEN> preise;
+                for (std::size_t s = 0; s < preise.size() && s < felder.size(); ++s)
+                    preise[s] = felder[s];
+                const auto zeilen = regeln_.preisvorschau(preise);
+                return std::vector<std::string>(zeilen.begin(), zeilen.end());
+            },
+            regeln_.preisvorschauMuster());
     return d.ausfuehren();
 }
 

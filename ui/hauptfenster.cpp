@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -45,7 +46,8 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
       verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())),
-      bericht_(std::make_unique<Berichtsfenster>()) {
+      bericht_(std::make_unique<Berichtsfenster>()),
+      spielende_(std::make_unique<Berichtsfenster>()) {
     setObjectName(QStringLiteral("hauptfenster"));
     setWindowTitle(QStringLiteral("SUDKO!"));
     setWindowIcon(symbol());
@@ -73,6 +75,19 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
     });
     // The last player's report goes before the next player's turn; theirs follows it.
     connect(client_, &Client::spielerwechselBeginnt, bericht_.get(), &QWidget::hide);
+    // After a victory or the player's bankruptcy, the game's summary; "Neues Spiel" there
+    // is the menu's.
+    spielende_->setObjectName(QStringLiteral("spielende"));
+    spielende_->neben(this);
+    connect(spielende_->knopfDazu(qText(Text::AbschlussNeuesSpiel)), &QPushButton::clicked, this,
+            [this] {
+                spielende_->close();
+                client_->kommando(nummer(Befehl::Neu));
+            });
+    connect(client_, &Client::zustandGeaendert, this, [this] {
+        if (const auto e = client_->regelwerk().spielendeLesen())
+            spielende_->zeigen(e->titel, e->zeilen);
+    });
     // The windows of its own go with the main window, once it closes.
     connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);
@@ -245,6 +260,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     hilfe_->close();
     verlauf_->close();
     bericht_->close();
+    spielende_->close();
     e->accept();
 }
 

@@ -29,6 +29,8 @@ public:
     Hilfefenster* hilfe() const { return hilfe_.get(); }
     Verlaufsfenster* verlauf() const { return verlauf_.get(); }
     Berichtsfenster* bericht() const { return bericht_.get(); }
+    // The summary of a game that has ended, with "Neues Spiel" and "Schließen".
+    Berichtsfenster* spielende() const { return spielende_.get(); }
     // The menu item with this command id, or nullptr.
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
     // The menu bar's keyboard walk.
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<Hilfefenster> hilfe_;
     std::unique_ptr<Verlaufsfenster> verlauf_;
     std::unique_ptr<Berichtsfenster> bericht_;
+    std::unique_ptr<Berichtsfenster> spielende_;
     QMap<int, QAction*> aktionen_;
     Menuetastatur* menueTastatur_ = nullptr;
     QSize grundGroesse_;

@@ -5,6 +5,7 @@
 #include "darstellung/bindung.h"
 #include "darstellung/dialogpassung.h"
 #include "darstellung/dialogtasten.h"
+#include "darstellung/preisvorschau.h"
 #include "darstellung/vorlesen.h"
 #include "game/oberflaeche.h"
 #include "resources/beschriftung.h"
@@ -188,6 +189,8 @@ void VorlagenDialog::anordnen() {
     }
     const darstellung::Dialoglayout l = darstellung::dialoglayout(
         du.kern(), vorlage_, QFontMetrics(font()).height(), listenRaender, texte, breite);
+    layout_ = l;
+    einheiten_ = du.kern();
     setFixedSize(l.rechteck.breite, l.rechteck.hoehe);
     if (parentWidget())
         move(parentWidget()->mapToGlobal(QPoint(0, 0)) + QPoint(l.rechteck.x, l.rechteck.y));
@@ -418,6 +421,71 @@ void VorlagenDialog::setzeAnfangsfokus() {
     if (auto* l = qobject_cast<QLineEdit*>(w); l && !l->isReadOnly()) {
         const int n = static_cast<int>(l->text().size());
         l->setSelection(n, -n);
+    }
+}
+
+void VorlagenDialog::vorschauZeigen(Vorschau vorschau, const std::vector<std::string>& muster) {
+    vorschau_ = std::move(vorschau);
+    darstellung::Dialoglayout l = layout_;
+    const QFontMetricsF fm(font());
+    const int bedarf = darstellung::vorschauBedarf(muster, [&fm](std::string_view z) {
+        return fm.horizontalAdvance(QString::fromUtf8(z.data(), static_cast<qsizetype>(z.size())));
+    });
+    const std::vector<darstellung::Pixelrechteck> plaetze =
+        darstellung::vorschauPlatz(*einheiten_, vorlage_, l, bedarf);
+    const std::span<const int> felder = darstellung::vorschauFelder(vorlage_.id);
+    setFixedSize(l.rechteck.breite, l.rechteck.hoehe);
+    for (std::size_t i = 0; i < plaetze.size() && i < felder.size(); ++i) {
+        auto* zeile = new QLabel(this);
+        zeile->setObjectName(QStringLiteral("vorschau%1").arg(felder[i]));
+        zeile->setTextFormat(Qt::PlainText);
+        zeile->setWordWrap(true);
+        zeile->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+        const darstellung::Pixelrechteck& r = plaetze[i];
+        zeile->setGeometry(r.x, r.y, r.breite, r.hoehe);
+        vorschauzeilen_.insert(felder[i], zeile);
+        // Read after the field's row: after the unit that follows the field.
+        QWidget* feld = steuerelement(felder[i]);
+        for (std::size_t j = 0; j < inVorlage_.size(); ++j)
+            if (inVorlage_[j] == feld) {
+                const int einheit = vorlagen::beschriftung(vorlage_, static_cast<int>(j)).einheit;
+                QWidget* nach = einheit >= 0 ? inVorlage_[static_cast<std::size_t>(einheit)] : feld;
+                const qsizetype stelle = lesefolge_.indexOf(nach);
+                lesefolge_.insert(stelle < 0 ? lesefolge_.size() : stelle + 1, zeile);
+            }
+        if (auto* l = qobject_cast<QLineEdit*>(feld))
+            connect(l, &QLineEdit::textChanged, this, &VorlagenDialog::vorschauFuellen);
+        zeile->show();
+    }
+    vorschauFuellen();
+}
+
+void VorlagenDialog::vorschauFuellen() {
+    if (!vorschau_) return;
+    const std::span<const int> felder = darstellung::vorschauFelder(vorlage_.id);
+    std::vector<std::string> texte;
+    for (int id : felder) {
+        const auto* l = qobject_cast<const QLineEdit*>(steuerelement(id));
+        texte.push_back(l ? l->text().toStdString() : std::string());
+    }
+    const std::vector<std::string> zeilen = vorschau_(texte);
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        QLabel* zeile = vorschauzeile(felder[i]);
+        if (!zeile) continue;
+        const QString text = i < zeilen.size() ? QString::fromStdString(zeilen[i]) : QString();
+        zeile->setText(text);
+        zeile->setAccessibleName(text);
+        // The field's description: its unit, then what the price would bring.
+        QWidget* feld = steuerelement(felder[i]);
+        if (!feld) continue;
+        QString einheit = feld->property("einheit").toString();
+        if (!feld->property("einheit").isValid()) {
+            einheit = feld->accessibleDescription();
+            feld->setProperty("einheit", einheit);
+        }
+        feld->setAccessibleDescription(text.isEmpty()      ? einheit
+                                       : einheit.isEmpty() ? text
+                                                           : einheit + QStringLiteral(". ") + text);
     }
 }
 

@@ -6,12 +6,18 @@
 #include "game/transfer.h"
 #include "resources/dialogvorlagen.h"
 
+#include "darstellung/dialogpassung.h"
+
 #include <QDialog>
 #include <QMap>
 
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QPushButton;
 
 namespace sudko::ui {
@@ -38,6 +44,16 @@ public:
     // The controls in the order a screen reader reads them: line by line, each from the left.
     const QList<QWidget*>& lesefolge() const { return lesefolge_; }
 
+    // The lines beside the fields darstellung::vorschauFelder names (the prices): `vorschau`
+    // gives them from the fields' texts, in that order, and is asked again whenever one of
+    // the fields changes. The dialog widens for them; a screen reader reads each line after
+    // its field, and as the field's description; the lines are wide enough for each of
+    // `muster`, the longest they may show.
+    using Vorschau = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
+    void vorschauZeigen(Vorschau vorschau, const std::vector<std::string>& muster);
+    // The preview line beside the field with this template id, or nullptr.
+    QLabel* vorschauzeile(int id) const { return vorschauzeilen_.value(id, nullptr); }
+
     void done(int r) override;
     void reject() override;
 
@@ -57,6 +73,7 @@ private:
     void zurueckKopieren();
     void setzeAnfangsfokus();
     void beschriften();
+    void vorschauFuellen();
 
     const vorlagen::Dialogvorlage& vorlage_;
     QMap<int, QWidget*> elemente_;
@@ -64,6 +81,11 @@ private:
     std::vector<QWidget*> inVorlage_;
     QList<QWidget*> lesefolge_;
     std::vector<Bindung> bindungen_;
+    // The layout anordnen() gave, in the dialog's units.
+    darstellung::Dialoglayout layout_;
+    std::optional<darstellung::Dialogeinheiten> einheiten_;
+    Vorschau vorschau_;
+    QMap<int, QLabel*> vorschauzeilen_;
 };
 
 } // namespace sudko::ui

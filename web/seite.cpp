@@ -18,6 +18,7 @@
 #include "darstellung/kartenpixel.h"
 #include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
+#include "darstellung/preisvorschau.h"
 #include "darstellung/sicherung.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
@@ -275,6 +276,19 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_bericht() {
     return aus.c_str();
 }
 
+// The summary of the game the last command ended (a victory, the player's bankruptcy),
+// once: {"titel", "zeilen"}, or null when there is none to show.
+EMSCRIPTEN_KEEPALIVE const char* sudko_spielende() {
+    static std::string aus;
+    const auto e = regeln->spielendeLesen();
+    if (!e) return "null";
+    aus = "{\"titel\":" + web::jsonText(e->titel) + ",\"zeilen\":[";
+    for (std::size_t i = 0; i < e->zeilen.size(); ++i)
+        aus += (i ? "," : "") + web::jsonText(e->zeilen[i]);
+    aus += "]}";
+    return aus.c_str();
+}
+
 // The answer to the step the running flow waits at: the button, and for a file choice the
 // chosen path (to open) or name (to save under) in `text`, "" when the player cancelled.
 // A dialog's controls are read from the page when it was closed with OK. Gives the next
@@ -470,10 +484,12 @@ EMSCRIPTEN_KEEPALIVE int sudko_liste_taste(const char* taste, int aktuell, int a
 // controls in template order, list boxes with a frame of `listenRand` pixels. `texte` holds
 // what each control shows, separated by U+001F ("" where a control shows nothing), `raender`
 // each control's frame (both edges, comma-separated): a text without room in its control
-// widens it, measured in the font the page measures in now.
+// widens it, measured in the font the page measures in now. With `mitVorschau` (a dialog of
+// the rules' record) "vorschau" lists the preview lines beside fields ([{"id", "rechteck"}],
+// darstellung/preisvorschau.h), and the dialog is widened for them.
 EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBreite, int hoehe,
                                                     int listenRand, const char* texte,
-                                                    const char* raender) {
+                                                    const char* raender, int mitVorschau) {
     static std::string aus;
     const vorlagen::Dialogvorlage* v = vorlagen::dialogvorlage(vorlage);
     if (!v) return "null";
@@ -493,10 +509,18 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     for (const std::string& r : teile(raender ? raender : "", ','))
         rand.push_back(std::atoi(r.c_str()));
     const std::vector<int> listenRaender(v->elemente.size(), listenRand);
-    const darstellung::Dialoglayout l = darstellung::dialoglayout(
+    darstellung::Dialoglayout l = darstellung::dialoglayout(
         du, *v, du.basisY(), listenRaender, text, [&rand](std::size_t i, std::string_view z) {
             return js_textBreite(std::string(z).c_str()) + (i < rand.size() ? rand[i] : 0);
         });
+    const std::vector<darstellung::Pixelrechteck> vorschau =
+        mitVorschau
+            ? darstellung::vorschauPlatz(
+                  du, *v, l,
+                  darstellung::vorschauBedarf(
+                      regeln->preisvorschauMuster(),
+                      [](std::string_view z) { return js_textBreite(std::string(z).c_str()); }))
+            : std::vector<darstellung::Pixelrechteck>{};
     const auto rechteck = [](const darstellung::Pixelrechteck& r) {
         return "[" + std::to_string(r.x) + "," + std::to_string(r.y) + "," +
                std::to_string(r.breite) + "," + std::to_string(r.hoehe) + "]";
@@ -504,7 +528,32 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_dialoglayout(int vorlage, int alphabetBre
     aus = "{\"rechteck\":" + rechteck(l.rechteck) + ",\"elemente\":[";
     for (std::size_t i = 0; i < l.elemente.size(); ++i)
         aus += (i ? "," : "") + rechteck(l.elemente[i]);
+    aus += "],\"vorschau\":[";
+    const std::span<const int> felder = darstellung::vorschauFelder(vorlage);
+    for (std::size_t i = 0; i < vorschau.size() && i < felder.size(); ++i)
+        aus += (i ? "," : "") + std::string("{\"id\":") + std::to_string(felder[i]) +
+               ",\"rechteck\":" + rechteck(vorschau[i]) + "}";
     aus += "]}";
+    return aus.c_str();
+}
+
+// The lines beside the prices of "Preise ändern" for the texts of the three price fields
+// (separated by the unit separator), in the selected city: a JSON list of three texts.
+EMSCRIPTEN_KEEPALIVE const char* sudko_preisvorschau(const char* felder) {
+    static std::string aus;
+    std::array<std::string, SORTEN> preise;
+    std::string_view t = felder ? felder : "";
+    for (std::size_t s = 0; s < preise.size(); ++s) {
+        const std::size_t ende = t.find('\x1f');
+        preise[s] = std::string(t.substr(0, ende));
+        if (ende == std::string_view::npos) break;
+        t.remove_prefix(ende + 1);
+    }
+    const auto zeilen = regeln->preisvorschau(preise);
+    aus = "[";
+    for (std::size_t s = 0; s < zeilen.size(); ++s)
+        aus += (s ? "," : "") + web::jsonText(zeilen[s]);
+    aus += "]";
     return aus.c_str();
 }
 

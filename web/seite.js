@@ -89,8 +89,9 @@ const SudkoSeite = (() => {
         const m = messKontext.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
         const zeile = Math.max(1, Math.round(m.fontBoundingBoxAscent) +
                                       Math.round(m.fontBoundingBoxDescent));
+        // The preview beside the prices is for the rules' own record only.
         const l = frage('sudko_dialoglayout', [id, Math.round(m.width), zeile, LISTENRAND,
-            texte.join('\x1f'), raender.join(',')]);
+            texte.join('\x1f'), raender.join(','), felder && felder.length ? 1 : 0]);
         return { ...l, zeile };
     }
 
@@ -425,6 +426,42 @@ const SudkoSeite = (() => {
         });
     }
 
+    // The lines the module places beside fields (the prices of "Preise ändern"): each tells
+    // what its field's price would sell, asked of the module whenever a field changes. A
+    // screen reader reads a line after its field's row, and as the field's description.
+    function vorschauZeigen(v, layout, steuer, steuerListe, w) {
+        if (!layout.vorschau || !layout.vorschau.length) return;
+        const zeilen = layout.vorschau.map((p) => {
+            const feld = steuer.get(p.id);
+            const z = element('div', 'text vorschau', w.inhalt);
+            z.id = `${w.kopf.id}-vorschau${p.id}`;
+            z.dataset.vorschau = String(p.id);
+            // After the unit that follows the field, in the field's row for fingers.
+            const i = steuerListe.indexOf(feld);
+            const einheit = i >= 0 && v.elemente[i].einheit >= 0 ? steuerListe[v.elemente[i].einheit] : feld;
+            if (einheit) einheit.after(z);
+            if (!finger) {
+                const [x, y, b, h] = p.rechteck;
+                Object.assign(z.style, { left: x + 'px', top: y + 'px', width: b + 'px', height: h + 'px' });
+            }
+            if (feld) {
+                const vorher = feld.getAttribute('aria-describedby');
+                feld.setAttribute('aria-describedby', vorher ? `${vorher} ${z.id}` : z.id);
+            }
+            return { feld, z };
+        });
+        const fuellen = () => {
+            const texte = frage('sudko_preisvorschau',
+                [zeilen.map((x) => (x.feld ? x.feld.value : '')).join('\x1f')]);
+            zeilen.forEach((x, i) => {
+                x.z.textContent = texte[i] || '';
+                x.z.hidden = !texte[i];
+            });
+        };
+        for (const x of zeilen) if (x.feld) x.feld.addEventListener('input', fuellen);
+        fuellen();
+    }
+
     // The modal dialog of template `id` on the fields of its record; the promise gives the
     // id of the button that closed it. With OK the controls' contents are in `ergebnis`.
     function dialog(id, felder, titel) {
@@ -492,6 +529,7 @@ const SudkoSeite = (() => {
                 fertig(knopf);
             }
             beschriften(v, steuerListe, w);
+            vorschauZeigen(v, layout, steuer, steuerListe, w);
             w.fenster.addEventListener('keydown', (e) => {
                 if (fokusFalle(w.fenster, e)) {
                     e.preventDefault();
@@ -802,6 +840,7 @@ const SudkoSeite = (() => {
             await nachBefehl(funktion === 'sudko_befehl' && befehlsart(argumente[0]).speichert);
             behalten();
             berichtZeigen();
+            spielendeZeigen();
         } finally {
             beschaeftigt = false;
             delete document.body.dataset.beschaeftigt;
@@ -886,9 +925,62 @@ const SudkoSeite = (() => {
         bericht.text.focus({ preventScroll: true });
     }
 
+    // The summary of a game that has ended, after the message of its end: a window like the
+    // report's, its lines one text that a screen reader reads from the top, with "Neues
+    // Spiel" (the menu's) and "Schließen". It stands where the report would.
+    let spielende = null;
+    function spielendeZeigen() {
+        const e = frage('sudko_spielende', []);
+        if (!e) return;
+        if (spielende) spielende.schliessen();
+        const vorher = document.activeElement;
+        const f = element('div', 'fenster bericht spielende', document.body);
+        f.setAttribute('role', 'dialog');
+        const kopf = element('div', 'fenstertitel', f, e.titel);
+        kopf.id = 'spielendetitel';
+        f.setAttribute('aria-labelledby', kopf.id);
+        const text = element('div', 'berichttext', f);
+        text.setAttribute('role', 'document');
+        text.setAttribute('aria-labelledby', kopf.id);
+        text.tabIndex = 0;
+        for (const z of e.zeilen) element('div', 'berichtzeile', text, z);
+        const leiste = element('div', 'meldungsknoepfe', f);
+        const neu = element('button', 'knopf', leiste);
+        neu.name = 'neuesSpiel';
+        const taste = mitMnemonic(neu, res.texte.neuesSpiel);
+        const zu = element('button', 'knopf', leiste, res.texte.schliessen);
+        zu.name = 'schliessen';
+        const schliessen = () => {
+            f.remove();
+            spielende = null;
+            einpassen(kartenbild());
+            if (f.contains(document.activeElement) || document.activeElement === document.body)
+                if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+        };
+        zu.addEventListener('click', schliessen);
+        neu.addEventListener('click', () => {
+            schliessen();
+            kommando(res.neuId);
+        });
+        f.addEventListener('keydown', (ev) => {
+            if (ev.key === 'Escape') {
+                ev.preventDefault();
+                ev.stopPropagation();
+                schliessen();
+            } else if (ev.altKey && taste && ev.key.toLowerCase() === taste) {
+                ev.preventDefault();
+                neu.click();
+            }
+        });
+        spielende = { fenster: f, schliessen };
+        berichtPlatzieren(f);
+        einpassen(kartenbild());
+        berichtPlatzieren(f);
+        text.focus({ preventScroll: true });
+    }
+
     // Beside the main window where the page is wide enough, else below it: the module's rule.
-    function berichtPlatzieren() {
-        const f = bericht.fenster;
+    function berichtPlatzieren(f = bericht.fenster) {
         const haupt = $('hauptfenster').getBoundingClientRect();
         const b = f.offsetWidth, h = f.offsetHeight;
         const platz = frage('sudko_fensterplatz', [

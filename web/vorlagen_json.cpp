@@ -165,6 +165,8 @@ std::string ressourcenJson() {
     // The save command, which the question before a game goes runs.
     aus += ",\"speichernId\":" +
            std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Speichern));
+    // "Neues Spiel" of the summary at a game's end is the menu's "Neu".
+    aus += ",\"neuId\":" + std::to_string(darstellung::befehlsId(darstellung::Dateibefehl::Neu));
     // The question before a game with changes goes: its box's style.
     aus += ",\"ungesichertStil\":" + std::to_string(darstellung::UNGESICHERT_STIL);
     const std::pair<const char*, Text> seitentexte[] = {
@@ -176,6 +178,7 @@ std::string ressourcenJson() {
         {"speichern", Text::MenueSpeichern},
         {"abbrechen", Text::Abbrechen},
         {"schliessen", Text::Schliessen},
+        {"neuesSpiel", Text::AbschlussNeuesSpiel},
         {"verlauf", Text::Verlauf},
         {"geraetDrehen", Text::GeraetDrehen},
         {"nichtAufbewahrt", Text::NichtAufbewahrt},

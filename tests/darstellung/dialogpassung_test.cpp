@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 SUDKO! contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "darstellung/dialogpassung.h"
+#include "darstellung/preisvorschau.h"
 #include "resources/dialogvorlagen.h"
 
 #include <gtest/gtest.h>
@@ -180,4 +181,81 @@ TEST(Dialogpassung, BefehlsknoepfeWachsenSpaltenweise) {
                                  ersteSpalte ? 150 : 130, 20}))
             << slot;
     }
+}
+
+// The price preview's lines stand right of everything in their price's row, without
+// touching a control of the template, each its row's height at least; the dialog widens by
+// them and keeps its margin, with the template's texts or translations that widen it first.
+// Other templates have none and stay as dialoglayout gave them.
+TEST(Dialogpassung, PreisvorschauNebenDenPreisen) {
+    const Dialogeinheiten du(312, 16);
+    const vorlagen::Dialogvorlage& v = *vorlagen::dialogvorlage(7);
+    for (const std::string taler : {"Taler", "Thalers of the realm"}) {
+        SCOPED_TRACE(taler);
+        std::vector<std::string> texte(v.elemente.size());
+        for (std::size_t i = 0; i < v.elemente.size(); ++i)
+            if (v.elemente[i].art == Art::Text) texte[i] = taler;
+        Dialoglayout l = dialoglayout(du, v, 16, {}, texte, fuenfProZeichen());
+        const Dialoglayout vorher = l;
+        const std::vector<Pixelrechteck> p = vorschauPlatz(du, v, l);
+        ASSERT_EQ(p.size(), vorschauFelder(7).size());
+        EXPECT_EQ(l.elemente, vorher.elemente) << "the template's controls keep their places";
+        int rechtsVorher = 0;
+        for (const Pixelrechteck& r : vorher.elemente)
+            rechtsVorher = std::max(rechtsVorher, r.x + r.breite);
+        int rechts = rechtsVorher;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            for (const Pixelrechteck& r : l.elemente) {
+                const bool ueberschneidet = r.x < p[i].x + p[i].breite && p[i].x < r.x + r.breite &&
+                                            r.y < p[i].y + p[i].hoehe && p[i].y < r.y + r.hoehe;
+                EXPECT_FALSE(ueberschneidet) << "line " << i << " over a control at " << r.x;
+            }
+            if (i > 0) {
+                EXPECT_GE(p[i].y, p[i - 1].y + p[i - 1].hoehe) << "lines overlap";
+            }
+            rechts = std::max(rechts, p[i].x + p[i].breite);
+        }
+        EXPECT_EQ(l.rechteck.breite - rechts, vorher.rechteck.breite - rechtsVorher);
+    }
+    for (int id = 1; id <= 10; ++id) {
+        if (id == 7) continue;
+        const vorlagen::Dialogvorlage& andere = *vorlagen::dialogvorlage(id);
+        Dialoglayout l = dialoglayout(du, andere, 16, {}, {}, fuenfProZeichen());
+        const Dialoglayout vorher = l;
+        EXPECT_TRUE(vorschauPlatz(du, andere, l).empty()) << id;
+        EXPECT_EQ(l.rechteck, vorher.rechteck) << id;
+    }
+}
+
+// A preview line is as wide as its first pattern on one line and as narrow as the others
+// allow in two lines broken at blanks, with two pixels to spare; wider than the template's
+// room, the lines widen.
+TEST(Dialogpassung, PreisvorschauBreiteFuerZweiZeilen) {
+    const auto messen = [](std::string_view z) { return 5.0 * double(z.size()); };
+    struct Fall {
+        std::vector<std::string> muster;
+        int bedarf;
+    };
+    const Fall faelle[] = {
+        {{}, 0},
+        {{"aaaa"}, 22},
+        {{"aaaa bbbb"}, 47},
+        {{"x", "aaaa bbbb"}, 22},
+        {{"x", "aa bb cc dd"}, 27},
+        {{"x", "aaaa bb cccc"}, 37},
+        {{"x", "aa bb cc dd", "aaaa bb cccc"}, 37},
+        {{"aa bb cc dd", "aaaa bb cccc"}, 57},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(vorschauBedarf(f.muster, messen), f.bedarf) << f.muster.size();
+
+    const Dialogeinheiten du(312, 16);
+    const vorlagen::Dialogvorlage& v = *vorlagen::dialogvorlage(7);
+    Dialoglayout schmal = dialoglayout(du, v, 16, {}, {}, fuenfProZeichen());
+    Dialoglayout breit = schmal;
+    const std::vector<Pixelrechteck> a = vorschauPlatz(du, v, schmal, 0);
+    const int mehr = a.at(0).breite + 50;
+    const std::vector<Pixelrechteck> b = vorschauPlatz(du, v, breit, mehr);
+    EXPECT_EQ(b.at(0).breite, mehr);
+    EXPECT_EQ(breit.rechteck.breite, schmal.rechteck.breite + 50);
 }

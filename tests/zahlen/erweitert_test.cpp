@@ -740,6 +740,129 @@ TEST(Erweitert, ProdukteMitGanzzahlWieDieEinheit) {
     }
 }
 
+// A market's share of the demand left, points / total * rest as a double, against the unit:
+// the points and totals a market has (1 to a few thousand), the ends of the 32-bit range,
+// rests of either sign, and the cases the software leaves to the general expression (no
+// points, no total, no rest). Random operands meet the product's rounding at 64 bits and
+// the double's ties after it.
+TEST(Erweitert, AnteilAmRestWieDieEinheit) {
+    Abweichungen ab("anteilAmRest");
+    auto eins = [&](std::int32_t punkte, std::int32_t alle, std::int32_t rest) {
+        volatile long double lp = punkte, la = alle, lr = rest;
+        const double einheit = static_cast<double>(lp / la * lr);
+        const double software = anteilAmRest(punkte, alle, rest);
+        ab.pruefe(std::memcmp(&einheit, &software, sizeof einheit) == 0, [&] {
+            char t[128];
+            std::snprintf(t, sizeof t, "%d / %d * %d: unit %a, software %a", punkte, alle, rest,
+                          einheit, software);
+            return std::string(t);
+        });
+    };
+    const std::vector<std::int32_t> zahlen = {0,
+                                              1,
+                                              -1,
+                                              2,
+                                              3,
+                                              7,
+                                              11,
+                                              200,
+                                              1999,
+                                              114000,
+                                              0x7FFFFFFF,
+                                              -0x7FFFFFFF,
+                                              -10,
+                                              4096,
+                                              6000,
+                                              1 << 30,
+                                              -0x7FFFFFFF - 1};
+    for (std::int32_t p : zahlen)
+        for (std::int32_t a : zahlen)
+            for (std::int32_t r : zahlen) eins(p, a, r);
+    Zufallsbits z(67);
+    for (int i = 0; i < 2000000; ++i) {
+        const std::uint64_t w = z.roh();
+        // As in a market: points up to 200, a total up to 6000, a demand left up to 2^20;
+        // or any 31-bit operands.
+        if (i % 2 == 0) {
+            const auto alle = static_cast<std::int32_t>(1 + (w % 6000));
+            const auto punkte = static_cast<std::int32_t>(1 + ((w >> 16) % 200));
+            auto rest = static_cast<std::int32_t>((w >> 32) % (1 << 20));
+            if ((w >> 60) == 0) rest = -rest;
+            eins(punkte, alle, rest);
+        } else {
+            const auto r2 = z.roh();
+            eins(static_cast<std::int32_t>(w) >> (w % 31), static_cast<std::int32_t>(w >> 32),
+                 static_cast<std::int32_t>(r2) >> ((r2 >> 40) % 31));
+        }
+    }
+}
+
+// An amount plus a whole number, against the unit: amounts of every class and the game's,
+// whole numbers of every size, and pairs made to meet the edges of the software's exact
+// case: the sum at the top or the bottom of the amount's binade or just past it, the whole
+// number's places at the width of 64 bits, and amounts from 1 to 2^63.
+TEST(Erweitert, SummeMitGanzzahlWieDieEinheit) {
+    Abweichungen ab("summeMitGanzzahl");
+    auto eins = [&](E t, std::int64_t n) {
+        const long double soll = hw(t) + static_cast<long double>(n);
+        const E ist = summeMitGanzzahl(t, n);
+        ab.pruefe(gleich(ist, sw(soll)), [&] {
+            return zeige(t) + " + " + std::to_string(n) + ": unit " + zeige(sw(soll)) +
+                   ", software " + zeige(ist);
+        });
+    };
+    const std::vector<std::int64_t> ganze = {0,
+                                             1,
+                                             -1,
+                                             5000,
+                                             15000,
+                                             -15000,
+                                             11 * 249000,
+                                             std::int64_t{1} << 40,
+                                             std::int64_t{1} << 62,
+                                             -(std::int64_t{1} << 62),
+                                             std::numeric_limits<std::int64_t>::max(),
+                                             std::numeric_limits<std::int64_t>::min()};
+    std::vector<E> werte = klassen();
+    const std::vector<E> spiel = spielwerte(20000);
+    werte.insert(werte.end(), spiel.begin(), spiel.end());
+    for (E t : werte)
+        for (std::int64_t n : ganze) eins(t, n);
+    Zufallsbits z(73);
+    for (int i = 0; i < 2000000; ++i) {
+        const std::uint64_t r = z.roh();
+        // An amount from 2^-2 to 2^64, its significand random, full of ones or of zeros.
+        const int x = static_cast<int>(r % 67) - 2;
+        std::uint64_t m = z.roh() | E::J;
+        if (r % 5 == 0) m = ~std::uint64_t{0};
+        if (r % 5 == 1) m = E::J | (z.roh() & 0xFF);
+        const E t =
+            bits(static_cast<std::uint16_t>(((r >> 8) & 1 ? E::VORZEICHEN : 0) | (BIAS + x)), m);
+        std::int64_t n;
+        const int p = 63 - x;
+        switch ((r >> 9) % 4) {
+        case 0: // to the top of the binade or one place past it, or down to its bottom
+            if (p >= 1 && p <= 63) {
+                const std::uint64_t bis = ((~std::uint64_t{0} - m) >> p) + ((r >> 11) & 1);
+                n = static_cast<std::int64_t>(bis >> ((r >> 12) % 2));
+                if ((r >> 13) & 1)
+                    n = -static_cast<std::int64_t>((m - E::J) >> p) - ((r >> 14) & 1);
+            } else {
+                n = static_cast<std::int64_t>(z.roh() >> (r % 64));
+            }
+            break;
+        case 1:
+            n = ganze[(r >> 16) % ganze.size()];
+            break;
+        default:
+            n = static_cast<std::int64_t>(z.roh()) >> ((r >> 16) % 64);
+            break;
+        }
+        if ((r >> 15) & 1) n = n == std::numeric_limits<std::int64_t>::min() ? n : -n;
+        eins(t, n);
+    }
+}
+
 // A sum begun at zero and its terms added in order, against the unit's long double: whole
 // terms (small, near 2^62 and 2^63, the smallest 64-bit integer) until the integer
 // overflows, amounts that are whole or not, zeros of both signs, infinities and NaNs.

@@ -84,6 +84,10 @@ inline bool reellNaeherAls(float a, float b, double grenze) {
     return absolut(static_cast<Taler>(a) - b) < grenze;
 }
 
+inline double anteilAmRest(std::int32_t punkte, std::int32_t alle, std::int32_t rest) {
+    return static_cast<double>(static_cast<Taler>(punkte) / alle * static_cast<Taler>(rest));
+}
+
 inline Taler ganzMalReell(std::int32_t n, float f) {
     return static_cast<Taler>(n) * f;
 }

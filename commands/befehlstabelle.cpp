@@ -121,6 +121,8 @@ Ablauf Regelwerk::ablauf(Befehl b) {
 }
 
 bool Regelwerk::verfuegbar(Befehl b) const {
+    // The server's records of a network game, which no front end offers.
+    if (b == Befehl::Vertreten || b == Befehl::Zurueckgeben) return CmEnable() && st.sitzzahl > 0;
     const Befehlseintrag* e = eintrag(b);
     if (!e || (e->brauchtSpiel && !CmEnable())) return false;
     if (b == Befehl::Rueckgaengig) return kannRueckgaengig();

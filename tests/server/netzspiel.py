@@ -127,6 +127,22 @@ def spielzeilen(von, bis):
     return zeilen
 
 
+def abweichung_und_gleiche_spiele(zeilen, soll, arbeit, spiel, ausgaben):
+    """The drifting watcher's fourth month ends otherwise (in round 5): it is told where and is
+    loaded anew, and agrees again from the next month on; every client's save is the server's,
+    and the server keeps the game's log."""
+    abw = summen(zeilen["abweichend"])
+    anders = [r for r in soll if abw.get(r) != soll[r]]
+    pruefe(anders == [5], "der abweichende Zuschauer weicht in %s ab" % anders)
+    gesagt = [z for z in zeilen["abweichend"] if z.startswith("netz: abweichung")]
+    pruefe(len(gesagt) == 1 and re.match(r"netz: abweichung in Runde 5: \S+: \S+ statt \S+",
+                                         gesagt[0]), "die Abweichung wird nicht genannt: %s" % gesagt)
+    datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
+    for name, pfad in ausgaben.items():
+        pruefe(lesen(pfad) == datei, "das Spiel von %s ist ein anderes als das des Servers" % name)
+    pruefe(b"\nZuege\n" in datei, "der Server hält kein Logbuch")
+
+
 def fall_lockstep(a, arbeit):
     server = Server(a.server, os.path.join(arbeit, "daten"))
     try:
@@ -164,18 +180,7 @@ def fall_lockstep(a, arbeit):
     soll = summen(zeilen["spieler"])
     pruefe(sorted(soll) == list(range(2, 52)), "nicht 50 Monate: %s" % sorted(soll))
     pruefe(summen(zeilen["klar"]) == soll, "ein Zuschauer hat andere Prüfsummen")
-    # The drifting watcher's fourth month ends otherwise (in round 5): it is told where and is
-    # loaded anew, and agrees again from the next month on.
-    abw = summen(zeilen["abweichend"])
-    anders = [r for r in soll if abw.get(r) != soll[r]]
-    pruefe(anders == [5], "der abweichende Zuschauer weicht in %s ab" % anders)
-    gesagt = [z for z in zeilen["abweichend"] if z.startswith("netz: abweichung")]
-    pruefe(len(gesagt) == 1 and re.match(r"netz: abweichung in Runde 5: \S+: \S+ statt \S+",
-                                         gesagt[0]), "die Abweichung wird nicht genannt: %s" % gesagt)
-    datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
-    for name, pfad in ausgaben.items():
-        pruefe(lesen(pfad) == datei, "das Spiel von %s ist ein anderes als das des Servers" % name)
-    pruefe(b"\nZuege\n" in datei, "der Server hält kein Logbuch")
+    abweichung_und_gleiche_spiele(zeilen, soll, arbeit, spiel, ausgaben)
 
 
 def fall_sitze(a, arbeit):
@@ -238,18 +243,7 @@ def fall_sitze(a, arbeit):
         eigene = summen(zeilen[name])
         pruefe(eigene and all(soll.get(r) == w for r, w in eigene.items()),
                "%s hat andere Prüfsummen" % name)
-    # The drifting watcher's fourth month ends otherwise (in round 5): it is told where and is
-    # loaded anew, and agrees again from the next month on.
-    abw = summen(zeilen["abweichend"])
-    anders = [r for r in soll if abw.get(r) != soll[r]]
-    pruefe(anders == [5], "der abweichende Zuschauer weicht in %s ab" % anders)
-    gesagt = [z for z in zeilen["abweichend"] if z.startswith("netz: abweichung")]
-    pruefe(len(gesagt) == 1 and re.match(r"netz: abweichung in Runde 5: \S+: \S+ statt \S+",
-                                         gesagt[0]), "die Abweichung wird nicht genannt: %s" % gesagt)
-    datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
-    for name, pfad in ausgaben.items():
-        pruefe(lesen(pfad) == datei, "das Spiel von %s ist ein anderes als das des Servers" % name)
-    pruefe(b"\nZuege\n" in datei, "der Server hält kein Logbuch")
+    abweichung_und_gleiche_spiele(zeilen, soll, arbeit, spiel, ausgaben)
 
 
 

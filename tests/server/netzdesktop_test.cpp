@@ -9,6 +9,7 @@
 #include "server/netzstand.h"
 #include "server/server.h"
 #include "tests/ui/ui_helfer.h"
+#include "ui/behalten.h"
 #include "ui/netzdialog.h"
 #include "ui/netzsitzung.h"
 
@@ -37,7 +38,7 @@ std::string lesen(const QString& pfad) {
 class NetzdesktopTest : public QObject, Testfenster {
     Q_OBJECT
 
-    QTemporaryDir daten;
+    QTemporaryDir daten, zustand;
     std::unique_ptr<netz::Server> server;
     QUrl url;
 
@@ -64,6 +65,8 @@ class NetzdesktopTest : public QObject, Testfenster {
 private slots:
     void initTestCase() {
         programmEinstellungen();
+        // The game single play keeps goes to a folder of the test's own.
+        qputenv("XDG_STATE_HOME", zustand.path().toUtf8());
         server = std::make_unique<netz::Server>(daten.path(), netz::Grenzen{});
         QVERIFY(server->lauschen(QHostAddress::LocalHost, 0));
         url = QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()));
@@ -101,6 +104,7 @@ private slots:
         const QString spiel = spielId();
         QVERIFY(!spiel.isEmpty());
 
+        ui::Behalten behalten(*f);
         f->netzspielBeginnen(ui::Netzauftrag{url, {}, spiel, 1});
         ui::Netzsitzung* netz = f->netzsitzung();
         QVERIFY(netz);
@@ -148,6 +152,8 @@ private slots:
         for (const Logeintrag& e : netz->gemeinsam().logbuch().eintraege())
             preise += e.zug.befehl == Befehl::Preise && e.zug.stadt == stadt;
         QCOMPARE(preise, MONATE);
+        // The server keeps the network game; single play's kept game is not replaced by it.
+        QVERIFY(!QFile::exists(QString::fromStdString(ui::Behalten::spielPfad())));
 
         // The token is kept in the settings: a new session comes back to the seat with it.
         f->netzspielBeginnen(ui::Netzauftrag{url, {}, spiel, -1});

@@ -50,6 +50,8 @@ constexpr Regel regeln[] = {
     {Befehl::Info, false, R, &Regelwerk::infoAblauf, false},
     {Befehl::Verlauf, true, Ausfuehrung::Verlauf, nullptr, false},
     {Befehl::Monatsbericht, false, Ausfuehrung::Bericht, nullptr, false},
+    {Befehl::Statuszeile, false, Ausfuehrung::Statuszeile, nullptr, false},
+    {Befehl::Einfuehrung, false, Ausfuehrung::Einfuehrung, nullptr, false},
 };
 
 // The text after "&" up to the end of its first character.
@@ -121,12 +123,16 @@ Ablauf Regelwerk::ablauf(Befehl b) {
 }
 
 bool Regelwerk::verfuegbar(Befehl b) const {
+    return eintrag(b) && sperre(b) == Sperre::Keine;
+}
+
+Sperre Regelwerk::sperre(Befehl b) const {
     const Befehlseintrag* e = eintrag(b);
-    if (!e || (e->brauchtSpiel && !CmEnable())) return false;
-    if (b == Befehl::Rueckgaengig) return kannRueckgaengig();
-    if (b == Befehl::Wiederholen) return kannWiederholen();
-    if (b == Befehl::Mitspieler) return mitspielerMoeglich(st);
-    return true;
+    if (e && e->brauchtSpiel && !CmEnable()) return Sperre::KeinSpiel;
+    if (b == Befehl::Rueckgaengig && !kannRueckgaengig()) return Sperre::NichtsZurueck;
+    if (b == Befehl::Wiederholen && !kannWiederholen()) return Sperre::NichtsWieder;
+    if (b == Befehl::Mitspieler && !mitspielerMoeglich(st)) return Sperre::KeinMitspieler;
+    return Sperre::Keine;
 }
 
 } // namespace sudko

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace sudko {
@@ -40,6 +41,8 @@ enum class Befehl : int {
     Monatsbericht = 112,
     // Another human joins the new game (menu "Spiel").
     Mitspieler = 113,
+    Statuszeile = 114,
+    Einfuehrung = 115,
 };
 
 // The id the button or the menu item carries in the resources.
@@ -57,6 +60,20 @@ enum class Ausfuehrung {
     // The month's report after every "Nächste Runde", switched on or off: an item with a
     // check mark, the choice kept by the front end.
     Bericht,
+    // The status line under the buttons, switched on or off the same way.
+    Statuszeile,
+    // The first-game guide, begun again from the start.
+    Einfuehrung,
+};
+
+// Why a command cannot be chosen now; Keine while it can.
+enum class Sperre {
+    Keine,
+    KeinSpiel,     // it needs a game, and none has been begun or opened
+    NichtsZurueck, // "Rückgängig": nothing given in this month to take back
+    NichtsWieder,  // "Wiederholen": nothing taken back to give again
+    // "Mitspieler...": no more humans may join (past the first month, every company taken)
+    KeinMitspieler,
 };
 
 struct Befehlseintrag {
@@ -78,5 +95,10 @@ const Befehlseintrag* eintrag(Befehl b);
 std::string_view mnemonic(const Befehlseintrag& e);
 // The command a button or menu item id stands for; none for any other number.
 std::optional<Befehl> befehlMitNummer(int id);
+
+// The one line a button's or menu item's tooltip and accessible description give: what the
+// command does, and while it is grayed (`sperre` as Regelwerk::sperre finds it) why.
+// Empty for a value that names no command.
+std::string befehlsbeschreibung(Befehl b, Sperre sperre);
 
 } // namespace sudko

@@ -99,6 +99,9 @@ public:
     [[gnu::always_inline]] void ausfuehren(Befehl b) { durchlaufen(ablauf(b), ui_); }
     // Whether the command can be chosen now: the menu grays what is not.
     bool verfuegbar(Befehl b) const;
+    // Why it cannot: Sperre::Keine while it can (a value that names no command gives Keine
+    // too, though verfuegbar refuses it).
+    Sperre sperre(Befehl b) const;
 
     // The handlers of the command table, as flows. Menu "Spiel", "Statistik" and "Info":
     Ablauf neuAblauf();

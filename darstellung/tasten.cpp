@@ -24,6 +24,7 @@ Taste tasteAusName(std::string_view name) {
         {"F10", Taste::F10},
         {"Alt", Taste::Alt},
         {"ContextMenu", Taste::Kontextmenue},
+        {"F2", Taste::F2},
     };
     for (const auto& [n, t] : namen)
         if (n == name) return t;

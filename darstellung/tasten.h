@@ -35,6 +35,7 @@ enum class Taste {
     Ziffer7,
     Ziffer8,
     Ziffer9,
+    F2,
 };
 
 // The key for a browser's KeyboardEvent.key ("ArrowDown", "Enter", ...).

@@ -4,6 +4,7 @@
 // How the history window draws its two charts, without Qt: the desktop program and the page
 // take their colours, line patterns, markers, titles, line widths, axes, tick marks and
 // number texts from here.
+#include "darstellung/linienraster.h"
 #include "game/spielstand.h"
 #include "game/verlauf.h"
 #include "resources/texte.h"
@@ -105,13 +106,11 @@ std::string punktHinweis(const Verlauf& v, std::span<const std::string> namen, b
 std::vector<std::string> tabellenKoepfe(std::span<const std::string> namen);
 
 // The points a line draws. A history of many rounds has more points than the chart has pixel
-// columns: `x` (rising) and `y` are a line's n points, drawn from xVon to xBis across
-// `spalten` columns. In each column the first and the last point and those of the smallest
-// and the largest value are kept, in their order, which covers the same pixels as every
-// point of the column; a column of at most four points keeps them all. Returns the indices of
-// the points kept.
-std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const double> y,
-                                      double xVon, double xBis, int spalten);
+// columns: of a line's n points `px` (in pixels, rising) and `py`, in each whole pixel column
+// (floor(px)) the first and the last point and those of the smallest and the largest value
+// are kept, in their order, which covers the same pixels as every point of the column; a
+// column of at most four points keeps them all. Returns the indices of the points kept.
+std::vector<std::size_t> spaltenPunkte(std::span<const double> px, std::span<const double> py);
 
 // The points of a line, in pixels, that carry a marker: from left to right each point whose
 // marker would not overlap one already drawn (both centres less than `groesse` apart across
@@ -119,5 +118,80 @@ std::vector<std::size_t> linienPunkte(std::span<const double> x, std::span<const
 // the indices of those points.
 std::vector<std::size_t> markenPunkte(std::span<const double> px, std::span<const double> py,
                                       double groesse = markenGroesse);
+
+// Every row's round and each company's value and share as the charts draw them, kept
+// between drawings: nachziehen() drops the rows the history no longer holds and adds the
+// new ones (the history numbers its rows), or reads it all again when it began anew.
+struct Reihen {
+    std::vector<double> runden;
+    std::vector<double> werte[10];
+    std::vector<double> anteile[10];
+    // Follows `v`; returns whether anything changed.
+    bool nachziehen(const Verlauf& v);
+    // The axes over every row.
+    Achse rundenAchse() const;
+    Achse wertAchse() const;
+    Achse anteilAchse(double sieg) const;
+
+private:
+    bool gelesen_ = false;
+    std::uint64_t beginn_ = 0, erste_ = 0;
+};
+
+// The markers as each front end has always drawn them: the desktop's a shape of 5.5 pixels
+// with an outline of 1.2, the page's a shape of radius 3.5 with an outline of 1.
+enum class Markenart { Fenster, Seite };
+
+// One chart's company lines and their markers as one picture of whole device pixels, which
+// the front end puts over its plot area: the lines reduced to the picture's pixel columns,
+// the markers only where they do not overlap.
+class Diagrammbild {
+public:
+    // A new picture for a plot area at (links, oben), breite x hoehe device pixels (perhaps
+    // fractional), at `skala` device pixels per pixel, for the axes x and y. The picture
+    // covers the whole pixels the area touches, from (x(), y()).
+    void beginnen(double links, double oben, double breite, double hoehe, double skala,
+                  const Achse& x, const Achse& y, Linienraster::Folge folge, Markenart art);
+    // Company c's line through the rows' rounds `runden` and values `werte`, `breite` pixels
+    // wide (the company's colour, pattern and marker). Lines drawn later lie over earlier
+    // ones; a line's markers lie over it.
+    void linie(int c, std::span<const double> runden, std::span<const double> werte, double breite);
+    // The victory line across the chart at the share `anteil`, over the lines.
+    void sieglinie(double anteil);
+    // The rows the last line went through, and those that carry a marker.
+    const std::vector<std::size_t>& punkte() const { return punkte_; }
+    const std::vector<std::size_t>& marken() const { return marken_; }
+    // Where a row's point lies in the picture's pixels.
+    double pixelX(double runde) const;
+    double pixelY(double wert) const;
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+    Linienraster& raster() { return raster_; }
+    const Linienraster& raster() const { return raster_; }
+
+private:
+    void marke(Marke m, double x, double y);
+    // A marker's shape drawn into `r` at (x, y).
+    void form(Linienraster& r, Marke m, double x, double y) const;
+
+    // Each marker's coverage at a quarter pixel's steps across and up, made once for a scale
+    // and a kind of markers.
+    static constexpr int PHASEN = 4;
+    struct Maske {
+        int groesse = 0;
+        std::vector<float> deckung;
+    };
+    Maske masken_[5][PHASEN * PHASEN];
+    double maskenSkala_ = 0;
+    Markenart maskenArt_ = Markenart::Fenster;
+    Linienraster raster_;
+    int x_ = 0, y_ = 0;
+    double dx_ = 0, dy_ = 0, sx_ = 0, sy_ = 0, skala_ = 1;
+    Achse ax_, ay_;
+    Markenart art_ = Markenart::Fenster;
+    std::vector<std::size_t> punkte_, marken_;
+    std::vector<double> px_, py_, lx_, ly_;
+};
 
 } // namespace sudko::darstellung::verlaufsbild

@@ -143,7 +143,7 @@ constexpr std::array<Befehlsknopf, 8> knopfTabelle{{
     {5, Text::NaechsteRunde, 403, 300},
 }};
 
-constexpr std::array<Menuepunkt, 19> menueTabelle{{
+constexpr std::array<Menuepunkt, 21> menueTabelle{{
     {0, Text::MenueSpiel, 0, false},
     {101, Text::MenueNeu, 1, false},
     {102, Text::MenueOeffnen, 1, false},
@@ -158,9 +158,11 @@ constexpr std::array<Menuepunkt, 19> menueTabelle{{
     {0, Text::Statistik, 0, false},
     {106, Text::MenueFirmenwerte, 1, false},
     {112, Text::MenueMonatsbericht, 1, false},
+    {114, Text::MenueStatuszeile, 1, false},
     {109, Text::Verlauf, 0, true},
     {0, Text::MenueHilfe, 0, false},
     {107, Text::MenueInhalt, 1, false},
+    {115, Text::MenueEinfuehrung, 1, false},
     {0, Text::Keiner, 1, false},
     {108, Text::MenueInfo, 1, false},
 }};

@@ -34,8 +34,9 @@ fehler=0
 if [ "$(id -u)" -eq 0 ]; then
     # A copy of what the tests read, since the tree may lie where nobody cannot look.
     kopie=$(mktemp -d)
-    mkdir -p "$kopie/tests/web" "$kopie/build-web"
+    mkdir -p "$kopie/tests/web" "$kopie/build-web" "$kopie/po"
     cp tests/web/dateien.test.js tests/web/hilfen.js "$kopie/tests/web/"
+    cp po/LINGUAS "$kopie/po/"
     cp build-web/sudko-sim.js "$kopie/build-web/"
     mkdir "$kopie/tmp"
     chmod -R a+rX "$kopie"

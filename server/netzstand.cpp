@@ -10,7 +10,6 @@
 #include "savegame/zuegedatei.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace sudko::netz {
 
@@ -20,17 +19,6 @@ std::string netzText(Regelwerk& regeln) {
     std::string text = regeln.dateiText();
     regeln.ausgewaehlteStadtSetzen(auswahl);
     return text;
-}
-
-std::string pruefsumme(std::string_view text) {
-    std::uint64_t h = 14695981039346656037ULL;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ULL;
-    }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return hex;
 }
 
 bool ausText(Regelwerk& regeln, std::string_view text, std::string& fehler) {

@@ -4,6 +4,7 @@
 // The game as every peer of a network game holds it: the save text that the server keeps and
 // every client compares, its check sum, and a game brought back from such a text.
 #include "commands/regelwerk.h"
+#include "savegame/pruefsumme.h"
 
 #include <cstdint>
 #include <string>
@@ -14,10 +15,6 @@ namespace sudko::netz {
 // The save text of the game in play with the selected city put to the first one: each
 // player selects cities of their own on their screen, which is no part of the common game.
 std::string netzText(Regelwerk& regeln);
-
-// The 64-bit FNV-1a sum of the text's bytes, as 16 lower-case hexadecimal digits. The text is
-// the same to the byte on every platform, and so is its sum.
-std::string pruefsumme(std::string_view text);
 
 // Makes the game what a save text with its log holds: the log played from its start, so that
 // the game, its generator and its log are the text's to the byte. False, with the reason in

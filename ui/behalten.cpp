@@ -6,6 +6,7 @@
 #include "game/oberflaeche.h"
 #include "resources/texte.h"
 #include "savegame/dateien.h"
+#include "savegame/pruefsumme.h"
 #include "ui/client.h"
 #include "ui/hauptfenster.h"
 #include "ui/meldungen.h"
@@ -13,8 +14,6 @@
 #include <QDir>
 #include <QtDebug>
 
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -24,23 +23,11 @@ namespace sudko::ui {
 
 namespace {
 
-// FNV-1a over the game's bytes, as 16 hexadecimal digits: ties the name to its game.
-std::string kennung(const std::string& text) {
-    std::uint64_t h = 14695981039346656037ull;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 1099511628211ull;
-    }
-    char aus[17];
-    std::snprintf(aus, sizeof aus, "%016llx", static_cast<unsigned long long>(h));
-    return aus;
-}
-
 // The name the kept game `text` saves under, "" when none belongs to it.
 std::string gespeicherterName(const std::string& text) {
     const auto datei = dateiLesen(Behalten::namePfad(), 64 * 1024);
     if (!datei) return {};
-    const std::string kopf = kennung(text) + "\n";
+    const std::string kopf = pruefsumme(text) + "\n";
     if (datei->compare(0, kopf.size(), kopf) != 0) return {};
     return datei->substr(kopf.size());
 }
@@ -126,7 +113,7 @@ void Behalten::nachBefehl() {
     eigenes_ = true;
     text_ = text;
     name_.clear();
-    if (dateiSchreiben(namePfad(), kennung(text) + "\n" + name) == Schreibergebnis::Geschrieben)
+    if (dateiSchreiben(namePfad(), pruefsumme(text) + "\n" + name) == Schreibergebnis::Geschrieben)
         name_ = name;
 }
 

@@ -179,6 +179,11 @@ void Client::ausfuehren(Befehl b) {
             emit verlaufGewuenscht();
             break;
         case Ausfuehrung::Bericht: // the menu item's check mark switches it
+        case Ausfuehrung::Statuszeile:
+            break;
+        case Ausfuehrung::Einfuehrung:
+            emit einfuehrungGewuenscht();
+            break;
         case Ausfuehrung::Regeln:
             break;
         }

@@ -98,6 +98,7 @@ signals:
     void zustandGeaendert();
     void hilfeInhaltGewuenscht();
     void verlaufGewuenscht();
+    void einfuehrungGewuenscht();
     void endeGewuenscht();
     // The screen between two humans' turns opens: nothing of the last turn may show.
     void spielerwechselBeginnt();

@@ -4,10 +4,12 @@
 
 #include "darstellung/kartenpixel.h"
 #include "darstellung/sicherung.h"
+#include "darstellung/statuszeile.h"
 #include "resources/dialogvorlagen.h"
 #include "ui/berichtsfenster.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
+#include "ui/fuehrungsfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/menuetastatur.h"
 #ifdef SUDKO_NETZ
@@ -15,6 +17,8 @@
 #include "ui/netzsitzung.h"
 #endif
 #include "ui/sprache.h"
+#include "ui/statuszeile.h"
+#include "ui/tasten.h"
 #include "ui/verlaufsfenster.h"
 
 #include <QAccessible>
@@ -51,16 +55,23 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
       client_(new Client(saat, this)), hilfe_(std::make_unique<Hilfefenster>()),
       verlauf_(std::make_unique<Verlaufsfenster>(client_->regelwerk())),
       bericht_(std::make_unique<Berichtsfenster>()),
-      spielende_(std::make_unique<Berichtsfenster>()) {
+      spielende_(std::make_unique<Berichtsfenster>()),
+      einfuehrung_(std::make_unique<Fuehrungsfenster>(client_->regelwerk())),
+      statuszeile_(new Statuszeile(this)) {
     setObjectName(QStringLiteral("hauptfenster"));
     setWindowTitle(QStringLiteral("SUDKO!"));
     setWindowIcon(symbol());
     setCentralWidget(client_);
     verlauf_->neben(this);
     bericht_->neben(this);
+    einfuehrung_->neben(this);
+    setStatusBar(statuszeile_);
+    statuszeile_->setVisible(QSettings(ORT, ORT).value(statuszeileSchluessel(), true).toBool());
+    statuszeile_->aktualisieren(client_->regelwerk().stand());
     client_->regelwerk().monatsberichtAufnehmen(
         QSettings(ORT, ORT).value(berichtSchluessel(), true).toBool());
     menueAufbauen();
+    beschreibungenSetzen();
     // A key opens a menu (F10 the first, as in other desktop programs); the arrow keys go on
     // from there round the whole bar, "Statistik" and "Verlauf" included.
     menueTastatur_ = new Menuetastatur(
@@ -92,12 +103,24 @@ Hauptfenster::Hauptfenster(std::uint32_t saat, QWidget* parent)
         if (const auto e = client_->regelwerk().spielendeLesen())
             spielende_->zeigen(e->titel, e->zeilen);
     });
+    // The status line follows every command; the guide's hint that is due comes last.
+    connect(client_, &Client::zustandGeaendert, this,
+            [this] { statuszeile_->aktualisieren(client_->regelwerk().stand()); });
+    connect(client_, &Client::zustandGeaendert, einfuehrung_.get(), &Fuehrungsfenster::pruefen);
+    connect(client_, &Client::einfuehrungGewuenscht, einfuehrung_.get(),
+            &Fuehrungsfenster::vonVorn);
+    auto* vorlesen = new QShortcut(QKeySequence(qtTaste(darstellung::STATUSZEILE_TASTE)), this);
+    connect(vorlesen, &QShortcut::activated, statuszeile_, &Statuszeile::vorlesen);
     // The windows of its own go with the main window, once it closes.
     connect(client_, &Client::endeGewuenscht, this, &QWidget::close);
     move(50, 50);
-    // The menu bar above the client area, and nothing below it; never smaller.
+    // The menu bar above the client area, and the status line below it where it is shown;
+    // never smaller.
     grundMenueHoehe_ = menuBar()->sizeHint().height();
-    grundGroesse_ = QSize(client_->breite(), grundMenueHoehe_ + Client::HOEHE);
+    statuszeile_->setFont(programmSchrift(1));
+    statuszeile_->ensurePolished();
+    statuszeile_->adjustSize();
+    grundGroesse_ = QSize(client_->breite(), grundMenueHoehe_ + Client::HOEHE + statuszeileHoehe());
     setMinimumSize(grundGroesse_);
     resize(grundGroesse_);
     // The size of the last run, where the screen holds it.
@@ -120,6 +143,26 @@ QString Hauptfenster::einstellungsSchluessel() {
 
 QString Hauptfenster::berichtSchluessel() {
     return QStringLiteral("bericht/an");
+}
+
+QString Hauptfenster::statuszeileSchluessel() {
+    return QStringLiteral("statuszeile/an");
+}
+
+int Hauptfenster::statuszeileHoehe() const {
+    return statuszeile_->isVisibleTo(this) ? statuszeile_->sizeHint().height() : 0;
+}
+
+void Hauptfenster::statuszeileSchalten(bool an) {
+    QSettings(ORT, ORT).setValue(statuszeileSchluessel(), an);
+    if (an == statuszeile_->isVisibleTo(this)) return;
+    // The height before: the layout may grow the window itself as the line comes.
+    const int vorher = statuszeileHoehe(), hoehe = height();
+    statuszeile_->setVisible(an);
+    const int unterschied = statuszeileHoehe() - vorher;
+    grundGroesse_.rheight() += unterschied;
+    setMinimumSize(grundGroesse_);
+    if (!isMaximized() && !isFullScreen()) resize(width(), hoehe + unterschied);
 }
 
 void Hauptfenster::berichtSchalten(bool an) {
@@ -147,7 +190,8 @@ void Hauptfenster::einpassen() {
     };
     double s = massstabFuer(width(), height(), grundGroesse_.width(), grundGroesse_.height());
     menuBar()->setFont(programmSchrift(s));
-    const int menue = menuBar()->sizeHint().height();
+    statuszeile_->setFont(programmSchrift(s));
+    const int menue = menuBar()->sizeHint().height() + statuszeileHoehe();
     s = std::min(s, massstabFuer(width(), height() - menue, client_->breite(), Client::HOEHE));
     s = std::max(s, 1.0);
     setzeFensterMassstab(s);
@@ -230,6 +274,7 @@ void Hauptfenster::menueAufbauen() {
             aktuell = menuBar()->addMenu(text);
             // The enabling is asked for whenever the pop-up opens, as the 16-bit menus did.
             connect(aktuell, &QMenu::aboutToShow, this, &Hauptfenster::menueAktualisieren);
+            aktuell->setToolTipsVisible(true);
             continue;
         }
         if (p.ebene == 1 && p.text == Text::Keiner) {
@@ -251,6 +296,13 @@ void Hauptfenster::menueAufbauen() {
             aktionen_.insert(id, a);
             continue;
         }
+        if (e && e->ausfuehrung == Ausfuehrung::Statuszeile) {
+            a->setCheckable(true);
+            a->setChecked(statuszeile_->isVisibleTo(this));
+            connect(a, &QAction::toggled, this, &Hauptfenster::statuszeileSchalten);
+            aktionen_.insert(id, a);
+            continue;
+        }
         connect(a, &QAction::triggered, client_, [this, id] { client_->kommando(id); });
         for (const darstellung::Kuerzel& k : darstellung::kuerzel)
             if (darstellung::befehlsId(k) == id) {
@@ -269,6 +321,8 @@ void Hauptfenster::menueAufbauen() {
         const qsizetype i = liste.indexOf(mit);
         QAction* netz = new QAction(qText(Text::MenueNetzspiel), spiel);
         netz->setObjectName(QStringLiteral("netzspiel"));
+        netz->setToolTip(qText(Text::TippNetzspiel));
+        netz->setWhatsThis(netz->toolTip());
         if (spiel) spiel->insertAction(i + 1 < liste.size() ? liste[i + 1] : nullptr, netz);
         connect(netz, &QAction::triggered, this, [this] {
             Netzdialog d(this);
@@ -292,6 +346,28 @@ void Hauptfenster::menueAktualisieren() {
     const Regelwerk& regeln = client_->regelwerk();
     for (auto a = aktionen_.cbegin(); a != aktionen_.cend(); ++a)
         if (const auto b = befehlMitNummer(a.key())) a.value()->setEnabled(regeln.verfuegbar(*b));
+    beschreibungenSetzen();
+}
+
+void Hauptfenster::beschreibungenSetzen() {
+    const Regelwerk& regeln = client_->regelwerk();
+    const auto beschreibung = [&regeln](Befehl b) {
+        return QString::fromStdString(befehlsbeschreibung(b, regeln.sperre(b)));
+    };
+    for (auto a = aktionen_.cbegin(); a != aktionen_.cend(); ++a)
+        if (const auto b = befehlMitNummer(a.key())) {
+            const QString t = beschreibung(*b);
+            a.value()->setToolTip(t);
+            a.value()->setWhatsThis(t);
+        }
+    for (int slot = 0; slot < 8; ++slot) {
+        QPushButton* k = client_->knopf(slot);
+        const auto b = befehlMitNummer(vorlagen::befehlsknoepfe()[slot].id);
+        if (!k || !b) continue;
+        const QString t = beschreibung(*b);
+        k->setToolTip(t);
+        k->setAccessibleDescription(t);
+    }
 }
 
 void Hauptfenster::closeEvent(QCloseEvent* e) {
@@ -302,6 +378,7 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
     verlauf_->close();
     bericht_->close();
     spielende_->close();
+    einfuehrung_->close();
     e->accept();
 }
 

@@ -15,9 +15,11 @@ namespace sudko::ui {
 
 class Berichtsfenster;
 class Client;
+class Fuehrungsfenster;
 class Hilfefenster;
 class Menuetastatur;
 class Netzsitzung;
+class Statuszeile;
 class Verlaufsfenster;
 struct Netzauftrag;
 
@@ -33,6 +35,8 @@ public:
     Berichtsfenster* bericht() const { return bericht_.get(); }
     // The summary of a game that has ended, with "Neues Spiel" and "Schließen".
     Berichtsfenster* spielende() const { return spielende_.get(); }
+    Statuszeile* statuszeile() const { return statuszeile_; }
+    Fuehrungsfenster* einfuehrung() const { return einfuehrung_.get(); }
     // The menu item with this command id, or nullptr.
     QAction* aktion(int id) const { return aktionen_.value(id, nullptr); }
     // The menu bar's keyboard walk.
@@ -45,6 +49,8 @@ public:
     static QString einstellungsSchluessel();
     // Where the choice of the month's report is kept; without one, the report is shown.
     static QString berichtSchluessel();
+    // Where the choice of the status line is kept; without one, it is shown.
+    static QString statuszeileSchluessel();
 
     static QIcon symbol();
 
@@ -86,6 +92,13 @@ private:
     void groesseMerken() const;
     // The month's report switched on or off, and the choice kept.
     void berichtSchalten(bool an);
+    // The status line shown or hidden, the window taller or shorter by its height, and the
+    // choice kept.
+    void statuszeileSchalten(bool an);
+    int statuszeileHoehe() const;
+    // Every button's and menu item's tooltip and accessible description: what it does, and
+    // why it is grayed.
+    void beschreibungenSetzen();
 
     Client* client_;
     // A window of its own, like the help viewer, so that dialogs of the main window do not
@@ -94,6 +107,8 @@ private:
     std::unique_ptr<Verlaufsfenster> verlauf_;
     std::unique_ptr<Berichtsfenster> bericht_;
     std::unique_ptr<Berichtsfenster> spielende_;
+    std::unique_ptr<Fuehrungsfenster> einfuehrung_;
+    Statuszeile* statuszeile_ = nullptr;
     QMap<int, QAction*> aktionen_;
     Menuetastatur* menueTastatur_ = nullptr;
     QSize grundGroesse_;

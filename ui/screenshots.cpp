@@ -12,6 +12,7 @@
 #include "game/regeln.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
+#include "ui/fuehrungsfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/modalhelfer.h"
@@ -126,6 +127,12 @@ int main(int argc, char** argv) {
     QDir::setCurrent(arbeit.path());
     // The window at its own size, whatever size a game on this machine left behind.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, arbeit.path());
+    // The original's window: no status line below the buttons, and no first-game hints.
+    {
+        QSettings einstellungen(QStringLiteral("sudko"), QStringLiteral("sudko"));
+        einstellungen.setValue(Hauptfenster::statuszeileSchluessel(), false);
+        einstellungen.setValue(Fuehrungsfenster::schluessel(), QStringLiteral("fertig"));
+    }
 
     Hauptfenster fenster(19930401u);
     fenster.show();

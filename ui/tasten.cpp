@@ -20,6 +20,7 @@ constexpr std::pair<Taste, int> paare[] = {
     {Taste::Escape, Qt::Key_Escape},   {Taste::Leer, Qt::Key_Space},
     {Taste::F6, Qt::Key_F6},           {Taste::F10, Qt::Key_F10},
     {Taste::Alt, Qt::Key_Alt},         {Taste::Kontextmenue, Qt::Key_Menu},
+    {Taste::F2, Qt::Key_F2},
 };
 
 constexpr int ZIFFERN = 10;

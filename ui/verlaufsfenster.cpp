@@ -13,12 +13,14 @@
 #include <QChartView>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QGraphicsItem>
 #include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -33,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace sudko::ui {
@@ -168,48 +171,37 @@ QLineSeries* linie(QChart* diagramm, QValueAxis* x, QValueAxis* y) {
     return l;
 }
 
-// The markers of a company's points, without a line: a series of their own, so that they can
-// be fewer than the line's points. Under the mouse a marker tells what its point does.
-QLineSeries* marken(QChart* diagramm, QValueAxis* x, QValueAxis* y, int c) {
-    auto* m = new QLineSeries;
-    diagramm->addSeries(m);
-    m->attachAxis(x);
-    m->attachAxis(y);
-    m->setLightMarker(
-        markenBild(verlaufsbild::marken[c], QColor::fromRgb(verlaufsbild::farben[c])));
-    m->setMarkerSize(verlaufsbild::markenGroesse);
-    m->setPen(Qt::NoPen);
-    return m;
-}
-
-// A company's line and markers in one chart: the points the chart's width shows, and the
-// markers that do not overlap, in pixels of the plot area; the rows of the points go to
-// `zeilen`.
-void linieSetzen(QLineSeries* linie, QLineSeries* marken, std::vector<std::size_t>& zeilen,
-                 const std::vector<double>& x, const std::vector<double>& y,
-                 const verlaufsbild::Achse& ax, const verlaufsbild::Achse& ay,
-                 const QSizeF& flaeche) {
-    zeilen = verlaufsbild::linienPunkte(x, y, ax.von, ax.bis,
-                                        static_cast<int>(std::ceil(flaeche.width())));
-    QList<QPointF> punkte;
-    punkte.reserve(static_cast<qsizetype>(zeilen.size()));
-    std::vector<double> px, py;
-    px.reserve(zeilen.size());
-    py.reserve(zeilen.size());
-    const double sx = ax.bis > ax.von ? flaeche.width() / (ax.bis - ax.von) : 0;
-    const double sy = ay.bis > ay.von ? flaeche.height() / (ay.bis - ay.von) : 0;
-    for (std::size_t i : zeilen) {
-        punkte.append(QPointF(x[i], y[i]));
-        px.push_back((x[i] - ax.von) * sx);
-        py.push_back((y[i] - ay.von) * sy);
-    }
-    linie->replace(punkte);
-    QList<QPointF> markiert;
-    for (std::size_t i : verlaufsbild::markenPunkte(px, py)) markiert.append(punkte[i]);
-    marken->replace(markiert);
-}
-
 } // namespace
+
+// A chart's company lines and markers: the picture the front-end core draws of them, put
+// over the plot area in whole device pixels. Under the mouse a point tells what it stands
+// for.
+class Linienflaeche : public QGraphicsItem {
+public:
+    Linienflaeche() {
+        // Over the grid and the axes, below nothing else of the plot.
+        setZValue(50);
+    }
+    QRectF boundingRect() const override { return ort_; }
+    void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
+        if (!bild_.isNull()) p->drawImage(ort_.topLeft(), bild_);
+    }
+    // The picture of `bild` at device pixel (x, y), `skala` device pixels per pixel.
+    void setzen(const darstellung::Linienraster& r, int x, int y, double skala) {
+        prepareGeometryChange();
+        bild_ = QImage(r.pixel().data(), r.breite(), r.hoehe(), 4 * r.breite(),
+                       QImage::Format_ARGB32_Premultiplied);
+        bild_.setDevicePixelRatio(skala);
+        ort_ = QRectF(x / skala, y / skala, r.breite() / skala, r.hoehe() / skala);
+        update();
+    }
+
+private:
+    QImage bild_;
+    QRectF ort_;
+};
+
+namespace {} // namespace
 
 Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     : QWidget(parent, Qt::Window), regeln_(regeln), wertX_(achse(verlaufsbild::rundenAchse)),
@@ -219,25 +211,23 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
     setWindowTitle(qText(Text::Verlauf));
     wertAnsicht_ = ansicht(verlaufsbild::wertTitel, wertX_, wertY_);
     anteilAnsicht_ = ansicht(verlaufsbild::anteilTitel, anteilX_, anteilY_);
-    for (int c = 0; c < FIRMEN; ++c) {
-        wert_[c] = linie(wertDiagramm(), wertX_, wertY_);
-        anteil_[c] = linie(anteilDiagramm(), anteilX_, anteilY_);
-        wertMarken_[c] = marken(wertDiagramm(), wertX_, wertY_, c);
-        anteilMarken_[c] = marken(anteilDiagramm(), anteilX_, anteilY_, c);
-        for (QLineSeries* l : {wert_[c], anteil_[c], wertMarken_[c], anteilMarken_[c]}) {
-            const bool w = l == wert_[c] || l == wertMarken_[c];
-            connect(l, &QLineSeries::hovered, this,
-                    [this, w, c](const QPointF& p, bool an) { zeigeHinweis(w, c, p, an); });
-        }
+    // The company lines and their markers are the front-end core's picture of them.
+    wertFlaecheItem_ = new Linienflaeche;
+    anteilFlaecheItem_ = new Linienflaeche;
+    for (QChartView* a : {wertAnsicht_, anteilAnsicht_}) {
+        a->viewport()->setMouseTracking(true);
+        a->viewport()->installEventFilter(this);
     }
+    wertFlaecheItem_->setParentItem(wertDiagramm());
+    anteilFlaecheItem_->setParentItem(anteilDiagramm());
+    // The victory line is drawn in the picture too; its series gives its name and, attached
+    // to the axes, maps the charts' values.
     sieg_ = linie(anteilDiagramm(), anteilX_, anteilY_);
     QPen stift(Qt::black, verlaufsbild::linie);
     stift.setDashPattern({verlaufsbild::siegStrich / verlaufsbild::linie,
                           verlaufsbild::siegLuecke / verlaufsbild::linie});
     sieg_->setPen(stift);
-    // Every company's line keeps its marker and its pattern; the legend shows both.
-    for (int c = 0; c < FIRMEN; ++c) {
-    }
+    sieg_->setVisible(false);
     // A chart of another size shows another number of points.
     for (QChart* d : {wertDiagramm(), anteilDiagramm()})
         connect(d, &QChart::plotAreaChanged, this, &Verlaufsfenster::flaecheGeaendert);
@@ -313,6 +303,8 @@ void Verlaufsfenster::platzieren() {
     setGeometry(QRect(r.x, r.y, r.breite, r.hoehe) - rahmen);
 }
 
+Verlaufsfenster::~Verlaufsfenster() = default;
+
 QChart* Verlaufsfenster::wertDiagramm() const {
     return wertAnsicht_->chart();
 }
@@ -347,74 +339,67 @@ bool Verlaufsfenster::veraltet() const {
     return !jeGezeichnet_ || regeln_.rundenverlauf().stand() != gezeichnet_;
 }
 
+void Verlaufsfenster::bildZeichnen(bool wert, const verlaufsbild::Achse& runden,
+                                   const verlaufsbild::Achse& y, bool sieg) {
+    QChart* d = wert ? wertDiagramm() : anteilDiagramm();
+    verlaufsbild::Diagrammbild& bild = wert ? wertBild_ : anteilBild_;
+    const double skala = (wert ? wertAnsicht_ : anteilAnsicht_)->devicePixelRatioF();
+    const QRectF flaeche = d->plotArea();
+    bild.beginnen(flaeche.left() * skala, flaeche.top() * skala, flaeche.width() * skala,
+                  flaeche.height() * skala, skala, runden, y,
+                  darstellung::Linienraster::Folge::Bgra, verlaufsbild::Markenart::Fenster);
+    const Spielstand& st = regeln_.stand();
+    for (int c = 0; c < FIRMEN; ++c) {
+        const std::vector<double>& werte = wert ? reihen_.werte[c] : reihen_.anteile[c];
+        bild.linie(c, reihen_.runden, werte, verlaufsbild::linienbreite(st, c));
+        (wert ? wertZeilen_ : anteilZeilen_)[c] = bild.punkte();
+        (wert ? wertMarkiert_ : anteilMarkiert_)[c] = bild.marken();
+        std::vector<QPointF>& orte = (wert ? wertOrte_ : anteilOrte_)[c];
+        orte.clear();
+        for (std::size_t i : bild.punkte())
+            orte.push_back(QPointF((bild.x() + bild.pixelX(reihen_.runden[i])) / skala,
+                                   (bild.y() + bild.pixelY(werte[i])) / skala));
+    }
+    if (sieg) bild.sieglinie(SIEG_ANTEIL);
+    (wert ? wertFlaecheItem_ : anteilFlaecheItem_)
+        ->setzen(bild.raster(), bild.x(), bild.y(), skala);
+}
+
 void Verlaufsfenster::zeichnen() {
     const Verlauf& v = regeln_.rundenverlauf();
     const Spielstand& st = regeln_.stand();
     gezeichnet_ = v.stand();
     jeGezeichnet_ = true;
+    reihen_.nachziehen(v);
 
-    const std::size_t n = v.anzahl();
-    std::vector<double> runde(n);
-    std::vector<std::vector<double>> werte(FIRMEN, std::vector<double>(n)),
-        anteile(FIRMEN, std::vector<double>(n));
-    double wertMin = 0, wertMax = 0, anteilMax = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const VerlaufZeile& z = v.zeile(i);
-        runde[i] = z.runde;
-        for (int c = 0; c < FIRMEN; ++c) {
-            // A value beyond what a double holds is drawn at the edge.
-            const double grenze = 1e300;
-            const double wert = std::clamp(wertZahl(z.wert[c]), -grenze, grenze);
-            const double anteil = anteilProzent(z.absatz[c]);
-            werte[c][i] = wert;
-            anteile[c][i] = anteil;
-            wertMin = std::min(wertMin, wert);
-            wertMax = std::max(wertMax, wert);
-            anteilMax = std::max(anteilMax, anteil);
-        }
-    }
-
-    const verlaufsbild::Achse runden =
-        v.leer() ? verlaufsbild::rundenAchsen(0, 1)
-                 : verlaufsbild::rundenAchsen(v.zeile(0).runde, v.letzte().runde);
+    const verlaufsbild::Achse runden = reihen_.rundenAchse();
     setze(wertX_, runden);
     setze(anteilX_, runden);
-    const verlaufsbild::Achse wert = verlaufsbild::wertAchsen(wertMin, wertMax);
+    const verlaufsbild::Achse wert = reihen_.wertAchse();
     setze(wertY_, wert);
-    const verlaufsbild::Achse anteil = verlaufsbild::anteilAchsen(anteilMax, SIEG_ANTEIL);
+    const verlaufsbild::Achse anteil = reihen_.anteilAchse(SIEG_ANTEIL);
     setze(anteilY_, anteil);
-    wertFlaeche_ = wertDiagramm()->plotArea().size();
-    anteilFlaeche_ = anteilDiagramm()->plotArea().size();
+    wertFlaeche_ = wertDiagramm()->plotArea();
+    anteilFlaeche_ = anteilDiagramm()->plotArea();
 
     for (int c = 0; c < FIRMEN; ++c) {
-        linieSetzen(wert_[c], wertMarken_[c], wertZeilen_[c], runde, werte[c], runden, wert,
-                    wertFlaeche_);
-        linieSetzen(anteil_[c], anteilMarken_[c], anteilZeilen_[c], runde, anteile[c], runden,
-                    anteil, anteilFlaeche_);
         const QString name = QString::fromStdString(st.name[c]);
-        const double breite = verlaufsbild::linienbreite(st, c);
-        QPen stift(QColor::fromRgb(verlaufsbild::farben[c]), breite);
-        if (verlaufsbild::gestrichelt[c])
-            stift.setDashPattern({verlaufsbild::strich, verlaufsbild::luecke});
-        for (QLineSeries* l : {wert_[c], anteil_[c]}) {
-            l->setName(name);
-            l->setPen(stift);
-        }
-        legende_[c]->setText(name);
+        if (legende_[c]->text() != name) legende_[c]->setText(name);
     }
-
     // The victory line where it lies inside the axis; above it, only its legend entry.
     const verlaufsbild::Sieglinie sieg = verlaufsbild::sieglinie(anteil, SIEG_ANTEIL);
     sieg_->setName(QString::fromStdString(sieg.text));
-    siegLegende_->setText(sieg_->name());
+    if (siegLegende_->text() != sieg_->name()) siegLegende_->setText(sieg_->name());
     if (sieg.sichtbar)
         sieg_->replace(QList<QPointF>{{runden.von, SIEG_ANTEIL}, {runden.bis, SIEG_ANTEIL}});
     else
         sieg_->clear();
+    bildZeichnen(true, runden, wert, false);
+    bildZeichnen(false, runden, anteil, sieg.sichtbar);
 
     // The keyboard stays in the column it was in, on the latest round.
     const int spalte = std::max(0, tabelle_->currentIndex().column());
-    zahlen_->neuLesen();
+    zahlen_->nachziehen();
     spaltenBreiten();
     if (zahlen_->rowCount() > 0)
         tabelle_->setCurrentIndex(zahlen_->index(zahlen_->rowCount() - 1, spalte));
@@ -436,11 +421,11 @@ void Verlaufsfenster::spaltenBreiten() {
 }
 
 void Verlaufsfenster::flaecheGeaendert() {
-    // Once the layout has settled, and only if a plot area is no longer the size drawn for.
+    // Once the layout has settled, and only if a plot area is no longer the one drawn for.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || !jeGezeichnet_) return;
-        if (wertDiagramm()->plotArea().size() != wertFlaeche_ ||
-            anteilDiagramm()->plotArea().size() != anteilFlaeche_)
+        if (wertDiagramm()->plotArea() != wertFlaeche_ ||
+            anteilDiagramm()->plotArea() != anteilFlaeche_)
             zeichnen();
     });
 }
@@ -458,26 +443,88 @@ QString Verlaufsfenster::hinweis(bool wert, int c, int zeile) const {
         regeln_.rundenverlauf(), regeln_.stand().name, wert, c, static_cast<std::size_t>(zeile)));
 }
 
-void Verlaufsfenster::zeigeHinweis(bool wert, int c, const QPointF& punkt, bool an) {
-    // A line and the markers over it hand the mouse on to each other: the text goes once
-    // neither has it.
-    unterDerMaus_ = std::max(0, unterDerMaus_ + (an ? 1 : -1));
-    if (!an) {
-        if (unterDerMaus_ == 0) QToolTip::hideText();
-        return;
+QList<QPointF> Verlaufsfenster::wertLinie(int c) const {
+    QList<QPointF> p;
+    if (c < 0 || c >= FIRMEN) return p;
+    for (std::size_t i : wertZeilen_[c]) p.append(QPointF(reihen_.runden[i], reihen_.werte[c][i]));
+    return p;
+}
+
+QList<QPointF> Verlaufsfenster::anteilLinie(int c) const {
+    QList<QPointF> p;
+    if (c < 0 || c >= FIRMEN) return p;
+    for (std::size_t i : anteilZeilen_[c])
+        p.append(QPointF(reihen_.runden[i], reihen_.anteile[c][i]));
+    return p;
+}
+
+double Verlaufsfenster::linienBreite(int c) const {
+    return verlaufsbild::linienbreite(regeln_.stand(), c);
+}
+
+QPointF Verlaufsfenster::punktOrt(bool wert, int c, int i) const {
+    if (c < 0 || c >= FIRMEN) return {};
+    const std::vector<QPointF>& orte = wert ? wertOrte_[c] : anteilOrte_[c];
+    return i >= 0 && static_cast<std::size_t>(i) < orte.size() ? orte[static_cast<std::size_t>(i)]
+                                                               : QPointF();
+}
+
+QList<QPointF> Verlaufsfenster::wertMarken(int c) const {
+    QList<QPointF> p;
+    if (c < 0 || c >= FIRMEN) return p;
+    for (std::size_t i : wertMarkiert_[c])
+        p.append(QPointF(reihen_.runden[i], reihen_.werte[c][i]));
+    return p;
+}
+
+QList<QPointF> Verlaufsfenster::anteilMarken(int c) const {
+    QList<QPointF> p;
+    if (c < 0 || c >= FIRMEN) return p;
+    for (std::size_t i : anteilMarkiert_[c])
+        p.append(QPointF(reihen_.runden[i], reihen_.anteile[c][i]));
+    return p;
+}
+
+bool Verlaufsfenster::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::MouseMove) {
+        for (bool w : {true, false}) {
+            QChartView* a = w ? wertAnsicht_ : anteilAnsicht_;
+            if (o == a->viewport())
+                zeigeHinweis(w, a->mapToScene(static_cast<QMouseEvent*>(e)->position().toPoint()));
+        }
+    } else if (e->type() == QEvent::Leave) {
+        QToolTip::hideText();
     }
-    // The row whose point lies nearest to the mouse along the line.
-    const QLineSeries* l = wert ? wert_[c] : anteil_[c];
-    int beste = -1;
-    double abstand = 0;
-    for (int i = 0; i < l->count(); ++i) {
-        const double d = std::abs(l->at(i).x() - punkt.x());
-        if (beste < 0 || d < abstand) {
-            beste = i;
-            abstand = d;
+    return QWidget::eventFilter(o, e);
+}
+
+void Verlaufsfenster::zeigeHinweis(bool wert, const QPointF& punkt) {
+    // The point nearest to the mouse, within reach of a marker; of lines as near, the one
+    // drawn last, which lies over the others.
+    const double reichweite = verlaufsbild::markenGroesse;
+    int besteFirma = -1;
+    std::size_t bester = 0;
+    double abstand = reichweite * reichweite;
+    for (int c = 0; c < FIRMEN; ++c) {
+        const std::vector<QPointF>& orte = wert ? wertOrte_[c] : anteilOrte_[c];
+        for (std::size_t i = 0; i < orte.size(); ++i) {
+            const QPointF d = orte[i] - punkt;
+            const double q = d.x() * d.x() + d.y() * d.y();
+            if (q <= abstand) {
+                abstand = q;
+                besteFirma = c;
+                bester = i;
+            }
         }
     }
-    QToolTip::showText(QCursor::pos(), hinweis(wert, c, zeileDesPunkts(wert, c, beste)), this);
+    if (besteFirma < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(
+        QCursor::pos(),
+        hinweis(wert, besteFirma, zeileDesPunkts(wert, besteFirma, static_cast<int>(bester))),
+        this);
 }
 
 } // namespace sudko::ui

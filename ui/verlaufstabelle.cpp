@@ -17,7 +17,7 @@ Verlaufstabelle::Verlaufstabelle(const Regelwerk& regeln, QObject* parent)
     : QAbstractTableModel(parent), regeln_(regeln) {}
 
 int Verlaufstabelle::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(regeln_.rundenverlauf().anzahl());
+    return parent.isValid() ? 0 : zeilen_;
 }
 
 int Verlaufstabelle::columnCount(const QModelIndex& parent) const {
@@ -34,7 +34,9 @@ QString Verlaufstabelle::anteil(const VerlaufZeile& z, int c) {
 }
 
 QVariant Verlaufstabelle::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount() ||
+        static_cast<std::size_t>(index.row()) >= regeln_.rundenverlauf().anzahl())
+        return {};
     if (role == Qt::TextAlignmentRole) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     const VerlaufZeile& z = regeln_.rundenverlauf().zeile(static_cast<std::size_t>(index.row()));
@@ -52,25 +54,28 @@ QVariant Verlaufstabelle::headerData(int section, Qt::Orientation o, int role) c
     return QString::fromStdString(koepfe[static_cast<std::size_t>(section)]);
 }
 
-int Verlaufstabelle::laengsteZeile(int spalte) const {
+std::array<std::uint32_t, Verlaufstabelle::SPALTEN> Verlaufstabelle::laengen(std::size_t i) const {
     const Verlauf& v = regeln_.rundenverlauf();
+    const VerlaufZeile& z = v.zeile(i);
+    std::array<std::uint32_t, SPALTEN> l{};
+    l[0] = static_cast<std::uint32_t>(std::to_string(z.runde).size());
+    for (int c = 0; c < FIRMEN; ++c) {
+        // A long value's text is kept beside the row; a short one is quickly made.
+        const std::string& text = v.gespeicherterText(i, c);
+        l[static_cast<std::size_t>(1 + 2 * c)] = static_cast<std::uint32_t>(
+            text.empty() ? sudko::wertText(z.wert[c]).size() : text.size());
+        l[static_cast<std::size_t>(2 + 2 * c)] =
+            static_cast<std::uint32_t>(verlaufsbild::anteilText(anteilProzent(z.absatz[c])).size());
+    }
+    return l;
+}
+
+int Verlaufstabelle::laengsteZeile(int spalte) const {
+    if (spalte < 0 || spalte >= SPALTEN) return -1;
     int zeile = -1;
-    std::size_t laengste = 0;
-    for (std::size_t i = 0; i < v.anzahl(); ++i) {
-        const VerlaufZeile& z = v.zeile(i);
-        std::size_t laenge;
-        if (spalte == 0) {
-            laenge = std::to_string(z.runde).size();
-        } else {
-            const int c = (spalte - 1) / 2;
-            if ((spalte - 1) % 2 == 0) {
-                // A long value's text is kept beside the row; a short one is quickly made.
-                const std::string& text = v.gespeicherterText(i, c);
-                laenge = text.empty() ? sudko::wertText(z.wert[c]).size() : text.size();
-            } else {
-                laenge = verlaufsbild::anteilText(anteilProzent(z.absatz[c])).size();
-            }
-        }
+    std::uint32_t laengste = 0;
+    for (std::size_t i = 0; i < laengen_.size(); ++i) {
+        const std::uint32_t laenge = laengen_[i][static_cast<std::size_t>(spalte)];
         if (laenge >= laengste) {
             laengste = laenge;
             zeile = static_cast<int>(i);
@@ -79,9 +84,43 @@ int Verlaufstabelle::laengsteZeile(int spalte) const {
     return zeile;
 }
 
-void Verlaufstabelle::neuLesen() {
-    beginResetModel();
-    endResetModel();
+void Verlaufstabelle::nachziehen() {
+    const Verlauf& v = regeln_.rundenverlauf();
+    const std::size_t n = v.anzahl();
+    const std::vector<std::string> namen(std::begin(regeln_.stand().name),
+                                         std::end(regeln_.stand().name));
+    if (namen_ != namen) {
+        namen_ = namen;
+        emit headerDataChanged(Qt::Horizontal, 0, SPALTEN - 1);
+    }
+    if (!gelesen_ || v.beginn() != beginn_) {
+        beginResetModel();
+        gelesen_ = true;
+        beginn_ = v.beginn();
+        erste_ = n ? v.nummer(0) : 0;
+        zeilen_ = static_cast<int>(n);
+        laengen_.clear();
+        for (std::size_t i = 0; i < n; ++i) laengen_.push_back(laengen(i));
+        endResetModel();
+        return;
+    }
+    // The oldest rows the history has dropped, then the new ones at the end.
+    const std::uint64_t erste = n ? v.nummer(0) : erste_ + laengen_.size();
+    const auto weg = static_cast<int>(
+        std::min<std::uint64_t>(erste - erste_, static_cast<std::uint64_t>(zeilen_)));
+    if (weg > 0) {
+        beginRemoveRows({}, 0, weg - 1);
+        zeilen_ -= weg;
+        laengen_.erase(laengen_.begin(), laengen_.begin() + weg);
+        endRemoveRows();
+    }
+    erste_ = erste;
+    if (static_cast<std::size_t>(zeilen_) < n) {
+        beginInsertRows({}, zeilen_, static_cast<int>(n) - 1);
+        for (std::size_t i = laengen_.size(); i < n; ++i) laengen_.push_back(laengen(i));
+        zeilen_ = static_cast<int>(n);
+        endInsertRows();
+    }
 }
 
 } // namespace sudko::ui

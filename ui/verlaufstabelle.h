@@ -8,6 +8,10 @@
 #include <QAbstractTableModel>
 #include <QString>
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
 namespace sudko {
 class Regelwerk;
 }
@@ -30,8 +34,9 @@ public:
     static QString wert(const Verlauf& v, std::size_t i, int c);
     static QString anteil(const VerlaufZeile& z, int c);
 
-    // Reads the history and the owners' names again.
-    void neuLesen();
+    // Follows the history: drops the rows it no longer holds and adds the new ones, or reads
+    // it again when it began anew; the heads follow the owners' names.
+    void nachziehen();
 
     // The row whose text in `spalte` has the most characters (the last of several), -1 without
     // rows: the one to measure for the column's width. A value can have thousands of
@@ -39,7 +44,18 @@ public:
     int laengsteZeile(int spalte) const;
 
 private:
+    static constexpr int SPALTEN = 1 + 2 * FIRMEN;
+    // The lengths of a row's texts, column by column.
+    std::array<std::uint32_t, SPALTEN> laengen(std::size_t i) const;
+
     const Regelwerk& regeln_;
+    // The rows shown, the history's beginning and the number of its first row then, and the
+    // lengths of each row's texts.
+    int zeilen_ = 0;
+    bool gelesen_ = false;
+    std::uint64_t beginn_ = 0, erste_ = 0;
+    std::vector<std::array<std::uint32_t, SPALTEN>> laengen_;
+    std::vector<std::string> namen_;
 };
 
 } // namespace sudko::ui

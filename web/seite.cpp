@@ -14,12 +14,14 @@
 #include "darstellung/fensterplatz.h"
 #include "darstellung/fenstertasten.h"
 #include "darstellung/fingeransicht.h"
+#include "darstellung/fuehrung.h"
 #include "darstellung/kartenmarken.h"
 #include "darstellung/kartenpixel.h"
 #include "darstellung/meldungsknoepfe.h"
 #include "darstellung/menueleiste.h"
 #include "darstellung/preisvorschau.h"
 #include "darstellung/sicherung.h"
+#include "darstellung/statuszeile.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/regeln.h"
 #include "game/verlauf.h"
@@ -32,6 +34,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -677,29 +680,65 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf_hinweis(int wert, int c, int zeil
     return aus.c_str();
 }
 
-// Which of a line's n points (rounds x, values y) the chart draws across `spalten` pixel
-// columns from round `von` to `bis`, as the desktop chooses them: their indices go to `aus`
-// (room for n), their count is returned.
-EMSCRIPTEN_KEEPALIVE int sudko_verlauf_linie(const double* x, const double* y, int n, double von,
-                                             double bis, int spalten, int* aus) {
-    if (n <= 0) return 0;
-    const auto m = static_cast<std::size_t>(n);
-    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::linienPunkte(
-        std::span<const double>(x, m), std::span<const double>(y, m), von, bis, spalten);
-    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
-    return static_cast<int>(wahl.size());
+namespace {
+
+// The charts' rows, kept between rounds, and each chart's picture of its lines.
+darstellung::verlaufsbild::Reihen verlaufReihen;
+darstellung::verlaufsbild::Diagrammbild verlaufBilder[2];
+int verlaufBildAntwort[5];
+// The rows each company's line went through in each chart's last picture, their count first.
+std::vector<int> verlaufZeilen[2][FIRMEN];
+
+} // namespace
+
+// The picture of the company lines and markers of the chart of values (`wert`) or shares,
+// for its plot area at (links, oben), breite x hoehe device pixels, at `skala` device pixels
+// per pixel: lines reduced to the picture's pixel columns, markers where they do not
+// overlap, as the desktop draws them; only the companies of the bits of `sichtbar` (company c
+// bit c). Returns where its pixels lie (red, green, blue, alpha,
+// not premultiplied, row by row), then the device pixel of its top left corner, its width
+// and its height.
+EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_bild(int wert, double links, double oben,
+                                                   double breite, double hoehe, double skala,
+                                                   int sichtbar) {
+    namespace bild = darstellung::verlaufsbild;
+    bild::Reihen& r = verlaufReihen;
+    r.nachziehen(regeln->rundenverlauf());
+    bild::Diagrammbild& b = verlaufBilder[wert ? 0 : 1];
+    b.beginnen(links, oben, breite, hoehe, skala, r.rundenAchse(),
+               wert ? r.wertAchse() : r.anteilAchse(SIEG_ANTEIL),
+               darstellung::Linienraster::Folge::Rgba, bild::Markenart::Seite);
+    // The page's first company lies over the others.
+    for (int c = FIRMEN - 1; c >= 0; --c) {
+        std::vector<int>& zeilen = verlaufZeilen[wert ? 0 : 1][c];
+        zeilen.assign(1, 0);
+        if (sichtbar & (1 << c)) {
+            b.linie(c, r.runden, wert ? r.werte[c] : r.anteile[c],
+                    bild::linienbreite(regeln->stand(), c));
+            for (std::size_t i : b.punkte()) zeilen.push_back(static_cast<int>(i));
+        } else {
+            // A hidden line keeps every row for when it is shown again.
+            for (std::size_t i = 0; i < r.runden.size(); ++i) zeilen.push_back(static_cast<int>(i));
+        }
+        zeilen[0] = static_cast<int>(zeilen.size() - 1);
+    }
+    b.raster().entmultiplizieren();
+    verlaufBildAntwort[0] =
+        static_cast<int>(reinterpret_cast<std::uintptr_t>(b.raster().pixel().data()));
+    verlaufBildAntwort[1] = b.x();
+    verlaufBildAntwort[2] = b.y();
+    verlaufBildAntwort[3] = b.raster().breite();
+    verlaufBildAntwort[4] = b.raster().hoehe();
+    return verlaufBildAntwort;
 }
 
-// Which of a line's n points, at the pixel positions px and py the page has laid out, carry a
-// marker, as the desktop chooses them: their indices go to `aus` (room for n), their count
-// is returned.
-EMSCRIPTEN_KEEPALIVE int sudko_verlauf_marken(const double* px, const double* py, int n, int* aus) {
-    if (n <= 0) return 0;
-    const auto m = static_cast<std::size_t>(n);
-    const std::vector<std::size_t> wahl = darstellung::verlaufsbild::markenPunkte(
-        std::span<const double>(px, m), std::span<const double>(py, m));
-    for (std::size_t i = 0; i < wahl.size(); ++i) aus[i] = static_cast<int>(wahl[i]);
-    return static_cast<int>(wahl.size());
+// The rows company c's line went through in the last picture of the chart of values (`wert`)
+// or shares: their count, then the rows.
+EMSCRIPTEN_KEEPALIVE const int* sudko_verlauf_zeilen(int wert, int c) {
+    static const int keine = 0;
+    if (c < 0 || c >= FIRMEN) return &keine;
+    const std::vector<int>& z = verlaufZeilen[wert ? 0 : 1][c];
+    return z.empty() ? &keine : z.data();
 }
 
 // The game in play as the bytes "Speichern" would write, for the browser's own storage;
@@ -821,6 +860,83 @@ EMSCRIPTEN_KEEPALIVE const char* sudko_verlauf(double beginn, double ab) {
         aus += (i ? "," : "") + web::jsonText(koepfe[i]);
     aus += "]}";
     return aus.c_str();
+}
+
+// What the command of the id does, and why it is grayed now: the tooltip and the accessible
+// description of its button or menu item.
+EMSCRIPTEN_KEEPALIVE const char* sudko_beschreibung(int id) {
+    static std::string aus;
+    const auto b = befehlMitNummer(id);
+    aus = b ? befehlsbeschreibung(*b, regeln->sperre(*b)) : std::string();
+    return aus.c_str();
+}
+
+// The status line under the buttons, for the game as it stands.
+EMSCRIPTEN_KEEPALIVE const char* sudko_statuszeile() {
+    static std::string aus;
+    aus = darstellung::statuszeile(regeln->stand());
+    return aus.c_str();
+}
+
+// Whether the key (KeyboardEvent.key with its modifiers) has the status line read aloud.
+EMSCRIPTEN_KEEPALIVE int sudko_statuszeile_taste(const char* taste, int umschalt, int strg,
+                                                 int alt) {
+    return darstellung::statuszeileVorlesen(darstellung::tasteAusName(taste ? taste : ""), umschalt,
+                                            strg, alt);
+}
+
+namespace {
+
+darstellung::Fuehrung fuehrung;
+
+// {"stand", "text", "titel", "weiter", "aus", "tasten"}: the guide's state for the browser's
+// storage, and the hint due now ("text", null for none) with the words of its window.
+const char* fuehrungJson(std::optional<Text> hinweis) {
+    static std::string aus;
+    aus = "{\"stand\":" + web::jsonText(fuehrung.alsText()) +
+          ",\"text\":" + (hinweis ? web::jsonText(text(*hinweis)) : std::string("null")) +
+          ",\"titel\":" + web::jsonText(text(Text::Einfuehrung)) +
+          ",\"weiter\":" + web::jsonText(text(Text::EinfuehrungWeiter)) +
+          ",\"aus\":" + web::jsonText(text(Text::EinfuehrungAus)) +
+          ",\"tasten\":" + web::jsonText(text(Text::EinfuehrungTasten)) + "}";
+    return aus.c_str();
+}
+
+} // namespace
+
+// The first-game guide as the browser kept it ("" when it kept none).
+EMSCRIPTEN_KEEPALIVE void sudko_einfuehrung_setzen(const char* gemerkt) {
+    fuehrung = darstellung::Fuehrung::ausText(gemerkt ? gemerkt : "");
+}
+
+// The hint due now, marked as shown, as fuehrungJson gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung() {
+    return fuehrungJson(fuehrung.naechster(regeln->stand(), regeln->rundenverlauf()));
+}
+
+// No more hints; the guide's state as fuehrungJson gives it.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_aus() {
+    fuehrung.beenden();
+    return fuehrungJson(std::nullopt);
+}
+
+// The guide from the start, for the game in play, and its first hint.
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_vonvorn() {
+    fuehrung.vonVorn(regeln->stand(), regeln->rundenverlauf());
+    return sudko_einfuehrung();
+}
+
+// What a key does in the guide's window: "weiter", "aus" or "".
+EMSCRIPTEN_KEEPALIVE const char* sudko_einfuehrung_taste(const char* taste) {
+    switch (darstellung::fuehrungTaste(darstellung::tasteAusName(taste ? taste : ""))) {
+    case darstellung::Fuehrungstat::Weiter:
+        return "weiter";
+    case darstellung::Fuehrungstat::Aus:
+        return "aus";
+    case darstellung::Fuehrungstat::Keine:
+        break;
+    }
+    return "";
 }
 
 } // extern "C"

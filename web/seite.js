@@ -847,6 +847,8 @@ const SudkoSeite = (() => {
             menueAktualisieren();
             verlaufAktualisieren();
             staedteAktualisieren();
+            statuszeileAktualisieren();
+            einfuehrungPruefen();
         }
     }
 
@@ -987,6 +989,141 @@ const SudkoSeite = (() => {
             Math.round(haupt.left), Math.round(haupt.top), Math.round(haupt.width),
             Math.round(haupt.height), document.documentElement.clientWidth,
             Math.round(haupt.bottom) + ABSTAND + h, b, h]);
+        f.style.left = platz.x + window.scrollX + 'px';
+        f.style.top = platz.y + window.scrollY + 'px';
+    }
+
+    // ---- Tooltips and the status line ---------------------------------------------------
+
+    // Every button and menu item says what it does, and while it is grayed why: as its
+    // tooltip and as its description for a screen reader, in the module's words.
+    function beschreibungenSetzen() {
+        for (const e of [...befehlsPunkte, ...knoepfe]) {
+            if (!e) continue;
+            const t = aufruf('sudko_beschreibung', 'string', [Number(e.dataset.id)]);
+            if (e.title !== t) e.title = t;
+            if (e.getAttribute('aria-description') !== t) e.setAttribute('aria-description', t);
+        }
+    }
+
+    // Below the buttons, the round, the money, the demand and the beer on hand, as the module
+    // words them; shown unless it was switched off under "Statistik", and the browser keeps
+    // the choice. F2 has a screen reader read it.
+    const statuszeilePunkte = []; // the items with the status line's check mark
+    let statuszeileAn = true;
+    function statuszeileKey() {
+        return ablagePraefix() + 'statuszeile';
+    }
+    function statuszeileSetzen(an) {
+        statuszeileAn = an;
+        $('statuszeile').hidden = !an;
+        for (const p of statuszeilePunkte) p.setAttribute('aria-checked', an ? 'true' : 'false');
+    }
+    function statuszeileAnfangen() {
+        const z = element('div', '', null);
+        z.id = 'statuszeile';
+        // No live region: it is read on request (F2), not at every change, and the title line
+        // already says a new city.
+        $('hauptfenster').insertBefore(z, $('ansage'));
+        let an = true;
+        try { an = lokal()?.getItem(statuszeileKey()) !== '0'; } catch (fehler) { /* blocked */ }
+        statuszeileSetzen(an);
+        einpassen(kartenbild ? kartenbild() : null);
+    }
+    function statuszeileSchalten() {
+        statuszeileSetzen(!statuszeileAn);
+        try { lokal()?.setItem(statuszeileKey(), statuszeileAn ? '1' : '0'); }
+        catch (fehler) { /* refused: the choice holds for this visit */ }
+        einpassen(kartenbild ? kartenbild() : null);
+    }
+    function statuszeileAktualisieren() {
+        const z = $('statuszeile');
+        const t = aufruf('sudko_statuszeile', 'string', []);
+        if (z && z.textContent !== t) z.textContent = t;
+    }
+    function statuszeileVorlesen() {
+        if (!statuszeileAn) return;
+        // Emptied first, so that the same line is read again.
+        $('ansage').textContent = '';
+        requestAnimationFrame(() => { $('ansage').textContent = $('statuszeile').textContent; });
+    }
+
+    // ---- The first-game guide ------------------------------------------------------------
+
+    // In the player's first game the hint whose moment has come, after every command, in a
+    // window beside the main window that blocks nothing: "Weiter" (Enter) shows the next one
+    // that is due, "Keine Hinweise mehr" (Escape) ends the guide. The module decides what is
+    // due; the browser keeps the guide's state. "Hilfe" begins it again.
+    let einfuehrung = null; // the guide's window while it is open
+    function einfuehrungKey() {
+        return ablagePraefix() + 'einfuehrung';
+    }
+    function einfuehrungAnfangen() {
+        let gemerkt = '';
+        try { gemerkt = lokal()?.getItem(einfuehrungKey()) || ''; } catch (fehler) { /* blocked */ }
+        aufruf('sudko_einfuehrung_setzen', null, [gemerkt]);
+    }
+    function einfuehrungPruefen() {
+        einfuehrungZeigen(frage('sudko_einfuehrung', []));
+    }
+    function einfuehrungZeigen(h) {
+        try { lokal()?.setItem(einfuehrungKey(), h.stand); }
+        catch (fehler) { /* refused: the guide goes on for this visit */ }
+        if (h.text === null) {
+            if (einfuehrung) einfuehrung.schliessen();
+            return;
+        }
+        if (!einfuehrung) {
+            const vorher = document.activeElement;
+            const f = element('div', 'fenster einfuehrung', document.body);
+            f.setAttribute('role', 'dialog');
+            f.setAttribute('aria-modal', 'false');
+            const kopf = element('div', 'fenstertitel', f, h.titel);
+            kopf.id = 'einfuehrungtitel';
+            f.setAttribute('aria-labelledby', kopf.id);
+            f.setAttribute('aria-description', h.tasten);
+            const text = element('div', 'einfuehrungtext', f);
+            text.tabIndex = 0;
+            const leiste = element('div', 'meldungsknoepfe', f);
+            const weiter = element('button', 'knopf', leiste, h.weiter);
+            weiter.name = 'weiter';
+            const aus = element('button', 'knopf', leiste, h.aus);
+            aus.name = 'aus';
+            const schliessen = () => {
+                f.remove();
+                einfuehrung = null;
+                if (f.contains(document.activeElement) || document.activeElement === document.body)
+                    if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+            };
+            weiter.addEventListener('click', einfuehrungPruefen);
+            aus.addEventListener('click', () => einfuehrungZeigen(frage('sudko_einfuehrung_aus', [])));
+            f.addEventListener('keydown', (e) => {
+                if (e.ctrlKey || e.altKey || e.metaKey) return;
+                // The space bar on a button presses it, as everywhere.
+                if (e.key === ' ' && e.target.tagName === 'BUTTON') return;
+                const tat = aufruf('sudko_einfuehrung_taste', 'string', [e.key]);
+                if (!tat) return;
+                e.preventDefault();
+                e.stopPropagation();
+                (tat === 'aus' ? aus : weiter).click();
+            });
+            einfuehrung = { fenster: f, text, schliessen };
+        }
+        einfuehrung.text.textContent = h.text;
+        einfuehrungPlatzieren();
+        einfuehrung.text.focus({ preventScroll: true });
+    }
+
+    // Beside the main window by the module's rule, as the report: above it where both are
+    // open, so that neither covers the main window where the page has room.
+    function einfuehrungPlatzieren() {
+        const f = einfuehrung.fenster;
+        const neben = $('hauptfenster').getBoundingClientRect();
+        const b = f.offsetWidth, h = f.offsetHeight;
+        const platz = frage('sudko_fensterplatz', [
+            Math.round(neben.left), Math.round(neben.top), Math.round(neben.width),
+            Math.round(neben.height), document.documentElement.clientWidth,
+            Math.round(neben.bottom) + ABSTAND + h, b, h]);
         f.style.left = platz.x + window.scrollX + 'px';
         f.style.top = platz.y + window.scrollY + 'px';
     }
@@ -1294,77 +1431,78 @@ const SudkoSeite = (() => {
         return chartGeladen;
     }
 
-    // Points go to the module's choices in a buffer kept between frames: two columns of
-    // numbers and room for the indices it returns.
-    let auswahlPuffer = { zeiger: 0, platz: 0 };
-    function auswahl(punkte, aufrufen) {
-        const n = punkte.length;
-        if (n > auswahlPuffer.platz) {
-            if (auswahlPuffer.zeiger) Module._free(auswahlPuffer.zeiger);
-            auswahlPuffer = { zeiger: Module._malloc(n * 20), platz: n };
-        }
-        const z = auswahlPuffer.zeiger;
-        const xs = new Float64Array(Module.HEAPU8.buffer, z, n);
-        const ys = new Float64Array(Module.HEAPU8.buffer, z + n * 8, n);
-        for (let i = 0; i < n; ++i) {
-            xs[i] = punkte[i].x;
-            ys[i] = punkte[i].y;
-        }
-        const anzahl = aufrufen(z, z + n * 8, n, z + n * 16);
-        return new Int32Array(Module.HEAPU8.buffer, z + n * 16, anzahl).slice();
-    }
-    // Which of a line's laid-out points carry a marker: where the markers do not overlap.
-    const markenWahl = (punkte) => auswahl(punkte, (x, y, n, aus) => Module.ccall(
-        'sudko_verlauf_marken', 'number', ['number', 'number', 'number', 'number'],
-        [x, y, n, aus]));
-    // Which rows a line draws across the chart's pixel columns.
-    const linienWahl = (zeilen, von, bis, spalten) => auswahl(zeilen, (x, y, n, aus) =>
-        Module.ccall('sudko_verlauf_linie', 'number',
-                     ['number', 'number', 'number', 'number', 'number', 'number', 'number'],
-                     [x, y, n, von, bis, spalten, aus]));
-
-    // A long history has thousands of points, and a marker drawn on its own costs a fill and
-    // an outline each, most of a round's time. Only markers that do not overlap are drawn,
-    // and the library's own shapes of all of a company's markers are gathered into one path,
-    // filled and outlined once; they have one colour, so the picture is the same.
-    const alleMarken = {
-        id: 'sudkoMarken',
-        afterDatasetDraw(chart, { index, meta }) {
-            const d = chart.data.datasets[index];
-            if (!d.$sudkoMarke || meta.hidden) return;
-            const ctx = chart.ctx, bereich = Chart.helpers.getDatasetClipArea(chart, meta);
-            const radius = res.verlauf.markenGroesse / 2, rand = 1;
-            // The library begins, fills and outlines each marker itself; here it only adds
-            // the shape to the path.
-            const pfad = {
-                beginPath() {}, fill() {}, stroke() {},
-                moveTo: (x, y) => ctx.moveTo(x, y), lineTo: (x, y) => ctx.lineTo(x, y),
-                arc: (...a) => ctx.arc(...a), rect: (...a) => ctx.rect(...a),
-                closePath: () => ctx.closePath(),
-            };
-            const form = { pointStyle: d.pointStyle, radius, borderWidth: rand, rotation: 0 };
-            // The point under the pointer is the library's, drawn a pixel larger.
-            const aktiv = new Set(chart.getActiveElements()
-                .filter((e) => e.datasetIndex === index).map((e) => e.index));
-            ctx.save();
-            if (bereich) Chart.helpers.clipArea(ctx, bereich);
-            ctx.beginPath();
-            const punkte = meta.data;
-            for (const i of markenWahl(punkte)) {
-                const e = punkte[i];
-                if (e.skip || aktiv.has(i)) continue;
-                // Each marker is a shape of its own, not joined to the one before.
-                ctx.moveTo(e.x + radius, e.y);
-                Chart.helpers.drawPoint(pfad, form, e.x, e.y);
+    // A long history has thousands of points: the module draws each chart's company lines and
+    // markers into a picture of the plot area's device pixels, as the desktop draws them (lines
+    // reduced to the pixel columns, markers only where they do not overlap), and the chart
+    // puts it down under the victory line. The library draws no company line or marker itself;
+    // it keeps the rows for the texts under the pointer and draws the point under it.
+    // The module's picture for the chart as it is laid out now, unless it has it already.
+    function linienbildMachen(chart) {
+        const a = chart.chartArea, r = chart.currentDevicePixelRatio || 1;
+        if (!a || !verlauf) return;
+        // The companies whose lines are shown (a click on the legend hides one).
+        let sichtbar = 0;
+        for (let c = 0; c < res.verlauf.farben.length; ++c)
+            if (chart.isDatasetVisible(c)) sichtbar |= 1 << c;
+        const schluessel = [verlauf.stand, a.left, a.top, a.width, a.height, r, sichtbar].join();
+        if (chart.$sudkoBild === schluessel) return;
+        chart.$sudkoBild = schluessel;
+        const z = Module.ccall('sudko_verlauf_bild', 'number',
+                               ['number', 'number', 'number', 'number', 'number', 'number',
+                                'number'],
+                               [chart.canvas.dataset.art === 'wert' ? 1 : 0, a.left * r,
+                                a.top * r, a.width * r, a.height * r, r, sichtbar]);
+        const [zeiger, x, y, b, h] = new Int32Array(Module.HEAPU8.buffer, z, 5);
+        const leinwand = chart.$sudkoLeinwand ||
+            (chart.$sudkoLeinwand = document.createElement('canvas'));
+        if (b > 0 && h > 0) {
+            if (leinwand.width !== b || leinwand.height !== h) {
+                leinwand.width = b;
+                leinwand.height = h;
             }
-            ctx.fillStyle = d.backgroundColor;
-            ctx.strokeStyle = d.borderColor;
-            ctx.lineWidth = rand;
-            ctx.setLineDash([]);
-            ctx.fill();
-            ctx.stroke();
-            if (bereich) Chart.helpers.unclipArea(ctx);
+            leinwand.getContext('2d').putImageData(new ImageData(
+                new Uint8ClampedArray(Module.HEAPU8.buffer, zeiger, b * h * 4), b, h), 0, 0);
+        }
+        chart.$sudkoOrt = b > 0 && h > 0 ? [x, y] : null;
+    }
+    // The rows company c's line went through in the chart's last picture.
+    function linienZeilen(chart, c) {
+        const z = Module.ccall('sudko_verlauf_zeilen', 'number', ['number', 'number'],
+                               [chart.canvas.dataset.art === 'wert' ? 1 : 0, c]);
+        const n = new Int32Array(Module.HEAPU8.buffer, z, 1)[0];
+        return new Int32Array(Module.HEAPU8.buffer, z + 4, n).slice();
+    }
+
+    // For the texts under the pointer each line's points are the rows it goes through in the
+    // chart's picture (before the chart is laid out, every row).
+    function zeilenWaehlen(chart) {
+        const r = chart.$sudkoReihen;
+        if (!r) return;
+        for (let c = 0; c < r.length; ++c) {
+            const ds = chart.data.datasets[c];
+            const wahl = chart.$sudkoBild ? linienZeilen(chart, c) : null;
+            const alle = !wahl || wahl.length === r[c].length;
+            ds.data = alle ? r[c] : Array.from(wahl, (i) => r[c][i]);
+            ds.$sudkoZeilen = alle ? null : wahl;
+        }
+        chart.$sudkoGewaehlt = chart.$sudkoBild;
+    }
+
+    const linienBild = {
+        id: 'sudkoLinien',
+        beforeDatasetsDraw(chart) {
+            linienbildMachen(chart);
+            if (!chart.$sudkoOrt) return;
+            const ctx = chart.ctx;
+            ctx.save();
+            ctx.setTransform(1, 0, 0, 1, 0, 0);
+            ctx.drawImage(chart.$sudkoLeinwand, chart.$sudkoOrt[0], chart.$sudkoOrt[1]);
             ctx.restore();
+        },
+        // The library lays the company lines out (they give the plot its margin) but does not
+        // draw them.
+        beforeDatasetDraw(chart, { index }) {
+            return index >= res.verlauf.farben.length;
         },
     };
 
@@ -1378,13 +1516,12 @@ const SudkoSeite = (() => {
         // without their colours.
         const punkt = { kreis: 'circle', quadrat: 'rect', dreieck: 'triangle', raute: 'rectRot',
                         kreuz: 'crossRot' };
-        // The library draws no marker itself (its radius is 0): alleMarken does, and the library
-        // draws only the one under the pointer, a pixel larger.
+        // The library draws neither line nor marker: linienBild puts down the module's picture
+        // of them.
         const datensaetze = bild.farben.map((farbe, c) => ({
             label: '', data: [], borderColor: farbe, backgroundColor: farbe,
             borderWidth: bild.linie, pointStyle: punkt[bild.marken[c]],
             pointRadius: 0, pointHitRadius: 6, pointHoverRadius: bild.markenGroesse / 2 + 1,
-            $sudkoMarke: true,
         }));
         if (!wert) {
             datensaetze.push({ label: '', data: [], borderColor: '#000', backgroundColor: '#000',
@@ -1415,14 +1552,17 @@ const SudkoSeite = (() => {
         });
         return new Chart(leinwand, {
             type: 'line',
-            plugins: [alleMarken],
+            plugins: [linienBild],
             data: { datasets: datensaetze },
             options: {
                 animation: false, parsing: false, responsive: true, maintainAspectRatio: false,
-                // Another width shows another number of points: chosen again once laid out.
+                // Another size draws another picture, whose rows the points follow once it is
+                // laid out.
                 onResize: (d) => requestAnimationFrame(() => {
-                    if (!d.canvas || d.$sudkoSpalten === plotSpalten(d)) return;
-                    linienSetzen(d);
+                    if (!d.canvas) return;
+                    linienbildMachen(d);
+                    if (d.$sudkoBild === d.$sudkoGewaehlt) return;
+                    zeilenWaehlen(d);
                     d.update('none');
                 }),
                 // Drawn for the device pixels the window covers at its scale.
@@ -1453,28 +1593,9 @@ const SudkoSeite = (() => {
         });
     }
 
-    // The pixel columns of a chart's plot, as it was laid out last.
-    const plotSpalten = (d) => (d.chartArea ? Math.ceil(d.chartArea.width) : 0);
-    // Each company's line draws the rows the module chooses for the chart's pixel columns;
-    // returns the columns chosen for.
-    function linienSetzen(d) {
-        const r = d.$sudkoReihen, runden = d.$sudkoAchsen && d.$sudkoAchsen.runden;
-        if (!r || !runden) return 0;
-        const spalten = plotSpalten(d);
-        for (let c = 0; c < r.length; ++c) {
-            const ds = d.data.datasets[c];
-            const wahl = linienWahl(r[c], runden.von, runden.bis, spalten);
-            const alle = wahl.length === r[c].length;
-            ds.data = alle ? r[c].slice() : Array.from(wahl, (i) => r[c][i]);
-            ds.$sudkoZeilen = alle ? null : wahl;
-        }
-        d.$sudkoSpalten = spalten;
-        return spalten;
-    }
-
     // Title and line of the text under the pointer at a point of a company's line.
     function hinweis(wert, t) {
-        // A line of many rows draws some of them: the point's row.
+        // A line of many rows goes through some of them: the point's row.
         const zeilen = t.dataset.$sudkoZeilen;
         return aufruf('sudko_verlauf_hinweis', 'string',
                       [wert ? 1 : 0, t.datasetIndex,
@@ -1652,12 +1773,16 @@ const SudkoSeite = (() => {
             d.options.scales.x.max = v.runden.bis;
             d.options.scales.y.min = y.von;
             d.options.scales.y.max = y.bis;
+            // For the texts under the pointer the rows each line goes through (where the chart
+            // is not laid out yet, every row): the picture is made for the chart's plot as it
+            // is, and again when the update lays it out anew.
             d.$sudkoReihen = d === werte ? reihen.wert : reihen.anteil;
-            const spalten = linienSetzen(d);
+            linienbildMachen(d);
+            zeilenWaehlen(d);
             d.update('none');
-            // A chart laid out for the first time, or anew, has found its width only now.
-            if (plotSpalten(d) !== spalten) {
-                linienSetzen(d);
+            // A chart laid out for the first time, or anew, has its plot only now.
+            if (d.$sudkoBild !== d.$sudkoGewaehlt) {
+                zeilenWaehlen(d);
                 d.update('none');
             }
         }
@@ -1722,6 +1847,10 @@ const SudkoSeite = (() => {
             verlaufZeigen();
         } else if (art === 'bericht') {
             berichtSchalten();
+        } else if (art === 'statuszeile') {
+            statuszeileSchalten();
+        } else if (art === 'einfuehrung') {
+            einfuehrungZeigen(frage('sudko_einfuehrung_vonvorn', []));
         } else {
             ausfuehren('sudko_befehl', [id]);
         }
@@ -1776,6 +1905,10 @@ const SudkoSeite = (() => {
                 punkt.setAttribute('role', 'menuitemcheckbox');
                 berichtPunkte.push(punkt);
             }
+            if (befehlsart(p.id).ausfuehrung === 'statuszeile') {
+                punkt.setAttribute('role', 'menuitemcheckbox');
+                statuszeilePunkte.push(punkt);
+            }
             if (p.anfangsGrau) punkt.classList.add('grau');
             befehlsPunkte.push(punkt);
             punkt.addEventListener('mouseup', (e) => {
@@ -1796,6 +1929,7 @@ const SudkoSeite = (() => {
             p.classList.toggle('grau', !an);
             p.setAttribute('aria-disabled', an ? 'false' : 'true');
         }
+        beschreibungenSetzen();
     }
 
     const koepfe = () => [...$('menueleiste').children];
@@ -2115,6 +2249,13 @@ const SudkoSeite = (() => {
             }
             return;
         }
+        if (aufruf('sudko_statuszeile_taste', 'number', [e.key, e.shiftKey ? 1 : 0,
+                                                         e.ctrlKey || e.metaKey ? 1 : 0,
+                                                         e.altKey ? 1 : 0])) {
+            e.preventDefault();
+            statuszeileVorlesen();
+            return;
+        }
         // F10, F6, the digits and the context-menu keys, as the module gives them.
         const t = frage('sudko_fenster_taste', [e.key, e.shiftKey ? 1 : 0,
                                                 e.ctrlKey || e.metaKey ? 1 : 0, e.altKey ? 1 : 0]);
@@ -2253,11 +2394,15 @@ const SudkoSeite = (() => {
             .addEventListener('change', () => einpassen(karte()));
         aufruf('sudko_start', null, saat());
         berichtAnfangen();
+        statuszeileAnfangen();
+        einfuehrungAnfangen();
         await wiederherstellen();
         staedteAufbauen();
         menueAktualisieren();
+        statuszeileAktualisieren();
         $('laden')?.remove();
         document.body.dataset.bereit = '1';
+        einfuehrungPruefen();
         // The page's files are kept for visits without a network (not where the browser
         // offers no service workers, or not for this address).
         // Once started, the tab that this one replaced is gone: the worker may drop the

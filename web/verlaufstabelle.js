@@ -7,9 +7,11 @@
 // A full history has 1200 rows of 21 cells, and a cell can hold a number of thousands of
 // digits. A table element lays out and paints every cell whenever a row comes or goes, which
 // takes most of a second a round. So the table is made of rows of their own, with the
-// table's roles: a row is laid out and painted only near the part in view
-// (content-visibility), and each column is as wide as its widest text, measured in the
-// script. Every row stays in the document, and so in the accessibility tree.
+// table's roles, in blocks of BLOCK rows without a role: a block is laid out and painted only
+// near the part in view (content-visibility), and each column is as wide as its widest text,
+// measured in the script. A round touches the first block and the last; a browser that kept
+// every row apart would lay out, paint and compose 1200 of them each time. Every row stays
+// in the document, and so in the accessibility tree.
 'use strict';
 
 const VerlaufsTabelle = (() => {
@@ -58,6 +60,9 @@ const VerlaufsTabelle = (() => {
         for (const zelle of e.currentTarget.querySelectorAll('.lang'))
             zelle.textContent = e.skipped ? '' : zelle.getAttribute('aria-label');
     }
+    // Rows a block, and a row's height (a line of 13 pixels, its padding and its border), which
+    // a block out of view takes for each of its rows.
+    const BLOCK = 50, ZEILE = 16;
 
     function teil(klasse, rolle, eltern, text) {
         const e = document.createElement('div');
@@ -86,6 +91,12 @@ const VerlaufsTabelle = (() => {
         t.setAttribute('aria-labelledby', ueberschrift.id);
         const kopf = teil('kopf', 'rowgroup', t);
         const rumpf = teil('rumpf', 'rowgroup', t);
+        // The rows, oldest first, across the blocks.
+        const zeilen = [];
+        function blockHoehe(b) {
+            b.style.containIntrinsicHeight = `${b.childElementCount * ZEILE}px`;
+        }
+        const nachbar = (zeile, schritt) => zeilen[zeilen.indexOf(zeile) + schritt];
         // The widths of each row's cells, the head's first, oldest row next.
         const kopfBreiten = [];
         const zeilenBreiten = [];
@@ -117,12 +128,12 @@ const VerlaufsTabelle = (() => {
             const spalte = Array.prototype.indexOf.call(zeile.children, zelle);
             const inZeile = (z) => z && (z.children[spalte] || z.lastElementChild);
             const ziel = {
-                ArrowUp: () => inZeile(zeile.previousElementSibling),
-                ArrowDown: () => inZeile(zeile.nextElementSibling),
+                ArrowUp: () => inZeile(nachbar(zeile, -1)),
+                ArrowDown: () => inZeile(nachbar(zeile, 1)),
                 ArrowLeft: () => zelle.previousElementSibling,
                 ArrowRight: () => zelle.nextElementSibling,
-                Home: () => (e.ctrlKey ? inZeile(rumpf.firstElementChild) : zeile.firstElementChild),
-                End: () => (e.ctrlKey ? inZeile(rumpf.lastElementChild) : zeile.lastElementChild),
+                Home: () => (e.ctrlKey ? inZeile(zeilen[0]) : zeile.firstElementChild),
+                End: () => (e.ctrlKey ? inZeile(zeilen.at(-1)) : zeile.lastElementChild),
             }[e.key];
             if (!ziel) return;
             e.preventDefault();
@@ -134,7 +145,7 @@ const VerlaufsTabelle = (() => {
             // The keyboard on the latest round, in the column it was in (the round's first),
             // without scrolling the page.
             neuesteFokussieren() {
-                const zeile = rumpf.lastElementChild;
+                const zeile = zeilen.at(-1);
                 if (!zeile) return rahmen.focus({ preventScroll: true });
                 const alt = rahmen.querySelector('[tabindex="-1"]');
                 const spalte = alt ? Array.prototype.indexOf.call(alt.parentElement.children, alt) : 0;
@@ -152,40 +163,55 @@ const VerlaufsTabelle = (() => {
                 breitenSetzen();
             },
             // New rows at the end: [row's name, ...its cells' texts] each.
-            anhaengen(zeilen) {
-                const neu = document.createDocumentFragment();
-                for (const [name, ...texte] of zeilen) {
-                    const z = teil('', 'row', neu);
+            anhaengen(neueZeilen) {
+                const geaendert = new Set();
+                for (const [name, ...texte] of neueZeilen) {
+                    let block = rumpf.lastElementChild;
+                    if (!block || block.childElementCount >= BLOCK) {
+                        block = document.createElement('div');
+                        block.className = 'block';
+                        rumpf.appendChild(block);
+                    }
+                    const z = teil('', 'row', block);
                     teil('', 'rowheader', z, name);
                     const b = [zelleBreite(name, true)];
-                    let lang = false;
                     for (const text of texte) {
                         // A number of thousands of digits is the cell's name and is shown
-                        // only while its row is in view: one browser builds the text of rows
-                        // whose layout it skips, which takes seconds for a whole history.
+                        // only while its block is in view: one browser builds the text of
+                        // blocks whose layout it skips, which takes seconds for a whole history.
                         if (text.length > LANG) {
                             teil('lang', 'cell', z).setAttribute('aria-label', text);
-                            lang = true;
+                            if (!block.dataset.lang) {
+                                block.dataset.lang = '1';
+                                block.addEventListener('contentvisibilityautostatechange', zeigen);
+                            }
                         } else {
                             teil('', 'cell', z, text);
                         }
                         b.push(zelleBreite(text, false));
                     }
-                    if (lang) z.addEventListener('contentvisibilityautostatechange', zeigen);
+                    zeilen.push(z);
                     zeilenBreiten.push(b);
+                    geaendert.add(block);
                 }
-                rumpf.append(neu);
+                for (const b of geaendert) blockHoehe(b);
                 breitenSetzen();
             },
             // Drops the n oldest rows.
             abschneiden(n) {
-                for (let i = 0; i < n && rumpf.firstElementChild; ++i)
-                    rumpf.firstElementChild.remove();
+                const weg = zeilen.splice(0, n);
+                for (const z of weg) {
+                    const block = z.parentElement;
+                    z.remove();
+                    if (!block.firstElementChild) block.remove();
+                    else blockHoehe(block);
+                }
                 zeilenBreiten.splice(0, n);
                 breitenSetzen();
             },
             leeren() {
                 rumpf.textContent = '';
+                zeilen.length = 0;
                 zeilenBreiten.length = 0;
                 breitenSetzen();
             },

@@ -56,6 +56,10 @@ const char* ausfuehrungName(Ausfuehrung a) {
         return "verlauf";
     case Ausfuehrung::Bericht:
         return "bericht";
+    case Ausfuehrung::Statuszeile:
+        return "statuszeile";
+    case Ausfuehrung::Einfuehrung:
+        return "einfuehrung";
     }
     return "";
 }

@@ -36,7 +36,7 @@ TEST(Befehlstabelle, DecktKnoepfeUndMenueDerRessourcen) {
         EXPECT_TRUE(ids.count(nummer(e.befehl))) << nummer(e.befehl);
         EXPECT_EQ(e.ausfuehrung == Ausfuehrung::Regeln, e.handler != nullptr) << nummer(e.befehl);
     }
-    for (int keine : {-1, 0, 9, 100, 114, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
+    for (int keine : {-1, 0, 9, 100, 116, 1001}) EXPECT_FALSE(befehlMitNummer(keine)) << keine;
 }
 
 TEST(Befehlstabelle, MnemonicUndArt) {
@@ -60,6 +60,8 @@ TEST(Befehlstabelle, MnemonicUndArt) {
         {Befehl::Rueckgaengig, "R", Ausfuehrung::Regeln, false},
         {Befehl::Wiederholen, "W", Ausfuehrung::Regeln, false},
         {Befehl::Monatsbericht, "M", Ausfuehrung::Bericht, false},
+        {Befehl::Statuszeile, "z", Ausfuehrung::Statuszeile, false},
+        {Befehl::Einfuehrung, "E", Ausfuehrung::Einfuehrung, false},
         {Befehl::Weiter, "", Ausfuehrung::Regeln, false},
     };
     for (const Fall& f : faelle) {
@@ -114,9 +116,10 @@ TEST_F(BefehlTest, JedeNummerFuehrtIhrenBefehlAus) {
 TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     TestOberflaeche ui;
     Regelwerk rw{ui, 5};
-    const std::set<Befehl> ohneSpiel = {Befehl::Neu,          Befehl::Laden, Befehl::Ende,
-                                        Befehl::Statistik,    Befehl::Info,  Befehl::HilfeInhalt,
-                                        Befehl::Monatsbericht};
+    const std::set<Befehl> ohneSpiel = {
+        Befehl::Neu,           Befehl::Laden,       Befehl::Ende,
+        Befehl::Statistik,     Befehl::Info,        Befehl::HilfeInhalt,
+        Befehl::Monatsbericht, Befehl::Statuszeile, Befehl::Einfuehrung};
     for (const Befehlseintrag& e : befehlstabelle()) {
         SCOPED_TRACE(nummer(e.befehl));
         EXPECT_EQ(rw.verfuegbar(e.befehl), ohneSpiel.count(e.befehl) == 1);
@@ -134,11 +137,52 @@ TEST(Befehlstabelle, OhneSpielNurWasKeinesBraucht) {
     for (const Befehlseintrag& e : befehlstabelle())
         EXPECT_EQ(rw.verfuegbar(e.befehl),
                   e.befehl != Befehl::Rueckgaengig && e.befehl != Befehl::Wiederholen);
-    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht})
+    for (Befehl b : {Befehl::Ende, Befehl::HilfeInhalt, Befehl::Verlauf, Befehl::Monatsbericht,
+                     Befehl::Statuszeile, Befehl::Einfuehrung})
         rw.ausfuehren(b);
     EXPECT_TRUE(ui.dialoge.empty());
     EXPECT_TRUE(ui.meldungen.empty());
     EXPECT_TRUE(ui.titelZeilen.empty());
+}
+
+// Every command says in one line what it does, each in its own words, and a grayed one why;
+// the reason is the one the rules find where they decide what is available.
+TEST(Befehlstabelle, BeschreibungUndGrundDesGrauens) {
+    std::set<std::string> texte;
+    for (const Befehlseintrag& e : befehlstabelle()) {
+        SCOPED_TRACE(nummer(e.befehl));
+        const std::string frei = befehlsbeschreibung(e.befehl, Sperre::Keine);
+        EXPECT_GT(frei.size(), 10u);
+        EXPECT_EQ(frei.find('\n'), std::string::npos);
+        texte.insert(frei);
+        for (Sperre s : {Sperre::KeinSpiel, Sperre::NichtsZurueck, Sperre::NichtsWieder,
+                         Sperre::KeinMitspieler}) {
+            const std::string grau = befehlsbeschreibung(e.befehl, s);
+            EXPECT_TRUE(grau.starts_with(frei + " ")) << grau;
+            EXPECT_GT(grau.size(), frei.size() + 10);
+        }
+    }
+    EXPECT_EQ(texte.size(), befehlstabelle().size());
+    EXPECT_EQ(befehlsbeschreibung(static_cast<Befehl>(999), Sperre::Keine), "");
+
+    TestOberflaeche ui;
+    Regelwerk rw{ui, 5};
+    EXPECT_EQ(rw.sperre(Befehl::Preise), Sperre::KeinSpiel);
+    EXPECT_EQ(rw.sperre(Befehl::Verlauf), Sperre::KeinSpiel);
+    EXPECT_EQ(rw.sperre(Befehl::Neu), Sperre::Keine);
+    EXPECT_EQ(rw.sperre(Befehl::Statuszeile), Sperre::Keine);
+    Spielstand& st = Pruefzugang::st(rw);
+    st.Spiel = 1;
+    st.runde = 1;
+    EXPECT_EQ(rw.sperre(Befehl::Preise), Sperre::Keine);
+    EXPECT_EQ(rw.sperre(Befehl::Rueckgaengig), Sperre::NichtsZurueck);
+    EXPECT_EQ(rw.sperre(Befehl::Wiederholen), Sperre::NichtsWieder);
+    EXPECT_EQ(rw.sperre(Befehl::Mitspieler), Sperre::Keine);
+    st.runde = 2;
+    EXPECT_EQ(rw.sperre(Befehl::Mitspieler), Sperre::KeinMitspieler);
+    for (const Befehlseintrag& e : befehlstabelle())
+        EXPECT_EQ(rw.verfuegbar(e.befehl), rw.sperre(e.befehl) == Sperre::Keine)
+            << nummer(e.befehl);
 }
 
 } // namespace

@@ -26,13 +26,16 @@ TEST(Menueleiste, VierEintraegeAusDerVorlage) {
     ASSERT_EQ(l.size(), 4u);
     EXPECT_EQ(l[0].text, "&Spiel");
     EXPECT_EQ(l[0].mnemonic, "s");
-    // "Statistik": the company values and the month's report's switch.
+    // "Statistik": the company values and the switches of the month's report and of the
+    // status line.
     EXPECT_EQ(l[1].befehl, 0);
     EXPECT_EQ(l[1].mnemonic, "");
-    ASSERT_EQ(l[1].punkte.size(), 2u);
+    ASSERT_EQ(l[1].punkte.size(), 3u);
     EXPECT_EQ(l[1].punkte[0].befehl, 106);
     EXPECT_EQ(l[1].punkte[1].befehl, 112);
     EXPECT_EQ(l[1].punkte[1].mnemonic, "m");
+    EXPECT_EQ(l[1].punkte[2].befehl, 114);
+    EXPECT_EQ(l[1].punkte[2].mnemonic, "z");
     EXPECT_EQ(l[2].befehl, 109);
     EXPECT_EQ(l[3].mnemonic, "h");
     // "Ö&ffnen": the letter after the ampersand.
@@ -90,7 +93,8 @@ TEST(Menueleiste, TastenImGeoeffnetenEintrag) {
         {"ab mit Spiel", {0, 102}, Taste::Runter, "", true, {0, 113}, 0},
         {"ab über den Trenner", {0, 104}, Taste::Runter, "", true, {0, 110}, 0},
         {"Buchstabe mit Spiel", {0, 101}, Taste::Andere, "w", true, {}, 111},
-        {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 108}, 0},
+        {"Hilfe ab", {3, 107}, Taste::Runter, "", true, {3, 115}, 0},
+        {"Hilfe ab über den Trenner", {3, 115}, Taste::Runter, "", true, {3, 108}, 0},
         // Enter chooses the marked item, or the entry itself.
         {"Enter", {0, 102}, Taste::Enter, "", false, {}, 102},
         {"Leertaste", {3, 108}, Taste::Leer, "", false, {}, 108},

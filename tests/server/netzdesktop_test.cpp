@@ -113,7 +113,7 @@ private slots:
         connect(netz, &ui::Netzsitzung::monatAngewendet, [&](int runde, const QString& summe) {
             desktopSummen[runde] = summe;
             // The month cannot go on before this seat ends it: the server's save is this one.
-            serverSummen[runde] = QString::fromStdString(netz::pruefsumme(serverStand()));
+            serverSummen[runde] = QString::fromStdString(pruefsumme(serverStand()));
         });
         QVERIFY(stand.wait());
         QCOMPARE(netz->sitz(), 1);

@@ -64,16 +64,7 @@ class BerichtTest : public QObject, Testfenster {
         return a;
     }
 
-    QStringList firmenwerte() {
-        QStringList z;
-        helfer->dann([&](QWidget* w) {
-            QCOMPARE(ModalHelfer::vorlage(w), 8);
-            z = zeilen(liste(w, 101));
-            ModalHelfer::klicke(w, 1);
-        });
-        f->aktion(106)->trigger();
-        return z;
-    }
+    QStringList firmenwerte() { return test::firmenwerte(*f, *helfer); }
 
     // The report's lines against the windows of the same month.
     void vergleichen(const QStringList& bericht) {

@@ -63,10 +63,13 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("SUDKO!"));
         QCOMPARE(f->pos(), QPoint(50, 50));
         // The menu bar, then the client area of 550 x 324: the map and the buttons, whose
-        // lower row ends 4 pixels above the window's lower edge, and nothing else.
+        // lower row ends 4 pixels above the client area's lower edge; below it only the
+        // status line, shown unless it was switched off.
         QCOMPARE(f->menuBar()->geometry().bottom() + 1, client().y());
         QCOMPARE(client().geometry(), QRect(0, client().y(), 550, 324));
-        QCOMPARE(f->size(), QSize(550, client().y() + 324));
+        QVERIFY(f->statuszeile()->isVisible());
+        QCOMPARE(f->statuszeile()->y(), client().y() + 324);
+        QCOMPARE(f->size(), QSize(550, client().y() + 324 + f->statuszeile()->height()));
         int unten = 0;
         for (QWidget* w : client().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             unten = std::max(unten, w->geometry().bottom() + 1);
@@ -129,10 +132,11 @@ private slots:
 #endif
         QCOMPARE(punkte, erwartet);
         const QMenu* hilfe = f->menuBar()->actions().at(3)->menu();
-        QCOMPARE(hilfe->actions().size(), 3);
+        QCOMPARE(hilfe->actions().size(), 4);
         QCOMPARE(hilfe->actions().at(0)->text(), QStringLiteral("&Inhalt"));
-        QVERIFY(hilfe->actions().at(1)->isSeparator());
-        QCOMPARE(hilfe->actions().at(2)->text(), QStringLiteral("Inf&o"));
+        QCOMPARE(hilfe->actions().at(1)->text(), QStringLiteral("&Einführung"));
+        QVERIFY(hilfe->actions().at(2)->isSeparator());
+        QCOMPARE(hilfe->actions().at(3)->text(), QStringLiteral("Inf&o"));
     }
 
     void knoepfeStehenWieDieTabelle() {

@@ -121,7 +121,7 @@ private slots:
         f->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(f.get()));
 
-        // "Hilfe", one step to the left and round, then down to "Info".
+        // "Hilfe", one step to the left and round, then down past "Einführung" to "Info".
         vorlage = 0;
         helfer->dann([&](QWidget* w) {
             vorlage = ModalHelfer::vorlage(w);
@@ -131,6 +131,8 @@ private slots:
         taste(Qt::Key_Left);
         istAktiv(3);
         QCOMPARE(popup(3)->activeAction(), f->aktion(107));
+        taste(Qt::Key_Down);
+        QTRY_COMPARE(popup(3)->activeAction(), f->aktion(115));
         taste(Qt::Key_Down);
         QTRY_COMPARE(popup(3)->activeAction(), f->aktion(108));
         taste(Qt::Key_Return);

@@ -54,15 +54,7 @@ class MitspielerTest : public QObject, Testfenster {
         return w;
     }
 
-    QStringList firmenwerte() {
-        QStringList z;
-        helfer->dann([&](QWidget* w) {
-            z = zeilen(liste(w, 101));
-            ModalHelfer::klicke(w, 1);
-        });
-        f->aktion(106)->trigger();
-        return z;
-    }
+    QStringList firmenwerte() { return test::firmenwerte(*f, *helfer); }
 
 private slots:
     void initTestCase() { programmEinstellungen(); }

@@ -28,16 +28,7 @@ class SpielendeTest : public QObject, Testfenster {
     ui::Client& client() { return *f->client(); }
     const Spielstand& st() { return client().regelwerk().stand(); }
 
-    QStringList firmenwerte() {
-        QStringList z;
-        helfer->dann([&](QWidget* w) {
-            QCOMPARE(ModalHelfer::vorlage(w), 8);
-            z = zeilen(liste(w, 101));
-            ModalHelfer::klicke(w, 1);
-        });
-        f->aktion(106)->trigger();
-        return z;
-    }
+    QStringList firmenwerte() { return test::firmenwerte(*f, *helfer); }
 
     // The history's text of the player's company value at the beginning of round `runde`.
     QString wertImVerlauf(int runde) {

@@ -7,9 +7,11 @@
 #include "tests/gemeinsam/pruefzugang.h"
 #include "ui/client.h"
 #include "ui/dialogeinheiten.h"
+#include "ui/fuehrungsfenster.h"
 #include "ui/hauptfenster.h"
 #include "ui/modalhelfer.h"
 #include "ui/sprache.h"
+#include "ui/statuszeile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,10 @@ inline void plattformHinweiseAus() {
 inline void programmEinstellungen() {
     static QTemporaryDir einstellungen;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
+    // The first-game guide's window would stand among the windows each test expects; its own
+    // test begins it.
+    QSettings(QStringLiteral("sudko"), QStringLiteral("sudko"))
+        .setValue(ui::Fuehrungsfenster::schluessel(), QStringLiteral("fertig"));
     std::setlocale(LC_NUMERIC, "C");
     ui::deutschEinrichten(*static_cast<QApplication*>(QCoreApplication::instance()));
     ui::schriftEinrichten();
@@ -106,6 +112,19 @@ inline QStringList zeilen(QListWidget* l) {
     QStringList r;
     for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
     return r;
+}
+
+// The lines of "Firmenwerte" (the menu's command 106, template 8, its list 101) as the window
+// `f` shows them now; the dialog is closed again.
+inline QStringList firmenwerte(ui::Hauptfenster& f, ModalHelfer& helfer) {
+    QStringList z;
+    helfer.dann([&](QWidget* w) {
+        QCOMPARE(ModalHelfer::vorlage(w), 8);
+        z = zeilen(liste(w, 101));
+        ModalHelfer::klicke(w, 1);
+    });
+    f.aktion(106)->trigger();
+    return z;
 }
 
 inline QString meldungsTitel(QWidget* w) {

@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -40,31 +41,28 @@ class VerlaufTest : public QObject, protected Testfenster {
     // its line.
     void passtZumVerlauf() {
         const Verlauf& v = regeln().rundenverlauf();
-        // A line and a series of markers for each company.
-        QCOMPARE(fenster().wertDiagramm()->series().size(), 2 * FIRMEN);
-        // The share chart has the victory line besides the companies' lines.
-        QCOMPARE(fenster().anteilDiagramm()->series().size(), 2 * FIRMEN + 1);
+        // The company lines are the core's picture; the share chart's one series is the
+        // victory line.
+        QCOMPARE(fenster().anteilDiagramm()->series().size(), 1);
         for (int c = 0; c < FIRMEN; ++c)
             for (bool w : {true, false}) {
-                const QLineSeries* l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
-                const QLineSeries* m = w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
-                QVERIFY(m->count() >= 1 || l->count() == 0);
-                QCOMPARE(m->pen().style(), Qt::NoPen);
-                const QList<QPointF> punkte = l->points();
-                for (const QPointF& p : m->points()) QVERIFY(punkte.contains(p));
+                const QList<QPointF> l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
+                const QList<QPointF> m = w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
+                QVERIFY(m.size() >= 1 || l.isEmpty());
+                for (const QPointF& p : m) QVERIFY(l.contains(p));
             }
         for (int c = 0; c < FIRMEN; ++c) {
-            QLineSeries* w = fenster().wertLinie(c);
-            QLineSeries* a = fenster().anteilLinie(c);
-            QCOMPARE(w->name(), QString::fromStdString(regeln().stand().name[c]));
-            QCOMPARE(a->name(), w->name());
-            QCOMPARE(static_cast<std::size_t>(w->count()), v.anzahl());
-            QCOMPARE(static_cast<std::size_t>(a->count()), v.anzahl());
-            for (int i = 0; i < w->count(); ++i) {
+            const QList<QPointF> w = fenster().wertLinie(c);
+            const QList<QPointF> a = fenster().anteilLinie(c);
+            QCOMPARE(fenster().legende(c)->text(),
+                     QString::fromStdString(regeln().stand().name[c]));
+            QCOMPARE(static_cast<std::size_t>(w.size()), v.anzahl());
+            QCOMPARE(static_cast<std::size_t>(a.size()), v.anzahl());
+            for (qsizetype i = 0; i < w.size(); ++i) {
                 const VerlaufZeile& z = v.zeile(static_cast<std::size_t>(i));
-                QCOMPARE(w->at(i).x(), double(z.runde));
-                QCOMPARE(w->at(i).y(), wertZahl(z.wert[c]));
-                QCOMPARE(a->at(i).y(), double(anteilProzent(z.absatz[c])));
+                QCOMPARE(w[i].x(), double(z.runde));
+                QCOMPARE(w[i].y(), wertZahl(z.wert[c]));
+                QCOMPARE(a[i].y(), double(anteilProzent(z.absatz[c])));
             }
         }
     }
@@ -112,10 +110,10 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         f->aktion(109)->trigger();
         passtZumVerlauf();
-        QCOMPARE(fenster().wertLinie(0)->count(), 1);
+        QCOMPARE(fenster().wertLinie(0).size(), 1);
 
         for (int i = 0; i < 5; ++i) f->client()->befehl(5);
-        QCOMPARE(fenster().wertLinie(0)->count(), 6);
+        QCOMPARE(fenster().wertLinie(0).size(), 6);
         passtZumVerlauf();
 
         // Saved after six rows, then two more rounds: loading the file draws its six rows.
@@ -126,15 +124,15 @@ private slots:
         QVERIFY(QFile::exists(QString::fromStdString(datei)));
         f->client()->befehl(5);
         f->client()->befehl(5);
-        QCOMPARE(fenster().wertLinie(0)->count(), 8);
+        QCOMPARE(fenster().wertLinie(0).size(), 8);
         f->client()->ladeDatei(datei);
-        QCOMPARE(fenster().wertLinie(0)->count(), 6);
+        QCOMPARE(fenster().wertLinie(0).size(), 6);
         passtZumVerlauf();
 
         // A new game starts the lines again, under the new owner's name.
         neuesSpiel(*f, *helfer, QStringLiteral("Bert"));
-        QCOMPARE(fenster().wertLinie(0)->count(), 1);
-        QCOMPARE(fenster().wertLinie(regeln().stand().spieler)->name(), QStringLiteral("Bert"));
+        QCOMPARE(fenster().wertLinie(0).size(), 1);
+        QCOMPARE(fenster().legende(regeln().stand().spieler)->text(), QStringLiteral("Bert"));
         passtZumVerlauf();
     }
 
@@ -192,7 +190,7 @@ private slots:
         f->client()->befehl(5);
         f->client()->befehl(5);
         f->aktion(109)->trigger();
-        QCOMPARE(fenster().wertLinie(0)->count(), 3);
+        QCOMPARE(fenster().wertLinie(0).size(), 3);
         passtZumVerlauf();
     }
 
@@ -203,10 +201,7 @@ private slots:
         const int ich = regeln().stand().spieler;
         for (int c = 0; c < FIRMEN; ++c) {
             if (c == ich) continue;
-            QVERIFY(fenster().wertLinie(ich)->pen().widthF() >
-                    fenster().wertLinie(c)->pen().widthF());
-            QVERIFY(fenster().anteilLinie(ich)->pen().widthF() >
-                    fenster().anteilLinie(c)->pen().widthF());
+            QVERIFY(fenster().linienBreite(ich) > fenster().linienBreite(c));
         }
         // Three rounds in, every share is far below 60 %: the axis follows the data and the
         // victory line is only named, as lying above the chart.
@@ -218,8 +213,8 @@ private slots:
         QVERIFY(y);
         QVERIFY(y->max() < 60);
         QCOMPARE(y->titleText(), QStringLiteral("Marktanteil (%)"));
-        auto* x = qobject_cast<QValueAxis*>(
-            fenster().wertDiagramm()->axes(Qt::Horizontal, fenster().wertLinie(0)).value(0));
+        auto* x =
+            qobject_cast<QValueAxis*>(fenster().wertDiagramm()->axes(Qt::Horizontal).value(0));
         QVERIFY(x);
         QCOMPARE(x->titleText(), QStringLiteral("Runde"));
         QCOMPARE(x->min(), 1.0);
@@ -261,19 +256,88 @@ private slots:
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         f->aktion(109)->trigger();
         for (int c = 0; c < FIRMEN; ++c) {
-            QCOMPARE(fenster().wertLinie(c)->count(), 1);
-            for (const QLineSeries* m : {fenster().wertMarken(c), fenster().anteilMarken(c)}) {
-                QCOMPARE(m->count(), 1);
-                QVERIFY(!m->lightMarker().isNull());
+            QCOMPARE(fenster().wertLinie(c).size(), 1);
+            QCOMPARE(fenster().wertMarken(c).size(), 1);
+            QCOMPARE(fenster().anteilMarken(c).size(), 1);
+        }
+    }
+
+    // A full history of 1200 rounds, the first five companies' values and sales growing
+    // smoothly with small steps, the others' jumping (a fixed sequence of numbers): at two
+    // sizes of the window each chart looks as in the picture kept in tests/ui/verlauf_bilder/,
+    // taken while Qt Charts drew every line and marker itself (SUDKO_BILDER_SCHREIBEN=1 writes
+    // them anew). A pixel is off when a channel is more than 96 of 255 apart from the kept
+    // picture's, and at most 2 % of the pixels may be off: one rasteriser's antialiasing
+    // differs from another's by up to about a quarter of a pixel's coverage at a line's edge
+    // (64 of 255 on a dark line over white), while a line moved by a pixel is a difference of
+    // more than half the coverage. Of the pixels off (about 1 % at 440 pixels), most are
+    // markers: which points of a dense line carry one depends on the pixel columns, now whole
+    // pixels of the picture, so a marker may sit on a neighbouring point. A line one pixel
+    // off along its length would be some 3 % of a chart.
+    void vollerVerlaufSiehtAusWieVorher() {
+        neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
+        Spielstand st = regeln().stand();
+        unsigned z = 7;
+        for (std::size_t i = 1; i < Verlauf::KAPAZITAET; ++i) {
+            st.runde = static_cast<std::int16_t>(i + 1);
+            for (int c = 0; c < FIRMEN; ++c) {
+                z = z * 1103515245u + 12345u;
+                const auto r = static_cast<std::int32_t>(z >> 8);
+                const auto n = static_cast<std::int32_t>(i);
+                st.geld[c][0] = static_cast<Taler>(c < 5 ? 100000 + n * 40 * (c + 1) + r % 3000
+                                                         : r % 400000 - 150000);
+                st.verkauf[c][0][0] = c < 5 ? 1000 * (c + 1) + n * 2 + r % 200 : r % 6000;
+            }
+            Pruefzugang::verlauf(regeln()).aufnehmen(st);
+        }
+        f->aktion(109)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster()));
+        const bool schreiben = qgetenv("SUDKO_BILDER_SCHREIBEN") == "1";
+        for (const QSize wunsch : {QSize(760, 700), QSize(440, 660)}) {
+            const QSize groesse = wunsch.expandedTo(fenster().minimumSizeHint());
+            fenster().resize(groesse);
+            QTRY_COMPARE(fenster().size(), groesse);
+            QTest::qWait(50);
+            for (bool w : {true, false}) {
+                QChart* d = w ? fenster().wertDiagramm() : fenster().anteilDiagramm();
+                auto* ansicht = qobject_cast<QChartView*>(d->scene()->views().value(0));
+                QVERIFY(ansicht);
+                const QImage bild = ansicht->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                const QString datei =
+                    QStringLiteral(SUDKO_VERLAUF_BILDER "/%1-%2.png")
+                        .arg(wunsch.width())
+                        .arg(w ? QStringLiteral("wert") : QStringLiteral("anteil"));
+                if (schreiben) {
+                    QVERIFY(bild.save(datei));
+                    continue;
+                }
+                // SUDKO_BILDER_AUSGABE=DIR keeps the pictures taken, to look at.
+                if (const QString aus = qEnvironmentVariable("SUDKO_BILDER_AUSGABE");
+                    !aus.isEmpty())
+                    bild.save(aus + QLatin1Char('/') + QFileInfo(datei).fileName());
+                const QImage alt = QImage(datei).convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(bild.size(), alt.size());
+                long anders = 0;
+                for (int y = 0; y < alt.height(); ++y)
+                    for (int x = 0; x < alt.width(); ++x) {
+                        const QRgb a = bild.pixel(x, y), b = alt.pixel(x, y);
+                        if (std::abs(qRed(a) - qRed(b)) > 96 ||
+                            std::abs(qGreen(a) - qGreen(b)) > 96 ||
+                            std::abs(qBlue(a) - qBlue(b)) > 96)
+                            ++anders;
+                    }
+                const long flaeche = static_cast<long>(alt.width()) * alt.height();
+                QVERIFY2(
+                    anders * 50 <= flaeche,
+                    qPrintable(
+                        QStringLiteral("%1: %2 of %3 pixels").arg(datei).arg(anders).arg(flaeche)));
             }
         }
     }
 
     // A history of 1200 rounds whose values jump about: each line draws at most four points a
-    // pixel column of its chart, each one a row's, and neighbouring markers do not overlap.
-    // At two sizes of the window the charts look as they would with every row drawn: a
-    // picture of each chart as the window draws it, and one with every row put back into its
-    // lines, differ in few pixels.
+    // pixel column of its chart, each one a row's, and neighbouring markers do not overlap,
+    // at two sizes of the window.
     void langerVerlaufSiehtAusWieAlleZeilen() {
         neuesSpiel(*f, *helfer, QStringLiteral("Anna"));
         Spielstand st = regeln().stand();
@@ -303,49 +367,32 @@ private slots:
                 QChart* d = w ? fenster().wertDiagramm() : fenster().anteilDiagramm();
                 auto* ansicht = qobject_cast<QChartView*>(d->scene()->views().value(0));
                 QVERIFY(ansicht);
-                const int spalten = static_cast<int>(std::ceil(d->plotArea().width()));
-                std::vector<QList<QPointF>> alle(FIRMEN);
+                const int spalten = static_cast<int>(std::ceil(d->plotArea().width())) + 1;
                 for (int c = 0; c < FIRMEN; ++c) {
-                    QLineSeries* l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
-                    QVERIFY(l->count() <= 4 * spalten);
-                    for (std::size_t i = 0; i < v.anzahl(); ++i) {
-                        const VerlaufZeile& r = v.zeile(i);
-                        alle[static_cast<std::size_t>(c)].append(
-                            QPointF(r.runde, w ? std::clamp(wertZahl(r.wert[c]), -1e300, 1e300)
-                                               : double(anteilProzent(r.absatz[c]))));
-                    }
-                    for (int i = 0; i < l->count(); ++i) {
-                        const int zeile = fenster().zeileDesPunkts(w, c, i);
+                    const QList<QPointF> l = w ? fenster().wertLinie(c) : fenster().anteilLinie(c);
+                    QVERIFY(l.size() <= 4 * spalten);
+                    for (qsizetype i = 0; i < l.size(); ++i) {
+                        const int zeile = fenster().zeileDesPunkts(w, c, static_cast<int>(i));
                         QVERIFY(zeile >= 0);
-                        QCOMPARE(l->at(i), alle[static_cast<std::size_t>(c)][zeile]);
+                        const VerlaufZeile& r = v.zeile(static_cast<std::size_t>(zeile));
+                        QCOMPARE(l[i],
+                                 QPointF(r.runde, w ? std::clamp(wertZahl(r.wert[c]), -1e300, 1e300)
+                                                    : double(anteilProzent(r.absatz[c]))));
                     }
-                    QLineSeries* m = w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
-                    const QList<QPointF> mp = m->points();
-                    for (qsizetype i = 1; i < mp.size(); ++i) {
-                        const QPointF a = d->mapToPosition(mp[i - 1], m);
-                        const QPointF b = d->mapToPosition(mp[i], m);
-                        QVERIFY(std::abs(a.x() - b.x()) >= g - 0.5 ||
-                                std::abs(a.y() - b.y()) >= g - 0.5);
-                    }
+                    // Neighbouring markers, where they lie in the chart, are a marker apart.
+                    const QList<QPointF> m =
+                        w ? fenster().wertMarken(c) : fenster().anteilMarken(c);
+                    QList<QPointF> orte;
+                    for (qsizetype i = 0, k = 0; i < l.size() && k < m.size(); ++i)
+                        if (l[i] == m[k]) {
+                            orte.append(fenster().punktOrt(w, c, static_cast<int>(i)));
+                            ++k;
+                        }
+                    QCOMPARE(orte.size(), m.size());
+                    for (qsizetype i = 1; i < orte.size(); ++i)
+                        QVERIFY(std::abs(orte[i - 1].x() - orte[i].x()) >= g - 0.5 ||
+                                std::abs(orte[i - 1].y() - orte[i].y()) >= g - 0.5);
                 }
-                const QImage gezeigt = ansicht->grab().toImage();
-                for (int c = 0; c < FIRMEN; ++c)
-                    (w ? fenster().wertLinie(c) : fenster().anteilLinie(c))
-                        ->replace(alle[static_cast<std::size_t>(c)]);
-                const QImage voll = ansicht->grab().toImage();
-                QCOMPARE(gezeigt.size(), voll.size());
-                long anders = 0;
-                for (int y = 0; y < voll.height(); ++y)
-                    for (int x = 0; x < voll.width(); ++x) {
-                        const QColor a = gezeigt.pixelColor(x, y), b = voll.pixelColor(x, y);
-                        if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                                std::abs(a.blue() - b.blue()) >
-                            96)
-                            ++anders;
-                    }
-                const long flaeche = static_cast<long>(voll.width()) * voll.height();
-                QVERIFY2(anders * 100 < flaeche,
-                         qPrintable(QStringLiteral("%1 of %2 pixels").arg(anders).arg(flaeche)));
             }
         }
     }
@@ -374,21 +421,21 @@ private slots:
         // Lines far enough apart that no other company's marker lies under the mouse.
         fenster().resize(760, 1000);
         QTRY_COMPARE(fenster().size(), QSize(760, 1000));
+        // Drawn again for the charts' new size once their layout has settled.
+        QTest::qWait(50);
         const int c = regeln().stand().spieler;
-        QLineSeries* l = fenster().wertLinie(c);
         auto* ansicht =
             qobject_cast<QChartView*>(fenster().wertDiagramm()->scene()->views().value(0));
         QVERIFY(ansicht);
         // The mouse on the point of round 3.
-        const QPointF punkt = fenster().wertDiagramm()->mapToPosition(l->at(2), l);
+        const QPointF punkt = fenster().punktOrt(true, c, 2);
         const QPoint ziel = ansicht->mapFromScene(punkt);
         // Through the window, as the platform delivers the mouse.
         const QPoint imFenster = ansicht->viewport()->mapTo(&fenster(), ziel);
         // Along the player's own line from beside the next point, so that no other line is
         // crossed on the way and the first point under the mouse is already round 3's.
         const QPoint naechster = ansicht->viewport()->mapTo(
-            &fenster(),
-            ansicht->mapFromScene(fenster().wertDiagramm()->mapToPosition(l->at(3), l)));
+            &fenster(), ansicht->mapFromScene(fenster().punktOrt(true, c, 3)));
         QTest::mouseMove(fenster().windowHandle(), (imFenster * 3 + naechster) / 4);
         QTest::mouseMove(fenster().windowHandle(), imFenster);
         QTRY_VERIFY(QToolTip::isVisible());

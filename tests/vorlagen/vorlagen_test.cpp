@@ -228,7 +228,7 @@ TEST(Befehlsknoepfe, SlotsIdsTextsAndPositions) {
 
 TEST(Menue, ItemsMnemonicsAndInitialState) {
     auto m = menue();
-    ASSERT_EQ(m.size(), 19u);
+    ASSERT_EQ(m.size(), 21u);
     struct Fall {
         int id;
         const char* text;
@@ -250,9 +250,11 @@ TEST(Menue, ItemsMnemonicsAndInitialState) {
         {0, "Statistik", 0, false},
         {106, "&Firmenwerte", 1, false},
         {112, "&Monatsbericht", 1, false},
+        {114, "Status&zeile", 1, false},
         {109, "Verlauf", 0, true},
         {0, "&Hilfe", 0, false},
         {107, "&Inhalt", 1, false},
+        {115, "&Einführung", 1, false},
         {0, "", 1, false},
         {108, "Inf&o", 1, false},
     };

@@ -43,8 +43,10 @@ async function zweiterTab(url) {
     return q;
 }
 
-// The keys of everything this copy of the page keeps in the browser's storage.
-const schluessel = (p) => p.evaluate(() => Object.keys(localStorage).sort());
+// The keys of everything this copy of the page keeps in the browser's storage, but for the
+// switches of the report, the status line and the first-game guide.
+const schluessel = (p) => p.evaluate(() => Object.keys(localStorage)
+    .filter((k) => !/ (bericht|statuszeile|einfuehrung)$/.test(k)).sort());
 
 describe('each tab its own game', () => {
     test('two tabs: each gets its own game back after a reload, "Ende" ends one only',

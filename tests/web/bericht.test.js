@@ -44,19 +44,10 @@ async function stadtOeffnen(k) {
     return { info, verkauf };
 }
 
-async function firmenwerte() {
-    await h.menue(p, 106);
-    await h.dialog(p, 8);
-    const zeilen = await h.listenZeilen(p, 8, 101);
-    await p.keyboard.press('Enter');
-    await h.ruhig(p);
-    return zeilen;
-}
-
 // The report's lines against the windows of the same month; `staedte` maps a city's name to
 // its number.
 async function vergleichen(bericht, staedte, ich) {
-    const werte = await firmenwerte();
+    const werte = await h.firmenwerte(p);
     const werteZeile = (name) => werte.find((z) => z.startsWith(name + ' '));
     let stadt = null, sorten = 0, konten = 0, anteile = 0, m;
     for (const zeile of bericht) {
@@ -129,7 +120,7 @@ test('ten months: each report\'s numbers are those of the city windows and "Firm
         await p.focus('.bericht .berichttext');
         await p.keyboard.press('Escape');
         assert.equal(await p.$('.bericht'), null);
-        await firmenwerte();
+        await h.firmenwerte(p);
         assert.equal(await p.$('.bericht'), null);
     });
 

@@ -23,10 +23,17 @@ const warte = (ms) => new Promise((z) => setTimeout(z, ms));
 
 // Opens the page with a fixed seed and waits until the rules have started. The language is
 // German unless `sprache` names another; null leaves it to the browser. A game kept by an
-// earlier test of the same browser is forgotten first, so the page starts afresh.
-async function oeffnen(p, url, saat, sprache = 'de') {
+// earlier test of the same browser is forgotten first, so the page starts afresh. The window
+// is the original's: the first-game guide counts as seen and the status line is off, unless
+// `einfuehrung` or `statuszeile` asks for them.
+async function oeffnen(p, url, saat, sprache = 'de', { einfuehrung = false, statuszeile = false } = {}) {
     await p.goto(`${url}ende.html`);
-    await p.evaluate(() => localStorage.clear());
+    await p.evaluate((mit) => {
+        localStorage.clear();
+        const praefix = `sudko ${new URL('.', window.location.href).href} `;
+        if (!mit.einfuehrung) localStorage.setItem(praefix + 'einfuehrung', 'fertig');
+        if (!mit.statuszeile) localStorage.setItem(praefix + 'statuszeile', '0');
+    }, { einfuehrung, statuszeile });
     await p.goto(`${url}?seed=${saat}` + (sprache ? `&sprache=${sprache}` : ''));
     await bereit(p);
 }
@@ -110,6 +117,17 @@ async function waehle(p, vorlage, liste, text) {
 async function listenZeilen(p, vorlage, liste) {
     return p.$$eval(`.vorlage[data-vorlage="${vorlage}"] [data-id="${liste}"] .zeile`,
         (zs) => zs.map((z) => z.textContent));
+}
+
+// The lines of "Firmenwerte" (the menu's command 106, template 8, its list 101) as the page
+// shows them now; the dialog is closed again.
+async function firmenwerte(p) {
+    await menue(p, 106);
+    await dialog(p, 8);
+    const zeilen = await listenZeilen(p, 8, 101);
+    await p.keyboard.press('Enter');
+    await ruhig(p);
+    return zeilen;
 }
 
 const titel = (p) => p.$eval('#titel', (e) => e.textContent);
@@ -234,5 +252,5 @@ const menueOhnePlatz = (p) => p.evaluate(() => {
 module.exports = {
     ohneSpeichern, ende, SPRACHEN, menueOhnePlatz,
     WURZEL, SEITE, SIM, NATIV_SIM, warte, oeffnen, bereit, massstab, imClient, ohneDateizugriff, ruhig, menue, dialog, meldung, setzeFeld, waehle, listenZeilen,
-    titel, neuesSpiel, praefix, behalten, download, simSpielen,
+    titel, neuesSpiel, praefix, firmenwerte, behalten, download, simSpielen,
 };

@@ -65,11 +65,7 @@ test('three humans: joining, the turns of two months and the screen between them
     assert.ok(!(await grau(113)));
     await mitspieler('Bert');
     await mitspieler('Carla');
-    await h.menue(p, 106);
-    await h.dialog(p, 8);
-    const werte = await h.listenZeilen(p, 8, 101);
-    await p.keyboard.press('Enter');
-    await h.ruhig(p);
+    const werte = await h.firmenwerte(p);
     assert.equal(werte.filter((z) => z.startsWith('* ')).length, 3, werte.join(' | '));
 
     const namen = ['Anna', 'Bert', 'Carla'];

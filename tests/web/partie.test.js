@@ -61,7 +61,7 @@ test('before a game: title, disabled buttons, grayed save items, Statistik shows
             Object.fromEntries(ps.map((e) => [e.dataset.id, e.classList.contains('grau')])));
         assert.deepEqual(grau, { 101: false, 102: false, 103: true, 104: true, 105: false,
                                  106: false, 107: false, 108: false, 110: true, 111: true,
-                                 112: false, 113: true });
+                                 112: false, 113: true, 114: false, 115: false });
         await p.keyboard.press('Escape');
         await h.menue(p, 106);
         await h.ruhig(p);
@@ -236,7 +236,10 @@ test('the page stored only the game in play and loaded nothing from elsewhere', 
     // The game under the tab's key, which the tab's session holds, with its details.
     const v = `sudko ${w.url} `;
     const gespeichert = await p.evaluate((praefix) => ({
-        cookie: document.cookie, lokal: Object.keys(localStorage).sort(),
+        // The switches of the report, the status line and the first-game guide aside.
+        cookie: document.cookie,
+        lokal: Object.keys(localStorage).filter((k) => !/ (bericht|statuszeile|einfuehrung)$/.test(k))
+            .sort(),
         sitzung: Object.keys(sessionStorage).sort(),
         tab: sessionStorage.getItem(`${praefix}tab`),
     }), v);

@@ -26,15 +26,6 @@ before(async () => {
     await h.oeffnen(p, w.url, 3);
 });
 
-async function firmenwerte() {
-    await h.menue(p, 106);
-    await h.dialog(p, 8);
-    const zeilen = await h.listenZeilen(p, 8, 101);
-    await p.keyboard.press('Enter');
-    await h.ruhig(p);
-    return zeilen;
-}
-
 // The history window's table: the head and every row's texts.
 async function verlauf() {
     await h.menue(p, 109);
@@ -63,7 +54,7 @@ test('bankruptcy: the summary beside the message, as "Firmenwerte" and the histo
 
     let werte = [], titel = '', meldung = null;
     for (let m = 0; m < 6 && !meldung; ++m) {
-        werte = await firmenwerte();
+        werte = await h.firmenwerte(p);
         titel = await h.titel(p);
         // A company worth less than nothing is dissolved as the month begins.
         const pleite = werte.some((z) => z.startsWith(ich + ' ') && / -\d+ Taler$/.test(z));

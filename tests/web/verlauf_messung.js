@@ -31,6 +31,9 @@ async function messen(br, url, form, runden) {
         await befehl(104);
         const basis = FS.readFile('/spiele/basis.SKO', { encoding: 'utf8' });
         let spiel = basis.slice(0, basis.indexOf('Verlauf\n'));
+        // What the file holds after the history (its rows begin with a digit) stays.
+        const nachher = basis.slice(spiel.length).split('\n').slice(1);
+        const danach = nachher.slice(nachher.findIndex((z) => !/^[0-9]/.test(z))).join('\n');
         const zeilen = [];
         for (let i = 0; i < 1200; ++i) {
             const w = [];
@@ -43,7 +46,7 @@ async function messen(br, url, form, runden) {
         }
         // A game in round 1200 for a row a round; its round is the file's first line.
         if (form !== 'eine-runde') spiel = '1200' + spiel.slice(spiel.indexOf('\n'));
-        FS.writeFile('/spiele/gross.SKO', spiel + 'Verlauf\n' + zeilen.join('\n') + '\n');
+        FS.writeFile('/spiele/gross.SKO', spiel + 'Verlauf\n' + zeilen.join('\n') + '\n' + danach);
         const mb = FS.stat('/spiele/gross.SKO').size / 1e6;
         SudkoSeite.dateiOeffnen = async () => '/spiele/gross.SKO';
         SudkoSeite.meldung = async () => 1;
@@ -56,9 +59,14 @@ async function messen(br, url, form, runden) {
         const speichern = performance.now() - t;
         const gleich = FS.readFile('/spiele/kopie.SKO', { encoding: 'utf8' }) ===
             FS.readFile('/spiele/gross.SKO', { encoding: 'utf8' });
-        return { mb, laden, speichern, gleich };
+        const a = FS.readFile('/spiele/kopie.SKO', { encoding: 'utf8' }).split('\n');
+        const b = FS.readFile('/spiele/gross.SKO', { encoding: 'utf8' }).split('\n');
+        let k = 0;
+        while (k < a.length && a[k] === b[k]) ++k;
+        const unterschied = `line ${k}: ${String(a[k]).slice(0, 80)} / ${String(b[k]).slice(0, 80)}`;
+        return { mb, laden, speichern, gleich, unterschied };
     }, form);
-    if (!datei.gleich) throw new Error(`${form}: the copy differs from the file`);
+    if (!datei.gleich) throw new Error(`${form}: the copy differs from the file: ${datei.unterschied}`);
     if (!/ 1200\.Runde$| 1\.Runde$/.test(await h.titel(p)))
         throw new Error(`${form}: the file was not loaded: ${await h.titel(p)}`);
     // Until the page has drawn: no command running, then a frame.

@@ -90,9 +90,13 @@ def beginne(sekunden):
         "object:state-changed:focused")
     # The program keeps its game in a state folder of its own, which starts empty: no
     # question about a kept game, and nothing left in the user's.
-    # So are its settings: the month's report is shown, as it is without a choice.
+    # So are its settings: the month's report is shown, as it is without a choice; the
+    # first-game guide has been seen, so that its window stands among no test's windows.
     zustandsordner = tempfile.TemporaryDirectory(prefix="sudko-zustand-")
     einstellungsordner = tempfile.TemporaryDirectory(prefix="sudko-einstellungen-")
+    os.mkdir(os.path.join(einstellungsordner.name, "sudko"))
+    with open(os.path.join(einstellungsordner.name, "sudko", "sudko.conf"), "w") as datei:
+        datei.write("[einfuehrung]\nstand=fertig\n")
     programm = subprocess.Popen(
         [sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                 QT_QPA_PLATFORM="xcb", LANG="de_DE.UTF-8",

@@ -123,6 +123,8 @@ Ablauf Regelwerk::ablauf(Befehl b) {
 }
 
 bool Regelwerk::verfuegbar(Befehl b) const {
+    // The server's records of a network game, which no front end offers.
+    if (b == Befehl::Vertreten || b == Befehl::Zurueckgeben) return CmEnable() && st.sitzzahl > 0;
     return eintrag(b) && sperre(b) == Sperre::Keine;
 }
 

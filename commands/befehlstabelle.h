@@ -43,6 +43,11 @@ enum class Befehl : int {
     Mitspieler = 113,
     Statuszeile = 114,
     Einfuehrung = 115,
+    // Records of a network game's server, on no button or menu and no line of the table: the
+    // computer plays a seat whose human is away (its number the answer's one field), and
+    // gives it back when they return.
+    Vertreten = 201,
+    Zurueckgeben = 202,
 };
 
 // The id the button or the menu item carries in the resources.

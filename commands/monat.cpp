@@ -45,12 +45,17 @@ bool Regelwerk::monatSpielen(Meldungsziel& ziel) {
     } else if (!menschenPruefen(ziel)) {
         return false;
     }
-    // The computer plays the companies no human holds.
+    // The computer plays the companies no human holds, and those of humans who are away, in
+    // the order of their numbers.
     for (std::int16_t c = 0; c < FIRMEN; ++c)
-        if (!istMensch(st, c)) computer(st, zufall, c);
+        if (spieltComputer(st, c)) computer(st, zufall, c);
     for (std::int16_t c = 0; c < FIRMEN; ++c) {
-        if (istMensch(st, c)) continue;
-        if (wertung(st, c) < 0) pleiteImMonat(c, ziel);
+        if (!spieltComputer(st, c)) continue;
+        if (wertung(st, c) < 0) {
+            pleiteImMonat(c, ziel);
+            // The human who is away is out, as at their own bankruptcy.
+            if (vertreten(st, c)) ausscheiden(sitzVon(st, c), ziel);
+        }
         if (gewonnen(st, c)) {
             gewinn(c, ziel);
             return false;

@@ -51,6 +51,7 @@ Ergebnis Regelwerk::neuAnwenden(const Antwort& a) {
     for (int i = 0; i < FIRMEN; ++i) {
         st.sitz[i] = 0;
         st.draussen[i] = false;
+        st.vertreten[i] = false;
     }
     Namen(st);
     for (int k = 0; k < STAEDTE; ++k) st.stqual[k] = startStqual[k];

@@ -239,6 +239,13 @@ private:
     // The humans' bankruptcies and victories as the month begins, seat by seat; false when
     // the game has ended.
     bool menschenPruefen(Meldungsziel& ziel);
+    // Seat `sitz`'s human is out: their company was dissolved.
+    void ausscheiden(int sitz, Meldungsziel& ziel);
+    // The server's records "Vertreten" and "Zurückgeben": the computer plays the seat the
+    // answer's one field names, whose turn, when it is at the screen, goes to the next human
+    // who plays on, or gives it back. Refused for a seat that is out or already so, and for
+    // the last human who plays on.
+    Ergebnis vertretungAnwenden(const Zug& zug);
     // The month, its messages sent to `ziel`; false when a victory has ended it early.
     bool monatSpielen(Meldungsziel& ziel);
     void pleite(std::int16_t nr, Meldungsziel& ziel);

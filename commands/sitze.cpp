@@ -6,6 +6,7 @@
 #include "commands/schritte.h"
 #include "game/format.h"
 #include "game/regeln.h"
+#include "zahlen/ganzzahl.h"
 
 #include <string>
 
@@ -94,15 +95,48 @@ void Regelwerk::uebergeben(int sitz, Meldungsziel& ziel) {
                    text(Text::Spielerwechsel), Meldungsart::Wechsel);
 }
 
+void Regelwerk::ausscheiden(int sitz, Meldungsziel& ziel) {
+    st.draussen[sitz] = true;
+    st.vertreten[sitz] = false;
+    ziel.melde(formatiere(text(Text::Ausgeschieden).data(), st.name[st.sitz[sitz]].c_str()), "",
+               Meldungsart::Warnung);
+}
+
+Ergebnis Regelwerk::vertretungAnwenden(const Zug& zug) {
+    Ergebnis e;
+    e.abgelehnt = true;
+    const Antwort& a = zug.antwort;
+    const auto sitz = a.felder.size() == 1 && a.gewaehlt.empty() && st.sitzzahl > 0
+                          ? ganzeZahl(a.felder[0], 0, st.sitzzahl - 1)
+                          : std::nullopt;
+    if (!sitz || st.draussen[*sitz]) return e;
+    const int i = static_cast<int>(*sitz);
+    const bool an = zug.befehl == Befehl::Vertreten;
+    if (st.vertreten[i] == an) return e;
+    st.vertreten[i] = an;
+    if (an) {
+        // Another human plays on: one whose turn follows when it is this seat's.
+        const bool amZug = st.sitz[i] == st.spieler;
+        const int naechster = naechsterSitz(st, amZug ? i + 1 : 0);
+        if (naechster < 0) {
+            st.vertreten[i] = false;
+            return e;
+        }
+        schritte::Sammlung ziel(e.meldungen);
+        if (amZug) uebergeben(naechster, ziel);
+    }
+    e.abgelehnt = false;
+    return e;
+}
+
 bool Regelwerk::menschenPruefen(Meldungsziel& ziel) {
     for (int i = 0; i < st.sitzzahl; ++i) {
-        if (st.draussen[i]) continue;
+        // The computer's companies are checked after its turn, those it plays for a human too.
+        if (st.draussen[i] || st.vertreten[i]) continue;
         const std::int16_t c = st.sitz[i];
         if (wertung(st, c) < 0) {
             pleiteImMonat(c, ziel);
-            st.draussen[i] = true;
-            ziel.melde(formatiere(text(Text::Ausgeschieden).data(), st.name[c].c_str()), "",
-                       Meldungsart::Warnung);
+            ausscheiden(i, ziel);
         }
         if (marktanteil(absatz(st, c)) >= SIEG_ANTEIL) {
             gewinn(c, ziel);

@@ -167,7 +167,8 @@ bool uebernimm(const Antwort& antwort, Transfersatz& satz) {
 
 bool Regelwerk::alsZug(Befehl b) {
     return b == Befehl::Weiter || b == Befehl::Neu || b == Befehl::Laden ||
-           b == Befehl::Mitspieler || schritteVon(b) != nullptr;
+           b == Befehl::Mitspieler || b == Befehl::Vertreten || b == Befehl::Zurueckgeben ||
+           schritteVon(b) != nullptr;
 }
 
 namespace {
@@ -183,8 +184,9 @@ Frage Regelwerk::frage(Befehl b, std::int16_t stadt) const {
     if (b == Befehl::Neu) return neuFrage();
     if (b == Befehl::Laden) return Dateifrage{fileDaten};
     if (b == Befehl::Mitspieler) return mitspielerFrage();
-    // "Nächste Runde" asks nothing.
-    if (b == Befehl::Weiter) return OhneFrage{};
+    // "Nächste Runde" asks nothing, nor do the server's records.
+    if (b == Befehl::Weiter || b == Befehl::Vertreten || b == Befehl::Zurueckgeben)
+        return OhneFrage{};
     return schritteVon(b)->frage(st, zufall, stadt);
 }
 
@@ -227,6 +229,14 @@ Ergebnis Regelwerk::zugAnwenden(const Zug& zug) {
         return e;
     }
     monatsanfangNehmen();
+    if (zug.befehl == Befehl::Vertreten || zug.befehl == Befehl::Zurueckgeben) {
+        e = vertretungAnwenden(zug);
+        if (!e.abgelehnt) {
+            logbuch_.anhaengen(zug);
+            if (monatsanfang_.da) monatsanfang_.zuege.push_back(zug);
+        }
+        return e;
+    }
     if (zug.befehl == Befehl::Mitspieler) {
         const std::int16_t vorher = st.sitzzahl;
         e = mitspielerAnwenden(zug.antwort);

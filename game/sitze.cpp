@@ -14,9 +14,18 @@ bool istMensch(const Spielstand& st, int c) {
     return c == st.spieler || sitzVon(st, c) >= 0;
 }
 
+bool vertreten(const Spielstand& st, int c) {
+    const int i = sitzVon(st, c);
+    return i >= 0 && st.vertreten[i];
+}
+
+bool spieltComputer(const Spielstand& st, int c) {
+    return !istMensch(st, c) || vertreten(st, c);
+}
+
 int naechsterSitz(const Spielstand& st, int ab) {
     for (int i = ab < 0 ? 0 : ab; i < st.sitzzahl && i < FIRMEN; ++i)
-        if (!st.draussen[i]) return i;
+        if (!st.draussen[i] && !st.vertreten[i]) return i;
     return -1;
 }
 
@@ -38,6 +47,7 @@ void sitzeUebernehmen(Spielstand& ziel, const Spielstand& quelle) {
     for (int i = 0; i < FIRMEN; ++i) {
         ziel.sitz[i] = quelle.sitz[i];
         ziel.draussen[i] = quelle.draussen[i];
+        ziel.vertreten[i] = quelle.vertreten[i];
     }
     for (int i = 0; i < quelle.sitzzahl && i < FIRMEN; ++i)
         ziel.name[quelle.sitz[i]] = quelle.name[quelle.sitz[i]];

@@ -13,7 +13,12 @@ namespace sudko {
 bool istMensch(const Spielstand& st, int c);
 // The seat of company `c`, -1 for a company no seat holds.
 int sitzVon(const Spielstand& st, int c);
-// The first seat from `ab` on whose human is still in, -1 when there is none.
+// Whether the computer plays company `c` of a human who is away.
+bool vertreten(const Spielstand& st, int c);
+// Whether the computer plays company `c` in the month: one no human holds, or one it plays
+// for a human who is away.
+bool spieltComputer(const Spielstand& st, int c);
+// The first seat from `ab` on whose human is still in and plays it, -1 when there is none.
 int naechsterSitz(const Spielstand& st, int ab);
 // How many humans are still in; 0 in single play.
 int menschenImSpiel(const Spielstand& st);

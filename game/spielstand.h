@@ -23,11 +23,13 @@ struct Spielstand {
     std::int16_t SorteAngeboten = 0;
 
     // A game at one screen: the humans' companies in turn order, `spieler` the one whose
-    // turn it is, and for each seat whether its company was dissolved (the human is out).
+    // turn it is, for each seat whether its company was dissolved (the human is out), and
+    // whether the computer plays it while its human is away from a network game.
     // No seats in single play, where `spieler` alone is the human.
     std::int16_t sitzzahl = 0;
     std::int16_t sitz[FIRMEN] = {};
     bool draussen[FIRMEN] = {};
+    bool vertreten[FIRMEN] = {};
 
     // Names.
     std::string name[FIRMEN];

@@ -12,6 +12,8 @@ namespace sudko {
 namespace {
 
 constexpr std::string_view KOPF = "Sitze";
+// After the name of a seat the computer plays while its human is away.
+constexpr std::string_view VERTRETEN = "vertreten";
 
 std::string_view ohneRaender(std::string_view zeile) {
     const auto blank = [](char ch) {
@@ -44,6 +46,10 @@ void sitzeAnhaengen(std::string& text, const Spielstand& st) {
         ganzeZahlAnhaengen(text, st.sitz[i]);
         text += st.draussen[i] ? " 1 " : " 0 ";
         textfeldAnhaengen(text, st.name[st.sitz[i]]);
+        if (st.vertreten[i]) {
+            text += ' ';
+            text += VERTRETEN;
+        }
         text += '\n';
     }
 }
@@ -100,20 +106,29 @@ bool sitzeLesen(std::string_view text, long ersteZeile, Spielstand& st, Lesefehl
     for (int i = 0; i < FIRMEN; ++i) {
         neu.sitz[i] = 0;
         neu.draussen[i] = false;
+        neu.vertreten[i] = false;
     }
     for (int i = 0; i < neu.sitzzahl; ++i) {
         const std::string feld = "sitz[" + std::to_string(i) + "]";
         if (!naechste()) return falsch(feld, "", "Zeile fehlt");
         w = woerter(zeile);
-        const auto firma = w.size() == 3 ? ganzeZahl(w[0], 0, FIRMEN - 1) : std::nullopt;
-        const auto raus = w.size() == 3 ? ganzeZahl(w[1], 0, 1) : std::nullopt;
-        auto name = w.size() == 3 ? textfeldLesen(w[2]) : std::nullopt;
+        const bool vertreten = w.size() == 4 && w[3] == VERTRETEN;
+        const bool passt = w.size() == 3 || vertreten;
+        const auto firma = passt ? ganzeZahl(w[0], 0, FIRMEN - 1) : std::nullopt;
+        const auto raus = passt ? ganzeZahl(w[1], 0, 1) : std::nullopt;
+        auto name = passt ? textfeldLesen(w[2]) : std::nullopt;
         if (!firma || !raus || !name)
-            return falsch(feld, zeile, "erwartet: Firma, 0 oder 1 und ein Name");
+            return falsch(feld, zeile,
+                          "erwartet: Firma, 0 oder 1, ein Name und vielleicht \"vertreten\"");
+        if (vertreten && *raus != 0)
+            return falsch(feld, zeile, "wer ausgeschieden ist, wird nicht vertreten");
         if (besetzt[*firma]) return falsch(feld, zeile, "die Firma hat schon einen Platz");
         besetzt[*firma] = true;
         neu.sitz[i] = static_cast<std::int16_t>(*firma);
         neu.draussen[i] = *raus != 0;
+        neu.vertreten[i] = vertreten;
+        if (*firma == st.spieler && vertreten)
+            return falsch(feld, zeile, "die Firma am Zug wird nicht vertreten");
         if (*firma == st.spieler)
             amZug = true;
         else

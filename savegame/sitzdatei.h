@@ -9,6 +9,8 @@
 //     4 0 Hans%20Meier     the company, 1 when its human is out, and the human's name, whole
 //     7 0 Bert             (a text field as the log writes it)
 //     1 1 Carla
+//     2 0 Dora vertreten   the computer plays the seat while its human is away (a network
+//                          game); the word only then
 //
 // The company at the screen (the file's "spieler") must be one of them; its name is the one
 // the game's values hold. A file without the section is a game of one human; one whose

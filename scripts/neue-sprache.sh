@@ -53,7 +53,8 @@ konfigurieren() {
 # conversions (none of them holds an "e").
 grep -qx 'eo' po/LINGUAS && { echo "po/LINGUAS names eo already" >&2; exit 1; }
 awk '
-    /^msgid / { kopf = ($0 == "msgid \"\"") }
+    # The header is the first entry of the catalog; a long text begins with msgid "" too.
+    /^msgid / { kopf = (++eintrag == 1) }
     /^msgstr/ { text = 1 }
     /^(msgid|msgctxt|#)/ { text = 0 }
     /^$/ { text = 0 }

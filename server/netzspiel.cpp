@@ -83,6 +83,9 @@ std::unique_ptr<Netzspiel> Netzspiel::laden(const QString& id, const QString& or
         fehler = QStringLiteral("andere Sitze als im Spiel");
         return nullptr;
     }
+    // The computer plays on for the players who were away, until they come back.
+    for (std::size_t i = 0; i < s->sitze_.size(); ++i)
+        s->sitze_[i].computer = vertretenerSitz(s->regeln_.stand(), static_cast<int>(i));
     // The month's records again, each through the rules as when it was given.
     // A seats file of another round than the save (written before the save's month ran, the
     // server stopped in between) holds no records of this month.
@@ -168,11 +171,24 @@ bool Netzspiel::vollstaendig() const {
 
 std::vector<Zug> Netzspiel::monatSchliessen() {
     std::vector<Zug> zuege;
+    // First the computer gives back the seats of the players who came back, then takes those
+    // of the players away beyond the hold time who had not ended the month (the rules refuse
+    // to take the last seat that plays on: it stands still instead).
+    for (const bool nehmen : {false, true})
+        for (int i = 0; i < static_cast<int>(sitze_.size()); ++i) {
+            const Sitz& s = sitze_[static_cast<std::size_t>(i)];
+            const bool vertreten = vertretenerSitz(regeln_.stand(), i);
+            const bool faellig =
+                nehmen ? !vertreten && s.computer && !s.fertig : vertreten && !s.computer;
+            if (!faellig || ausgeschieden(regeln_.stand(), i)) continue;
+            const Zug z = vertretung(i, nehmen);
+            if (!regeln_.anwenden(z).abgelehnt) zuege.push_back(z);
+        }
     // Seat by seat in turn, each seat's records, then its hand-over; the last one's runs the
     // month.
     int imSpiel = 0;
     for (int i = 0; i < static_cast<int>(sitze_.size()); ++i)
-        if (!ausgeschieden(regeln_.stand(), i)) ++imSpiel;
+        if (!ausgeschieden(regeln_.stand(), i) && !vertretenerSitz(regeln_.stand(), i)) ++imSpiel;
     const int runde = regeln_.stand().runde;
     for (int n = 0; n < imSpiel && regeln_.stand().Spiel != 0 && regeln_.stand().runde == runde;
          ++n) {

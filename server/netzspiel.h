@@ -6,7 +6,8 @@
 // preview of its own (the common game with that seat's records so far), so that the rules
 // refuse there what they would refuse on the player's screen. Once the month is complete the
 // records go into the common game seat by seat, each seat's records followed by its
-// hand-over, which after the last seat runs the month.
+// hand-over, which after the last seat runs the month; before them the records by which the
+// computer gives back the seats of players who came back and takes those of players away.
 #include "commands/regelwerk.h"
 #include "game/oberflaeche.h"
 
@@ -27,7 +28,8 @@ struct Sitz {
     QByteArray markeHash; // SHA-256 of the seat's token, hexadecimal; empty while free
     bool fertig = false;  // has ended the month
     // The client has been away longer than the server keeps a seat: the seat gives no orders
-    // and counts as done every month, until its player comes back.
+    // and counts as done every month, and from the next month's close on the computer plays
+    // its company, until its player comes back and the month's close gives it back.
     bool computer = false;
     std::vector<Zug> zuege;   // the month's records the rules took in the preview
     unsigned abwesenheit = 0; // counts the times the seat was left, for the hold time

@@ -70,9 +70,20 @@ Zug uebergabe() {
     return Zug{Befehl::Weiter, 0, {}};
 }
 
+bool vertretenerSitz(const Spielstand& st, int sitz) {
+    return st.sitzzahl > 0 && sitz >= 0 && sitz < st.sitzzahl && st.vertreten[sitz];
+}
+
+Zug vertretung(int sitz, bool an) {
+    return Zug{an ? Befehl::Vertreten : Befehl::Zurueckgeben, 0,
+               Antwort{IDOK, {std::to_string(sitz)}, {}}};
+}
+
 bool zumSitz(Regelwerk& regeln, int sitz) {
     const Spielstand& st = regeln.stand();
     if (sitz < 0 || sitz >= sitzzahl(st) || ausgeschieden(st, sitz)) return false;
+    if (vertretenerSitz(st, sitz) && regeln.anwenden(vertretung(sitz, false)).abgelehnt)
+        return false;
     // Each hand-over goes to a later seat: after as many as there are seats it is reached.
     for (int i = 0; i <= FIRMEN && st.Spiel != 0; ++i) {
         if (sitzAmZug(st) == sitz) return true;

@@ -29,10 +29,16 @@ int sitzzahl(const Spielstand& st);
 bool ausgeschieden(const Spielstand& st, int sitz);
 // The seat whose turn it is in the game.
 int sitzAmZug(const Spielstand& st);
+// Whether the computer plays seat `sitz` while its player is away.
+bool vertretenerSitz(const Spielstand& st, int sitz);
 // Hands the turn over ("Nächste Runde") until it is seat `sitz`'s: the game as that seat's
-// player sees it in the month. False when the seat is out or none of the game.
+// player sees it in the month. A seat the computer plays is given back first, as the month's
+// records will give it back now that its player has returned. False when the seat is out or
+// none of the game.
 bool zumSitz(Regelwerk& regeln, int sitz);
 // The hand-over: the next seat's turn, or the month after the last seat.
 Zug uebergabe();
+// The server's record that the computer plays seat `sitz` (`an`), or gives it back.
+Zug vertretung(int sitz, bool an);
 
 } // namespace sudko::netz

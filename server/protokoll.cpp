@@ -58,7 +58,10 @@ std::optional<Zug> zugAusJson(const QJsonValue& wert) {
     const auto stadt = ganz(o["stadt"], 0, STAEDTE - 1);
     const auto knopf = ganz(o["knopf"], 0, 100);
     if (!befehl || !stadt || !knopf) return std::nullopt;
-    const auto b = befehlMitNummer(*befehl);
+    auto b = befehlMitNummer(*befehl);
+    // The server's records of the month, which no button or menu carries.
+    for (const Befehl s : {Befehl::Vertreten, Befehl::Zurueckgeben})
+        if (*befehl == nummer(s)) b = s;
     if (!b) return std::nullopt;
     Zug zug{*b, static_cast<std::int16_t>(*stadt), {}};
     zug.antwort.knopf = *knopf;

@@ -23,7 +23,8 @@ constexpr qint64 STAND_HOECHSTENS = qint64{64} << 20;
 
 QJsonObject zugNachJson(const Zug& zug);
 // The record an object holds, or nothing when it is none: a command number that is no
-// command, a city outside the map, a field that is no text or too long, too many fields.
+// command (of a button, the menu or the server's records), a city outside the map, a field
+// that is no text or too long, too many fields.
 std::optional<Zug> zugAusJson(const QJsonValue& wert);
 
 // Whether a record is one a player of a network game may give: the command buttons but the

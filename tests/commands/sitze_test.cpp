@@ -186,5 +186,107 @@ TEST_F(Sitze, PleiteScheidetAusUndOhneMenschenEndetDasSpiel) {
     EXPECT_EQ(ende.meldungen.back().text, text(Text::KeinSpielerMehr));
 }
 
+// The seats without their humans: the game as if only the computer held their companies.
+Spielstand ohneSitze(Spielstand st, std::int16_t spieler) {
+    st.sitzzahl = 0;
+    st.spieler = spieler;
+    for (int i = 0; i < FIRMEN; ++i) {
+        st.sitz[i] = 0;
+        st.draussen[i] = false;
+        st.vertreten[i] = false;
+    }
+    return st;
+}
+
+// A company the computer plays for a human who is away is played as one that was never a
+// human's: the same game with that company the computer's gives the same months to the bit.
+TEST_F(Sitze, DerComputerSpieltDenSitzWieEineFirmaOhneMenschen) {
+    neu({"Anna", "Bert"});
+    gib(Befehl::Weiter);
+    gib(Befehl::Weiter);
+    const std::int16_t anna = rw.stand().sitz[0];
+    Regelwerk nie = rw;
+    nie.vorfuehrstandSetzen(ohneSitze(rw.stand(), anna));
+    // The same game with Bert at his seat, giving no orders.
+    Regelwerk still = rw;
+    const Zug weiter{Befehl::Weiter, 0, {}};
+    ASSERT_FALSE(gib(Befehl::Vertreten, {"1"}).abgelehnt);
+    EXPECT_TRUE(rw.stand().vertreten[1]);
+    for (int m = 0; m < 3; ++m) {
+        SCOPED_TRACE(m);
+        const int runde = rw.stand().runde;
+        // Anna's "Nächste Runde" runs the month: Bert's turn is passed over.
+        EXPECT_TRUE(gib(Befehl::Weiter).titelNeu);
+        EXPECT_EQ(rw.stand().runde, runde + 1);
+        EXPECT_EQ(rw.stand().spieler, anna);
+        nie.anwenden(weiter);
+        still.anwenden(weiter);
+        still.anwenden(weiter);
+    }
+    EXPECT_TRUE(ohneSitze(rw.stand(), anna) == nie.stand());
+    EXPECT_EQ(rw.generator().zustand(), nie.generator().zustand());
+    EXPECT_FALSE(ohneSitze(still.stand(), anna) == nie.stand());
+}
+
+// The give-back restores the turn; a record the rules cannot take changes nothing; the log
+// plays the records again.
+TEST_F(Sitze, VertretenUndZurueckgebenReihum) {
+    neu({"Anna", "Bert", "Carla"});
+    const Spielstand anfang = rw.stand();
+    const std::int16_t anna = anfang.sitz[0], bert = anfang.sitz[1];
+    // Anna's turn at the screen: marking her seat hands it to Bert.
+    ASSERT_FALSE(gib(Befehl::Vertreten, {"0"}).abgelehnt);
+    EXPECT_EQ(rw.stand().spieler, bert);
+    ASSERT_FALSE(gib(Befehl::Vertreten, {"2"}).abgelehnt);
+    struct Fall {
+        Befehl befehl;
+        std::vector<std::string> felder;
+    };
+    const Fall falsch[] = {
+        {Befehl::Vertreten, {"0"}},      // already
+        {Befehl::Vertreten, {"1"}},      // the last human who plays on
+        {Befehl::Vertreten, {"3"}},      // no seat
+        {Befehl::Vertreten, {"-1"}},     // no seat
+        {Befehl::Vertreten, {"x"}},      // no number
+        {Befehl::Vertreten, {}},         // no seat named
+        {Befehl::Vertreten, {"0", "1"}}, // two
+        {Befehl::Zurueckgeben, {"1"}},   // not marked
+        {Befehl::Zurueckgeben, {" 0x"}}, // no number
+    };
+    for (const Fall& f : falsch) {
+        SCOPED_TRACE(nummer(f.befehl));
+        const Spielstand vorher = rw.stand();
+        const std::size_t eintraege = rw.logbuch().eintraege().size();
+        EXPECT_TRUE(gib(f.befehl, f.felder).abgelehnt);
+        EXPECT_TRUE(rw.stand() == vorher);
+        EXPECT_EQ(rw.logbuch().eintraege().size(), eintraege);
+    }
+    // Bert alone plays on: his "Nächste Runde" runs the month, and the next begins with him.
+    gib(Befehl::Weiter);
+    EXPECT_EQ(rw.stand().runde, 2);
+    EXPECT_EQ(rw.stand().spieler, bert);
+    // Anna is given back: her turn comes again at the next month, before Bert's.
+    ASSERT_FALSE(gib(Befehl::Zurueckgeben, {"0"}).abgelehnt);
+    EXPECT_EQ(rw.stand().spieler, bert);
+    gib(Befehl::Weiter);
+    EXPECT_EQ(rw.stand().runde, 3);
+    EXPECT_EQ(rw.stand().spieler, anna);
+    gib(Befehl::Weiter);
+    EXPECT_EQ(rw.stand().spieler, bert);
+    gib(Befehl::Weiter);
+    EXPECT_EQ(rw.stand().runde, 4);
+    EXPECT_EQ(rw.stand().spieler, anna);
+
+    Regelwerk nach(ui, 0);
+    ASSERT_TRUE(nach.nachspielen(rw.logbuch()));
+    EXPECT_TRUE(nach.stand() == rw.stand());
+
+    // Single play has no seats to mark.
+    Regelwerk allein(ui, 3);
+    allein.anwenden(Zug{Befehl::Neu, 0, Antwort{IDOK, {"Otto"}, {}}});
+    EXPECT_FALSE(allein.verfuegbar(Befehl::Vertreten));
+    EXPECT_TRUE(allein.anwenden(Zug{Befehl::Vertreten, 0, Antwort{IDOK, {"0"}, {}}}).abgelehnt);
+}
+
 } // namespace
 } // namespace sudko::test

@@ -42,6 +42,7 @@ protected:
         for (int i = 0; i < a.sitzzahl; ++i) {
             EXPECT_EQ(a.sitz[i], b.sitz[i]) << i;
             EXPECT_EQ(a.draussen[i], b.draussen[i]) << i;
+            EXPECT_EQ(a.vertreten[i], b.vertreten[i]) << i;
             EXPECT_EQ(a.name[a.sitz[i]], b.name[b.sitz[i]]) << i;
         }
     }
@@ -77,6 +78,27 @@ TEST_F(savegame_Sitze, JederSitzKommtZurueckAuchImAnfangDesLogbuchs) {
     EXPECT_EQ(nachgespielt.dateiText(), neu.dateiText());
 }
 
+// The server's records: the mark is written while it is set, comes back, and once given back
+// the file is the one of a game that never had it, but for its log.
+TEST_F(savegame_Sitze, DerComputerSitzKommtZurueckUndGehtOhneSpur) {
+    Regelwerk rw(ui, 11);
+    dreiSpieler(rw);
+    const auto ohneLog = [](const std::string& t) { return t.substr(0, t.find("\nZuege\n")); };
+    const std::string vorher = rw.dateiText();
+    EXPECT_EQ(vorher.find("vertreten"), std::string::npos);
+    ASSERT_FALSE(gib(rw, Befehl::Vertreten, {"0"}).abgelehnt);
+    const std::string text = rw.dateiText();
+    EXPECT_NE(ohneLog(text).find(" vertreten\n"), std::string::npos);
+    schreibe("vertreten.SKO", text);
+    Regelwerk geladen(ui, 0);
+    ASSERT_FALSE(laden(geladen, "vertreten.SKO").abgelehnt) << geladen.letzterLesefehler();
+    gleicheSitze(geladen.stand(), rw.stand());
+    EXPECT_TRUE(geladen.stand().vertreten[0]);
+    EXPECT_EQ(geladen.dateiText(), text);
+    ASSERT_FALSE(gib(rw, Befehl::Zurueckgeben, {"0"}).abgelehnt);
+    EXPECT_EQ(ohneLog(rw.dateiText()), ohneLog(vorher));
+}
+
 TEST_F(savegame_Sitze, FehlerhafteSitzeWeisenDieDateiZurueck) {
     Regelwerk rw(ui, 11);
     dreiSpieler(rw);
@@ -94,23 +116,33 @@ TEST_F(savegame_Sitze, FehlerhafteSitzeWeisenDieDateiZurueck) {
     Regelwerk gut(ui, 0);
     ASSERT_FALSE(laden(gut, "gut.SKO").abgelehnt) << gut.letzterLesefehler();
     gleicheSitze(gut.stand(), st);
+    // A seat the computer plays while its human is away, other than the one at the screen.
+    schreibe("vertreten.SKO", vor + "Sitze\nsitze 3\n" + a + " 0 Anna%20Ahorn vertreten\n" + b +
+                                  " 0 Bert\n" + c + " 1 %20%20Carla%20%251%20\n" + nach);
+    Regelwerk vertreten(ui, 0);
+    ASSERT_FALSE(laden(vertreten, "vertreten.SKO").abgelehnt) << vertreten.letzterLesefehler();
+    EXPECT_TRUE(vertreten.stand().vertreten[0]);
+    EXPECT_FALSE(vertreten.stand().vertreten[1]);
 
     const std::vector<std::string> falsch = {
-        "Sitze\n",                                           // no seat lines
-        "Sitze\nsitze 1\n" + b + " 0 Bert\n",                // one seat
-        "Sitze\nsitze 11\n" + b + " 0 Bert\n",               // more than ten
-        "Sitze\nsitze x\n",                                  // no number
-        "Sitze\nsitz 2\n" + a + " 0 A\n" + b + " 0 B\n",     // not "sitze"
-        "Sitze\nsitze 3\n" + a + " 0 A\n" + b + " 0 B\n",    // a line short
-        "Sitze\nsitze 2\n" + a + " 0 A\n10 0 B\n",           // no company
-        "Sitze\nsitze 2\n" + a + " 0 A\n-1 0 B\n",           // no company
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 2 B\n",    // neither in nor out
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0\n",      // no name
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 B C\n",  // two names
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 %4\n",   // no text field
-        "Sitze\nsitze 2\n" + b + " 0 A\n" + b + " 0 B\n",    // one company twice
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + c + " 0 C\n",    // the player unseated
-        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 B\nx\n", // more after the seats
+        "Sitze\n",                                                    // no seat lines
+        "Sitze\nsitze 1\n" + b + " 0 Bert\n",                         // one seat
+        "Sitze\nsitze 11\n" + b + " 0 Bert\n",                        // more than ten
+        "Sitze\nsitze x\n",                                           // no number
+        "Sitze\nsitz 2\n" + a + " 0 A\n" + b + " 0 B\n",              // not "sitze"
+        "Sitze\nsitze 3\n" + a + " 0 A\n" + b + " 0 B\n",             // a line short
+        "Sitze\nsitze 2\n" + a + " 0 A\n10 0 B\n",                    // no company
+        "Sitze\nsitze 2\n" + a + " 0 A\n-1 0 B\n",                    // no company
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 2 B\n",             // neither in nor out
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0\n",               // no name
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 B C\n",           // two names
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 %4\n",            // no text field
+        "Sitze\nsitze 2\n" + b + " 0 A\n" + b + " 0 B\n",             // one company twice
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + c + " 0 C\n",             // the player unseated
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 B\nx\n",          // more after the seats
+        "Sitze\nsitze 2\n" + a + " 0 A vertreten x\n" + b + " 0 B\n", // after the mark
+        "Sitze\nsitze 2\n" + a + " 0 A\n" + b + " 0 B vertreten\n",   // the screen's
+        "Sitze\nsitze 3\n" + a + " 0 A\n" + b + " 0 B\n" + c + " 1 C vertreten\n", // out
     };
     Regelwerk spiel(ui, 5);
     gib(spiel, Befehl::Neu, {"Otto"});

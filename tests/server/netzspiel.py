@@ -332,8 +332,73 @@ def fall_warten(a, arbeit):
         datei = lesen(os.path.join(arbeit, "daten", spiel, "spiel.sav"))
         pruefe(lesen(os.path.join(arbeit, name + ".sav")) == datei,
                "%s: ein anderes Spiel als das des Servers" % name)
-        # Only the second seat's joining and the hand-overs: seat 1's prices were dropped.
-        pruefe(set(logbefehle(datei)) == {113, 5}, "%s: im Logbuch %s" % (name, logbefehle(datei)))
+        # Only the second seat's joining and the hand-overs: seat 1's prices were dropped. The
+        # seat that left is played by the computer once its hold time has run out.
+        soll = {113, 5} | ({201} if name == "weg" else set())
+        pruefe(set(logbefehle(datei)) == soll, "%s: im Logbuch %s" % (name, logbefehle(datei)))
+
+
+def fall_vertretung(a, arbeit):
+    """The computer plays a seat whose player has left, from the month its hold time ran out
+    (1 s here) until they come back with their token; every peer applies the server's records
+    of it in lockstep."""
+    daten = os.path.join(arbeit, "daten")
+    server = Server(a.server, daten, haltezeit=1)
+    marken = [os.path.join(arbeit, "marke%d" % i) for i in range(2)]
+    try:
+        code, z = spieler(a.spieler, server.url, "--anlegen", "Hans", "--mitspieler", "Bert",
+                          "--saat", "7", "--marke", marken[0],
+                          eingabe=skript(arbeit, "anlegen.txt", ['roh {"typ":"halt"}']))
+        pruefe(code == 0, "das Spiel wird nicht angelegt: %s" % z)
+        spiel = spiel_id(z)
+        zuschauer = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen", "--ausgabe",
+                            os.path.join(arbeit, "zuschauer.sav"),
+                            eingabe=skript(arbeit, "zuschauer.txt", ["monate 6"]))
+        bis_zeile(zuschauer, r"^netz: stand runde 1$")
+
+        def sitz(i, name, von, bis, erst=False):
+            wer = ["--sitz", str(i)] if erst else []
+            return starten(a.spieler, server.url, "--spiel", spiel, *wer, "--marke", marken[i],
+                           "--ausgabe", os.path.join(arbeit, name + ".sav"),
+                           eingabe=skript(arbeit, name + ".txt",
+                                          spielzeilen(von + 5 * i, bis + 5 * i)))
+
+        def ende(laeufe):
+            zeilen = {}
+            for name, p in laeufe:
+                rest, _ = p.communicate(timeout=ZEIT)
+                pruefe(p.returncode == 0, "%s endete mit %d: %s" % (name, p.returncode,
+                                                                   rest.splitlines()[-5:]))
+                zeilen[name] = rest.splitlines()
+            return zeilen
+
+        # Months 1 and 2 both; then Hans alone for months 3 and 4, the computer playing
+        # Bert's company; then Bert back for months 5 and 6, the computer playing Hans's.
+        zeilen = ende([("hans1", sitz(0, "hans1", 1, 3)), ("bert1", sitz(1, "bert1", 1, 3, True))])
+        zeilen.update(ende([("hans2", sitz(0, "hans2", 3, 5))]))
+        zeilen.update(ende([("bert2", sitz(1, "bert2", 5, 7))]))
+        zeilen.update(ende([("zuschauer", zuschauer)]))
+    finally:
+        server.beenden()
+    pruefe("netz: stand runde 5" in zeilen["bert2"] and "netz: sitz 1" in zeilen["bert2"],
+           "Bert kommt nicht in Runde 5 zurück: %s" % zeilen["bert2"][:4])
+    soll = summen(zeilen["zuschauer"])
+    pruefe(sorted(soll) == list(range(2, 8)), "der Zuschauer sieht %s" % sorted(soll))
+    for name, runden in (("hans1", [2, 3]), ("bert1", [2, 3]), ("hans2", [4, 5]),
+                         ("bert2", [6, 7])):
+        eigene = summen(zeilen[name])
+        pruefe(sorted(eigene) == runden and all(soll[r] == w for r, w in eigene.items()),
+               "%s hat andere Prüfsummen: %s" % (name, eigene))
+    datei = lesen(os.path.join(daten, spiel, "spiel.sav"))
+    for name in ("zuschauer", "bert2"):
+        pruefe(lesen(os.path.join(arbeit, name + ".sav")) == datei,
+               "das Spiel von %s ist ein anderes als das des Servers" % name)
+    # Month 3 takes Bert's seat; month 5 gives it back and takes Hans's, who is away.
+    befehle = [b for b in logbefehle(datei) if b in (201, 202)]
+    pruefe(befehle == [201, 202, 201], "im Logbuch %s" % befehle)
+    text = datei.decode("latin-1")
+    pruefe(" vertreten\n" in text[:text.index("\nZuege\n")],
+           "der Server hält Hans' Sitz nicht für vertreten")
 
 
 # Each line a client may not send, and what the server answers to it.
@@ -341,6 +406,11 @@ ANGRIFFE = [
     ('roh {"typ":"zug","sitz":1,"zug":{"befehl":4,"stadt":0,"knopf":1,"felder":["%","100"]}}',
      "anderen Sitz"),
     ('roh {"typ":"zug","zug":{"befehl":5,"stadt":0,"knopf":1}}', "kein Befehl eines Spielers"),
+    # The computer takes a seat and gives it back by the server's records only.
+    ('roh {"typ":"zug","zug":{"befehl":201,"stadt":0,"knopf":1,"felder":["1"]}}',
+     "kein Befehl eines Spielers"),
+    ('roh {"typ":"zug","zug":{"befehl":202,"stadt":0,"knopf":1,"felder":["0"]}}',
+     "kein Befehl eines Spielers"),
     ('roh {"typ":"zug","zug":{"befehl":102,"stadt":0,"knopf":1,"felder":["/etc/passwd"]}}',
      "kein Befehl eines Spielers"),
     # With start value 3 the player's company is in Lügstein and has no brewery in city 5.
@@ -413,7 +483,8 @@ def fall_abwehr(a, arbeit):
            "die Angriffe haben das Spiel verändert")
 
 
-FAELLE = {"lockstep": fall_lockstep, "sitze": fall_sitze, "warten": fall_warten, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr}
+FAELLE = {"lockstep": fall_lockstep, "sitze": fall_sitze, "warten": fall_warten, "rueckkehr": fall_rueckkehr, "abwehr": fall_abwehr,
+          "vertretung": fall_vertretung}
 
 
 def main():

@@ -134,5 +134,38 @@ TEST_F(NetzspielTest, EinGespeichertesSpielLaedtMitDenZuegenDesMonats) {
     EXPECT_EQ(wieder->sitze()[0].zuege, std::vector<Zug>{neu});
 }
 
+// A seat away beyond the hold time: the computer takes it at the month's close, keeps it
+// through a restart, and gives it back once its player has returned; every close is the same
+// records at one screen.
+TEST_F(NetzspielTest, DerComputerSpieltDenSitzBisSeinSpielerZurueckIst) {
+    ASSERT_TRUE(spiel);
+    Bildschirm b;
+    const auto schliessen = [&b](Netzspiel& s, const std::vector<Zug>& soll) {
+        for (Sitz& sitz : s.sitze()) sitz.fertig = !sitz.computer;
+        ASSERT_TRUE(s.vollstaendig());
+        EXPECT_EQ(s.monatSchliessen(), soll);
+        for (const Zug& z : soll) EXPECT_FALSE(b.regeln.anwenden(z).abgelehnt);
+        EXPECT_EQ(s.text(), netzText(b.regeln));
+    };
+    spiel->sitze()[1].computer = true;
+    schliessen(*spiel, {vertretung(1, true), uebergabe()});
+    EXPECT_TRUE(vertretenerSitz(b.regeln.stand(), 1));
+    QString fehler;
+    ASSERT_TRUE(spiel->speichern(fehler)) << fehler.toStdString();
+    const auto wieder = Netzspiel::laden(spiel->id(), ordner.path(), fehler);
+    ASSERT_TRUE(wieder) << fehler.toStdString();
+    EXPECT_TRUE(wieder->sitze()[1].computer);
+    EXPECT_FALSE(wieder->sitze()[0].computer);
+    schliessen(*wieder, {uebergabe()});
+    // Bert is back: his orders go against the game with his seat given back.
+    wieder->sitze()[1].computer = false;
+    Regelwerk bert = b.regeln;
+    ASSERT_TRUE(zumSitz(bert, 1));
+    const Zug preis = preise(bert, "3.9");
+    ASSERT_EQ(wieder->zugGeben(1, preis), std::nullopt);
+    schliessen(*wieder, {vertretung(1, false), uebergabe(), preis, uebergabe()});
+    EXPECT_FALSE(vertretenerSitz(b.regeln.stand(), 1));
+}
+
 } // namespace
 } // namespace sudko::netz

@@ -186,6 +186,9 @@ public:
     // from a button or directly, that was not refused. A file that holds its log brings it
     // back, and the log goes on with the load (ladenZug).
     const Logbuch& logbuch() const { return logbuch_; }
+    // The records given since the month (or the turn at the screen) began, as they were given
+    // and only those that changed the game: what a client of a network game sends its server.
+    const std::vector<Zug>& monatszuege() const { return monatsanfang_.zuege; }
     // Plays a log from its start: the game becomes the log's start state, and its records
     // are applied in order, each in the city it was given in (the selected city then). False
     // at the first record that is refused, where the game stops, and for a log not begun,

@@ -9,6 +9,7 @@
 
 #include <QJsonArray>
 #include <cstdlib>
+#include <utility>
 
 namespace sudko::netz {
 
@@ -32,6 +33,13 @@ int anzahl(const sim::Zeile& z, int vorgabe) {
 
 Netzspieler::Netzspieler(Auftrag auftrag)
     : a_(std::move(auftrag)), ui_(a_.spielausgabe), regeln_(std::in_place, ui_, 0),
+      schritt_([this]() -> Regelwerk& { return *regeln_; },
+               // The same storage holds the game again, so that the script's player plays on
+               // it.
+               [this](const Regelwerk& anfang) {
+                   regeln_.reset();
+                   regeln_.emplace(anfang);
+               }),
       spieler_(*regeln_, ui_) {
     socket_.setMaxAllowedIncomingMessageSize(STAND_HOECHSTENS);
     spieler_.genommen = [this](const Zug& zug) {
@@ -41,6 +49,10 @@ Netzspieler::Netzspieler(Auftrag auftrag)
     connect(&socket_, &QWebSocket::connected, this, &Netzspieler::verbunden);
     connect(&socket_, &QWebSocket::textMessageReceived, this, &Netzspieler::empfangen);
     connect(&socket_, &QWebSocket::disconnected, this, &Netzspieler::getrennt);
+}
+
+Netzspieler::~Netzspieler() {
+    socket_.disconnect(this);
 }
 
 void Netzspieler::start() {
@@ -92,7 +104,7 @@ void Netzspieler::empfangen(const QString& text) {
     if (typ == QLatin1String("monat")) {
         monatUebernehmen(o);
         if (warten_ == Warten::Monat ||
-            (warten_ == Warten::Monate && (monate_ >= monateZiel_ || vorbei_))) {
+            (warten_ == Warten::Monate && (monate_ >= monateZiel_ || schritt_.vorbei()))) {
             warten_ = Warten::Nichts;
             weiterspielen();
         }
@@ -156,63 +168,37 @@ void Netzspieler::getrennt() {
 }
 
 void Netzspieler::standUebernehmen(const QJsonObject& o) {
-    const std::string text = o["stand"].toString().toStdString();
-    if (abweichung_) {
-        abweichung_ = false;
-        const auto a = ersteAbweichung(netzText(regeln()), text);
+    const bool abweichung = std::exchange(abweichung_, false);
+    const Gleichschritt::Stand s = schritt_.stand(o, abweichung);
+    if (s.abweichung)
         melde(QStringLiteral("abweichung in Runde %1: %2")
                   .arg(o["runde"].toInt())
-                  .arg(a ? QString::fromStdString(abweichungText(*a))
-                         : QStringLiteral("im Logbuch")));
-    }
-    std::string fehler;
-    if (!ausText(regeln(), text, fehler)) {
-        melde(QStringLiteral("der Stand des Servers wird abgelehnt: ") +
-              QString::fromStdString(fehler));
+                  .arg(s.abweichung->isEmpty() ? QStringLiteral("im Logbuch") : *s.abweichung));
+    if (!s.ok) {
+        melde(QStringLiteral("der Stand des Servers wird abgelehnt: ") + s.fehler);
         return ende(5);
     }
-    // The replay leaves the city of its last record selected; a player begins at home.
-    regeln().ausgewaehlteStadtSetzen(regeln().stand().spieler);
-    sitz_ = o.contains("sitz") ? o["sitz"].toInt() : -1;
-    monatAnfangen();
-    // The records this seat gave in the month before it left, again on its own game.
-    for (const QJsonValue& w : o["eigene"].toArray())
-        if (const auto z = zugAusJson(w)) regeln().anwenden(*z);
+    if (s.ausgeschieden) melde(QStringLiteral("sitz %1 ist ausgeschieden").arg(s.sitz));
+    ui_.knoepfe(true);
     if (o.contains("sitz")) melde(QStringLiteral("sitz %1").arg(o["sitz"].toInt()));
     melde(QStringLiteral("stand runde %1").arg(regeln().stand().runde));
     emit bereit();
 }
 
 void Netzspieler::monatUebernehmen(const QJsonObject& o) {
-    // What this client played ahead goes; the month's records of every seat take its place.
-    // The same storage holds the game again, so that the script's player plays on it.
-    regeln_.reset();
-    regeln_.emplace(*anfang_);
-    for (const QJsonValue& w : o["zuege"].toArray()) {
-        const auto z = zugAusJson(w);
-        if (!z) {
-            melde(QStringLiteral("ein Zug des Servers ist keiner"));
-            return ende(4);
-        }
-        const Ergebnis e = regeln().anwenden(*z);
-        for (const Nachricht& n : e.meldungen) ui_.meldung(n.text, n.titel, stilVon(n.art));
+    const Gleichschritt::Monat m = schritt_.monat(o);
+    for (const Nachricht& n : m.meldungen) ui_.meldung(n.text, n.titel, stilVon(n.art));
+    if (!m.ok) {
+        melde(QStringLiteral("ein Zug des Servers ist keiner"));
+        return ende(4);
     }
-    vorbei_ = o["vorbei"].toBool();
-    if (vorbei_) melde(QStringLiteral("vorbei"));
+    if (m.vorbei) melde(QStringLiteral("vorbei"));
     ++monate_;
-    const int runde = regeln().stand().runde;
-    const QString summe = QString::fromStdString(pruefsumme(netzText(regeln())));
-    melde(QStringLiteral("monat runde %1 summe %2").arg(runde).arg(summe));
-    senden(QJsonObject{{"typ", "pruefsumme"}, {"runde", runde}, {"wert", summe}});
-    monatAnfangen();
-    emit monatAngewendet(runde);
-}
-
-void Netzspieler::monatAnfangen() {
-    anfang_ = std::make_unique<Regelwerk>(regeln());
-    if (sitz_ >= 0 && regeln().stand().Spiel != 0 && !zumSitz(regeln(), sitz_))
-        melde(QStringLiteral("sitz %1 ist ausgeschieden").arg(sitz_));
+    melde(QStringLiteral("monat runde %1 summe %2").arg(m.runde).arg(m.summe));
+    senden(m.antwort);
+    if (m.ausgeschieden) melde(QStringLiteral("sitz %1 ist ausgeschieden").arg(schritt_.sitz()));
     ui_.knoepfe(true);
+    emit monatAngewendet(m.runde, m.summe);
 }
 
 void Netzspieler::weiterspielen() {
@@ -223,7 +209,8 @@ void Netzspieler::weiterspielen() {
             if (z.wort == "weiter") {
                 // "weiter N": the month N times, each ended for this seat and awaited.
                 const int n = anzahl(z, 1);
-                if (vorbei_ || n == 0 || (sitz_ >= 0 && ausgeschieden(regeln().stand(), sitz_)))
+                if (schritt_.vorbei() || n == 0 ||
+                    (schritt_.sitz() >= 0 && ausgeschieden(regeln().stand(), schritt_.sitz())))
                     continue;
                 if (n > 1) {
                     sim::Zeile rest{"weiter", {std::to_string(n - 1)}};
@@ -235,7 +222,7 @@ void Netzspieler::weiterspielen() {
                 emit monatBeendet();
             } else if (z.wort == "monate") {
                 monateZiel_ = anzahl(z, 1);
-                if (monate_ < monateZiel_ && !vorbei_) warten_ = Warten::Monate;
+                if (monate_ < monateZiel_ && !schritt_.vorbei()) warten_ = Warten::Monate;
             } else if (z.wort == "abbruch") {
                 // Waits here until it is ended from outside, mid-month.
                 melde(QStringLiteral("abbruch"));
@@ -260,10 +247,10 @@ void Netzspieler::weiterspielen() {
                 const auto n = ganzeZahl(z.felder.empty() ? "" : z.felder[0], 0, 4294967295LL);
                 if (!n) throw sim::Skriptfehler{"kein Startwert"};
                 regeln().generatorSaeen(static_cast<std::uint32_t>(*n));
-                anfang_->generatorSaeen(static_cast<std::uint32_t>(*n));
+                schritt_.anfang().generatorSaeen(static_cast<std::uint32_t>(*n));
             } else if (z.wort == "neu" || z.wort == "laden") {
                 throw sim::Skriptfehler{"im Netzspiel nicht möglich: " + z.wort};
-            } else if (sitz_ >= 0 && ausgeschieden(regeln().stand(), sitz_)) {
+            } else if (schritt_.sitz() >= 0 && ausgeschieden(regeln().stand(), schritt_.sitz())) {
                 // A human who is out gives no more orders: the game here is another seat's turn.
                 continue;
             } else {

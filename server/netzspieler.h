@@ -8,6 +8,7 @@
 // After each month it reports the check sum of its game; a game that differs from the
 // server's is named by its first differing value and loaded anew from the server's save.
 #include "commands/regelwerk.h"
+#include "server/gleichschritt.h"
 #include "sim/sim_oberflaeche.h"
 #include "sim/skript.h"
 #include "sim/spieler.h"
@@ -44,13 +45,15 @@ class Netzspieler : public QObject {
     Q_OBJECT
 public:
     explicit Netzspieler(Auftrag auftrag);
+    // The socket goes after the game: what it tells on closing is no more this client's.
+    ~Netzspieler() override;
     void start();
 
 signals:
     void fertig(int code);
     // The seat has ended the month; the month the server sent is applied (for the benchmark).
     void monatBeendet();
-    void monatAngewendet(int runde);
+    void monatAngewendet(int runde, const QString& summe);
     // The game is the server's, on joining, coming back or watching.
     void bereit();
 
@@ -63,8 +66,6 @@ private:
     void senden(const QJsonObject& o);
     void standUebernehmen(const QJsonObject& o);
     void monatUebernehmen(const QJsonObject& o);
-    // The month begins: the game as it stands is kept, and the turn handed to this seat.
-    void monatAnfangen();
     Regelwerk& regeln() { return *regeln_; }
     // Plays the script's lines until one has to wait for the server.
     void weiterspielen();
@@ -75,11 +76,10 @@ private:
     QWebSocket socket_;
     sim::SimOberflaeche ui_;
     // The client's game: the common game as the month began, then handed over to this seat
-    // and with what the seat played ahead; `anfang_` keeps it as the month began.
+    // and with what the seat played ahead; the lockstep keeps it as the month began.
     std::optional<Regelwerk> regeln_;
-    std::unique_ptr<Regelwerk> anfang_;
+    Gleichschritt schritt_;
     sim::Skriptspieler spieler_;
-    int sitz_ = -1; // this client's seat, -1 for a watcher
     std::size_t naechste_ = 0;
     Warten warten_ = Warten::Stand;
     bool senden_ = true; // records the rules take go to the server
@@ -87,7 +87,6 @@ private:
     int monate_ = 0;     // months applied since the client started
     int monateZiel_ = 0;
     bool abweichung_ = false; // the next save is the server's answer to a differing sum
-    bool vorbei_ = false;
     bool beendet_ = false;
 };
 

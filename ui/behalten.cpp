@@ -89,6 +89,10 @@ void Behalten::anbieten() {
 }
 
 void Behalten::nachBefehl() {
+#ifdef SUDKO_NETZ
+    // A network game is the server's to keep: the kept game of single play stays as it is.
+    if (fenster_.netzsitzung()) return;
+#endif
     const Regelwerk& regeln = fenster_.client()->regelwerk();
     if (!regeln.CmEnable()) {
         if (eigenes_) vergessen();

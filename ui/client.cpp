@@ -152,6 +152,10 @@ void Client::ausfuehren(Befehl b) {
     const Befehlseintrag* e = eintrag(b);
     if (!e) return;
     lauf_.ausfuehren([this, b, e] {
+        if (abfangen_ && abfangen_(b)) {
+            emit zustandGeaendert();
+            return;
+        }
         if (e->ausfuehrung == Ausfuehrung::Regeln) {
             if (darstellung::ersetztSpiel(nummer(b)) && regeln_.verfuegbar(b) && !gehenFragen())
                 return;

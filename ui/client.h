@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QPushButton;
@@ -66,6 +67,10 @@ public:
     // through a map click: a dialog or message box of that command is still open. Before
     // New and Open replace a game with changes that are not saved, the player is asked.
     void ausfuehren(Befehl b);
+    // A command goes to `abfangen` first, which takes it in place of the rules when it
+    // returns true (a network game's "Nächste Runde"); nullptr: every command is the rules'.
+    void abfangenLassen(std::function<bool(Befehl)> abfangen) { abfangen_ = std::move(abfangen); }
+
     // Whether the game in play has changes since it was last saved, loaded or begun.
     bool ungesichert() const;
     // Asks whether to save a game with changes that are not saved, and saves it when told
@@ -120,6 +125,7 @@ private:
     void anordnen();
 
     Regelwerk regeln_;
+    std::function<bool(Befehl)> abfangen_;
     // Every command, map click and loaded file enters here, one at a time.
     darstellung::Befehlslauf lauf_;
     Karte* karte_;

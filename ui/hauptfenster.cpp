@@ -12,6 +12,10 @@
 #include "ui/fuehrungsfenster.h"
 #include "ui/hilfefenster.h"
 #include "ui/menuetastatur.h"
+#ifdef SUDKO_NETZ
+#include "ui/netzdialog.h"
+#include "ui/netzsitzung.h"
+#endif
 #include "ui/sprache.h"
 #include "ui/statuszeile.h"
 #include "ui/tasten.h"
@@ -240,6 +244,18 @@ void Hauptfenster::beimStartLaden(const QString& argument) {
 }
 
 void Hauptfenster::titelSetzen(const QString& titel) {
+    regelTitel_ = titel;
+    titelZeigen();
+}
+
+void Hauptfenster::titelZeigen() {
+    QString titel = regelTitel_;
+#ifdef SUDKO_NETZ
+    if (netz_ && netz_->wartet())
+        titel = qText(Text::NetzWartet).arg(titel);
+    else if (netz_ && !netz_->bereit())
+        titel = qText(Text::NetzOhneServer).arg(titel);
+#endif
     if (titel == windowTitle()) return;
     setWindowTitle(titel);
     // Qt tells the accessibility bridge nothing of a window's new title. The title line
@@ -297,7 +313,34 @@ void Hauptfenster::menueAufbauen() {
             }
         aktionen_.insert(id, a);
     }
+#ifdef SUDKO_NETZ
+    // "Netzspiel" after "Mitspieler": the game at one screen and the game over the network.
+    if (QAction* mit = aktion(nummer(Befehl::Mitspieler))) {
+        QMenu* spiel = qobject_cast<QMenu*>(mit->parent());
+        const QList<QAction*> liste = spiel ? spiel->actions() : QList<QAction*>{};
+        const qsizetype i = liste.indexOf(mit);
+        QAction* netz = new QAction(qText(Text::MenueNetzspiel), spiel);
+        netz->setObjectName(QStringLiteral("netzspiel"));
+        netz->setToolTip(qText(Text::TippNetzspiel));
+        netz->setWhatsThis(netz->toolTip());
+        if (spiel) spiel->insertAction(i + 1 < liste.size() ? liste[i + 1] : nullptr, netz);
+        connect(netz, &QAction::triggered, this, [this] {
+            Netzdialog d(this);
+            if (d.exec() != QDialog::Accepted) return;
+            if (const auto a = d.auftrag()) netzspielBeginnen(*a);
+        });
+    }
+#endif
 }
+
+#ifdef SUDKO_NETZ
+void Hauptfenster::netzspielBeginnen(const Netzauftrag& auftrag) {
+    delete netz_;
+    netz_ = new Netzsitzung(*client_, auftrag, this);
+    connect(netz_, &Netzsitzung::zustandGeaendert, this, &Hauptfenster::titelZeigen);
+    titelZeigen();
+}
+#endif
 
 void Hauptfenster::menueAktualisieren() {
     const Regelwerk& regeln = client_->regelwerk();

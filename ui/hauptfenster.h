@@ -18,8 +18,10 @@ class Client;
 class Fuehrungsfenster;
 class Hilfefenster;
 class Menuetastatur;
+class Netzsitzung;
 class Statuszeile;
 class Verlaufsfenster;
+struct Netzauftrag;
 
 class Hauptfenster : public QMainWindow {
     Q_OBJECT
@@ -63,6 +65,15 @@ public:
     static std::string dateinameAusArgument(const QString& argument);
     static std::string dateinameAusBytes(const QByteArray& argument);
 
+#ifdef SUDKO_NETZ
+    // A network game in place of the game in play: the main window becomes its client.
+    void netzspielBeginnen(const Netzauftrag& auftrag);
+    // The network game's client, or nullptr.
+    Netzsitzung* netzsitzung() const {
+        return netz_;
+    }
+#endif
+
 public slots:
     // Every menu item is enabled as the rules find its command available now.
     void menueAktualisieren();
@@ -74,6 +85,8 @@ protected:
 private:
     void menueAufbauen();
     void titelSetzen(const QString& titel);
+    // The title line: the rules' title, and in a network game what the seat waits for.
+    void titelZeigen();
     // Scales the content to the window's size now.
     void einpassen();
     void groesseMerken() const;
@@ -100,6 +113,8 @@ private:
     Menuetastatur* menueTastatur_ = nullptr;
     QSize grundGroesse_;
     int grundMenueHoehe_ = 0;
+    QString regelTitel_;
+    Netzsitzung* netz_ = nullptr;
 };
 
 } // namespace sudko::ui

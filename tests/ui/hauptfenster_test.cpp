@@ -123,9 +123,14 @@ private slots:
         QVERIFY(spiel);
         QStringList punkte;
         for (QAction* a : spiel->actions()) punkte << a->text();
-        QCOMPARE(punkte, (QStringList{"&Neu", "Ö&ffnen", "&Mitspieler...", "&Speichern",
-                                      "Speichern &als...", "", "&Rückgängig", "&Wiederholen", "",
-                                      "&Ende"}));
+        QStringList erwartet{
+            "&Neu", "Ö&ffnen",     "&Mitspieler...", "&Speichern", "Speichern &als...",
+            "",     "&Rückgängig", "&Wiederholen",   "",           "&Ende"};
+#ifdef SUDKO_NETZ
+        // With network play, the game over the network after the game at one screen.
+        erwartet.insert(3, QStringLiteral("Net&zspiel..."));
+#endif
+        QCOMPARE(punkte, erwartet);
         const QMenu* hilfe = f->menuBar()->actions().at(3)->menu();
         QCOMPARE(hilfe->actions().size(), 4);
         QCOMPARE(hilfe->actions().at(0)->text(), QStringLiteral("&Inhalt"));

@@ -881,38 +881,49 @@ const SudkoSeite = (() => {
         if (!berichtAn && bericht) bericht.schliessen();
     }
 
+    // A window of text beside the main window (the month's report, the summary at the end):
+    // its title, its lines one text that a screen reader reads from the top, and a row of
+    // buttons that ends with "Schließen" (Escape too), which gives the focus back to where it
+    // was. `vorneAnlegen`, when given, puts its buttons into the row before "Schließen" and
+    // gives the first; `danach` runs when the window has gone.
+    function textfenster(klasse, kopfId, titel, danach, vorneAnlegen) {
+        const vorher = document.activeElement;
+        const f = element('div', klasse, document.body);
+        f.setAttribute('role', 'dialog');
+        const kopf = element('div', 'fenstertitel', f, titel);
+        kopf.id = kopfId;
+        f.setAttribute('aria-labelledby', kopf.id);
+        const text = element('div', 'berichttext', f);
+        text.setAttribute('role', 'document');
+        text.setAttribute('aria-labelledby', kopf.id);
+        text.tabIndex = 0;
+        const leiste = element('div', 'meldungsknoepfe', f);
+        const vorn = vorneAnlegen ? vorneAnlegen(leiste) : null;
+        const zu = element('button', 'knopf', leiste, res.texte.schliessen);
+        zu.name = 'schliessen';
+        const schliessen = () => {
+            f.remove();
+            danach();
+            einpassen(kartenbild());
+            if (f.contains(document.activeElement) || document.activeElement === document.body)
+                if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
+        };
+        zu.addEventListener('click', schliessen);
+        f.addEventListener('keydown', (ev) => {
+            if (ev.key !== 'Escape') return;
+            ev.preventDefault();
+            ev.stopPropagation();
+            schliessen();
+        });
+        return { fenster: f, kopf, text, vorn, schliessen };
+    }
+
     function berichtZeigen() {
         const b = frage('sudko_bericht', []);
         if (!b) return;
         if (!bericht) {
-            const vorher = document.activeElement;
-            const f = element('div', 'fenster bericht', document.body);
-            f.setAttribute('role', 'dialog');
-            const kopf = element('div', 'fenstertitel', f);
-            kopf.id = 'berichttitel';
-            f.setAttribute('aria-labelledby', kopf.id);
-            const text = element('div', 'berichttext', f);
-            text.setAttribute('role', 'document');
-            text.setAttribute('aria-labelledby', kopf.id);
-            text.tabIndex = 0;
-            const leiste = element('div', 'meldungsknoepfe', f);
-            const zu = element('button', 'knopf', leiste, res.texte.schliessen);
-            zu.name = 'schliessen';
-            const schliessen = () => {
-                f.remove();
-                bericht = null;
-                einpassen(kartenbild());
-                if (f.contains(document.activeElement) || document.activeElement === document.body)
-                    if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
-            };
-            zu.addEventListener('click', schliessen);
-            f.addEventListener('keydown', (e) => {
-                if (e.key !== 'Escape') return;
-                e.preventDefault();
-                e.stopPropagation();
-                schliessen();
-            });
-            bericht = { fenster: f, kopf, text, schliessen };
+            const t = textfenster('fenster bericht', 'berichttitel', '', () => { bericht = null; });
+            bericht = { fenster: t.fenster, kopf: t.kopf, text: t.text, schliessen: t.schliessen };
         }
         bericht.kopf.textContent = b.titel;
         bericht.text.replaceChildren();
@@ -935,41 +946,22 @@ const SudkoSeite = (() => {
         const e = frage('sudko_spielende', []);
         if (!e) return;
         if (spielende) spielende.schliessen();
-        const vorher = document.activeElement;
-        const f = element('div', 'fenster bericht spielende', document.body);
-        f.setAttribute('role', 'dialog');
-        const kopf = element('div', 'fenstertitel', f, e.titel);
-        kopf.id = 'spielendetitel';
-        f.setAttribute('aria-labelledby', kopf.id);
-        const text = element('div', 'berichttext', f);
-        text.setAttribute('role', 'document');
-        text.setAttribute('aria-labelledby', kopf.id);
-        text.tabIndex = 0;
+        const t = textfenster('fenster bericht spielende', 'spielendetitel', e.titel,
+            () => { spielende = null; }, (leiste) => {
+                const neu = element('button', 'knopf', leiste);
+                neu.name = 'neuesSpiel';
+                return neu;
+            });
+        const { fenster: f, text, schliessen } = t;
         for (const z of e.zeilen) element('div', 'berichtzeile', text, z);
-        const leiste = element('div', 'meldungsknoepfe', f);
-        const neu = element('button', 'knopf', leiste);
-        neu.name = 'neuesSpiel';
+        const neu = t.vorn;
         const taste = mitMnemonic(neu, res.texte.neuesSpiel);
-        const zu = element('button', 'knopf', leiste, res.texte.schliessen);
-        zu.name = 'schliessen';
-        const schliessen = () => {
-            f.remove();
-            spielende = null;
-            einpassen(kartenbild());
-            if (f.contains(document.activeElement) || document.activeElement === document.body)
-                if (vorher && vorher.isConnected) vorher.focus({ preventScroll: true });
-        };
-        zu.addEventListener('click', schliessen);
         neu.addEventListener('click', () => {
             schliessen();
             kommando(res.neuId);
         });
         f.addEventListener('keydown', (ev) => {
-            if (ev.key === 'Escape') {
-                ev.preventDefault();
-                ev.stopPropagation();
-                schliessen();
-            } else if (ev.altKey && taste && ev.key.toLowerCase() === taste) {
+            if (ev.altKey && taste && ev.key.toLowerCase() === taste) {
                 ev.preventDefault();
                 neu.click();
             }

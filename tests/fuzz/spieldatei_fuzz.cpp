@@ -4,11 +4,12 @@
 // error message; on refusal the running game is exactly as it was. A game that loads must
 // hold indices inside its tables: it is played on for a few rounds, its city window and
 // statistics are opened, and it is saved and read back. What follows the file's values is
-// also read as the exact values a kept game holds beside its file. A file with the log's
-// section loads only with a section well formed, and the log the game then writes reads
-// back.
+// also read as the exact values a kept game holds beside its file. A file with the seats'
+// or the log's section loads only with that section well formed, and the log the game then
+// writes reads back.
 #include "commands/regelwerk.h"
 #include "game/welt.h"
+#include "savegame/sitzdatei.h"
 #include "savegame/spieldatei.h"
 #include "savegame/verlaufdatei.h"
 #include "savegame/zuegedatei.h"
@@ -71,13 +72,34 @@ struct Umgebung {
     ~Umgebung() { std::remove(datei.c_str()); }
 };
 
+// The line "Sitze" after the game's values ending at `ende` and before the log, npos when
+// the text has none.
+std::size_t sitzePosition(std::string_view text, std::size_t ende) {
+    const std::size_t zuege = zuegeAnfang(text, ende);
+    return sitzeAnfang(text, ende, zuege == std::string_view::npos ? text.size() : zuege);
+}
+
+// Whether the seats' section, where the text has one, reads as loading reads it; its seats
+// are then taken into `neu`.
+bool sitzeLesbar(std::string_view text, std::size_t ende, Spielstand& neu) {
+    const std::size_t sitze = sitzePosition(text, ende);
+    if (sitze == std::string_view::npos) return true;
+    const std::size_t zuege = zuegeAnfang(text, ende);
+    const std::size_t bis = zuege == std::string_view::npos ? text.size() : zuege;
+    const long zeile = 1 + static_cast<long>(std::count(text.begin(), text.begin() + sitze, '\n'));
+    Lesefehler f;
+    return sitzabschnittLesen(text.substr(sitze, bis - sitze), zeile, neu, f);
+}
+
 // Whether the log's section, where the text has one after the game's values ending at
-// `ende`, reads as loading reads it.
+// `ende` (and the seats' section), reads as loading reads it.
 bool logLesbar(std::string_view text, std::size_t ende, const Spielstand& neu) {
     const std::size_t zuege = zuegeAnfang(text, ende);
     if (zuege == std::string_view::npos) return true;
+    const std::size_t sitze = sitzePosition(text, ende);
+    const std::size_t verlaufEnde = sitze == std::string_view::npos ? zuege : sitze;
     Verlauf oben;
-    if (!verlaufLesen(text.substr(ende, zuege - ende), oben, neu.runde) || oben.leer())
+    if (!verlaufLesen(text.substr(ende, verlaufEnde - ende), oben, neu.runde) || oben.leer())
         oben.aufnehmen(neu);
     const long zeile = 1 + static_cast<long>(std::count(text.begin(), text.begin() + zuege, '\n'));
     Logbuch log;
@@ -96,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Namen(neu);
     std::size_t ende = 0;
     const bool werte = spielstandLesen(text, neu, ende);
-    const bool lesbar = werte && logLesbar(text, ende, neu);
+    const bool lesbar = werte && sitzeLesbar(text, ende, neu) && logLesbar(text, ende, neu);
     if (werte) {
         pruefe(neu.spieler >= 0 && neu.spieler < FIRMEN, "spieler außerhalb");
         pruefe(neu.instadt >= 0 && neu.instadt < STAEDTE, "instadt außerhalb");
@@ -147,7 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     Spielstand auch;
     Namen(auch);
     std::size_t auchEnde = 0;
-    pruefe(spielstandLesen(ganz, auch, auchEnde) && logLesbar(ganz, auchEnde, auch),
+    pruefe(spielstandLesen(ganz, auch, auchEnde) && sitzeLesbar(ganz, auchEnde, auch) &&
+               logLesbar(ganz, auchEnde, auch),
            "das geschriebene Logbuch liest sich nicht zurück");
     const std::string wieder = spielstandText(r.stand());
     Spielstand zurueck;

@@ -1106,18 +1106,9 @@ const SudkoSeite = (() => {
         einfuehrung.text.focus({ preventScroll: true });
     }
 
-    // Beside the main window by the module's rule, as the report: above it where both are
-    // open, so that neither covers the main window where the page has room.
+    // Beside the main window by the module's rule, as the report.
     function einfuehrungPlatzieren() {
-        const f = einfuehrung.fenster;
-        const neben = $('hauptfenster').getBoundingClientRect();
-        const b = f.offsetWidth, h = f.offsetHeight;
-        const platz = frage('sudko_fensterplatz', [
-            Math.round(neben.left), Math.round(neben.top), Math.round(neben.width),
-            Math.round(neben.height), document.documentElement.clientWidth,
-            Math.round(neben.bottom) + ABSTAND + h, b, h]);
-        f.style.left = platz.x + window.scrollX + 'px';
-        f.style.top = platz.y + window.scrollY + 'px';
+        berichtPlatzieren(einfuehrung.fenster);
     }
 
     // ---- Keeping the game in play --------------------------------------------------------

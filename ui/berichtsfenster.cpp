@@ -2,15 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/berichtsfenster.h"
 
-#include "darstellung/fensterplatz.h"
 #include "ui/hauptfenster.h"
+#include "ui/nebenfenster.h"
 #include "ui/sprache.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace sudko::ui {
@@ -70,17 +69,7 @@ void Berichtsfenster::zeigen(const std::string& titel, const std::vector<std::st
 }
 
 void Berichtsfenster::platzieren() {
-    if (!neben_) return;
-    const QScreen* schirm = neben_->screen();
-    if (!schirm) return;
-    const QRect haupt = neben_->frameGeometry();
-    const QRect flaeche = schirm->availableGeometry();
-    const QSize innen = minimumSizeHint().expandedTo(QSize(320, 200));
-    const darstellung::Pixelrechteck r =
-        darstellung::fensterPlatz({haupt.x(), haupt.y(), haupt.width(), haupt.height()},
-                                  {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
-                                  innen.width(), innen.height(), 520, 420, 12);
-    setGeometry(r.x, r.y, r.breite, r.hoehe);
+    nebenPlatzieren(*this, neben_, minimumSizeHint().expandedTo(QSize(320, 200)), QSize(520, 420));
 }
 
 } // namespace sudko::ui

@@ -3,8 +3,8 @@
 #include "ui/fuehrungsfenster.h"
 
 #include "commands/regelwerk.h"
-#include "darstellung/fensterplatz.h"
 #include "ui/hauptfenster.h"
+#include "ui/nebenfenster.h"
 #include "ui/sprache.h"
 #include "ui/tasten.h"
 
@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -111,17 +110,7 @@ void Fuehrungsfenster::keyPressEvent(QKeyEvent* e) {
 }
 
 void Fuehrungsfenster::platzieren() {
-    if (!neben_) return;
-    const QScreen* schirm = neben_->screen();
-    if (!schirm) return;
-    const QRect haupt = neben_->frameGeometry();
-    const QRect flaeche = schirm->availableGeometry();
-    const QSize innen = minimumSizeHint().expandedTo(QSize(300, 140));
-    const darstellung::Pixelrechteck r =
-        darstellung::fensterPlatz({haupt.x(), haupt.y(), haupt.width(), haupt.height()},
-                                  {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
-                                  innen.width(), innen.height(), 360, 160, 12);
-    setGeometry(r.x, r.y, r.breite, r.hoehe);
+    nebenPlatzieren(*this, neben_, minimumSizeHint().expandedTo(QSize(300, 140)), QSize(360, 160));
 }
 
 } // namespace sudko::ui

@@ -3,9 +3,9 @@
 #include "ui/verlaufsfenster.h"
 
 #include "commands/regelwerk.h"
-#include "darstellung/fensterplatz.h"
 #include "darstellung/verlaufsbild.h"
 #include "game/verlauf.h"
+#include "ui/nebenfenster.h"
 #include "ui/sprache.h"
 #include "ui/verlaufstabelle.h"
 
@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
-#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QToolTip>
@@ -287,20 +286,12 @@ Verlaufsfenster::Verlaufsfenster(const Regelwerk& regeln, QWidget* parent)
 // core decides where. Sizes include the frame, taken to be the main window's.
 void Verlaufsfenster::platzieren() {
     if (!neben_) return;
-    const QScreen* schirm = neben_->screen();
-    if (!schirm) return;
     const QRect haupt = neben_->frameGeometry();
-    const QRect flaeche = schirm->availableGeometry();
     const QMargins rahmen(
         neben_->geometry().left() - haupt.left(), neben_->geometry().top() - haupt.top(),
         haupt.right() - neben_->geometry().right(), haupt.bottom() - neben_->geometry().bottom());
-    const QSize innen = minimumSizeHint().expandedTo(QSize(400, 0));
-    const darstellung::Pixelrechteck r =
-        darstellung::fensterPlatz({haupt.x(), haupt.y(), haupt.width(), haupt.height()},
-                                  {flaeche.x(), flaeche.y(), flaeche.width(), flaeche.height()},
-                                  innen.width() + rahmen.left() + rahmen.right(),
-                                  innen.height() + rahmen.top() + rahmen.bottom(), 760, 700, 12);
-    setGeometry(QRect(r.x, r.y, r.breite, r.hoehe) - rahmen);
+    nebenPlatzieren(*this, neben_, minimumSizeHint().expandedTo(QSize(400, 0)), QSize(760, 700),
+                    rahmen);
 }
 
 Verlaufsfenster::~Verlaufsfenster() = default;

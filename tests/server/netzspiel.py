@@ -127,6 +127,20 @@ def spielzeilen(von, bis):
     return zeilen
 
 
+def zwei_zuschauer(a, server, spiel, arbeit, ausgaben):
+    """Two watchers of the game for 50 months, each writing its save into `ausgaben`: one that
+    agrees, and one that drifts in its fourth month; each has the game before this returns."""
+    laeufe = []
+    for name, zeilen in (("klar", ["monate 50"]),
+                         ("abweichend", ["monate 3", "abdriften 99", "monate 50"])):
+        ausgaben[name] = os.path.join(arbeit, name + ".sav")
+        p = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
+                    "--ausgabe", ausgaben[name], eingabe=skript(arbeit, name + ".txt", zeilen))
+        bis_zeile(p, r"^netz: stand runde 1$")
+        laeufe.append((name, p))
+    return laeufe
+
+
 def abweichung_und_gleiche_spiele(zeilen, soll, arbeit, spiel, ausgaben):
     """The drifting watcher's fourth month ends otherwise (in round 5): it is told where and is
     loaded anew, and agrees again from the next month on; every client's save is the server's,
@@ -157,14 +171,7 @@ def fall_lockstep(a, arbeit):
         erster.wait(ZEIT)
         spiel = spiel_id(zeilen0)
         ausgaben = {}
-        zuschauer = []
-        for name, zeilen in (("klar", ["monate 50"]),
-                             ("abweichend", ["monate 3", "abdriften 99", "monate 50"])):
-            ausgaben[name] = os.path.join(arbeit, name + ".sav")
-            p = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
-                        "--ausgabe", ausgaben[name], eingabe=skript(arbeit, name + ".txt", zeilen))
-            bis_zeile(p, r"^netz: stand runde 1$")
-            zuschauer.append((name, p))
+        zuschauer = zwei_zuschauer(a, server, spiel, arbeit, ausgaben)
         code, zeilen_spieler = spieler(a.spieler, server.url, "--spiel", spiel, "--marke",
                                        os.path.join(arbeit, "marke"), "--ausgabe",
                                        os.path.join(arbeit, "spieler.sav"), eingabe=spielerskript)
@@ -196,14 +203,8 @@ def fall_sitze(a, arbeit):
                           eingabe=skript(arbeit, "anlegen.txt", ['roh {"typ":"halt"}']))
         pruefe(code == 0 and "netz: sitz 0" in z, "das Spiel wird nicht angelegt: %s" % z)
         spiel = spiel_id(z)
-        ausgaben, laeufe = {}, []
-        for name, zeilen in (("klar", ["monate 50"]),
-                             ("abweichend", ["monate 3", "abdriften 99", "monate 50"])):
-            ausgaben[name] = os.path.join(arbeit, name + ".sav")
-            p = starten(a.spieler, server.url, "--spiel", spiel, "--zuschauen",
-                        "--ausgabe", ausgaben[name], eingabe=skript(arbeit, name + ".txt", zeilen))
-            bis_zeile(p, r"^netz: stand runde 1$")
-            laeufe.append((name, p))
+        ausgaben = {}
+        laeufe = zwei_zuschauer(a, server, spiel, arbeit, ausgaben)
         for sitz in range(3):
             name = "sitz%d" % sitz
             ausgaben[name] = os.path.join(arbeit, name + ".sav")
